@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "appfile/startup_settings.h"
+
+namespace korset {
+
+StartupSettings ReadStartupSettings(std::string_view bytes) {
+  StartupSettings out;
+  std::size_t pos = 0;
+  int values = 0;
+  while (pos < bytes.size()) {
+    std::size_t lf = bytes.find('\n', pos);
+    if (lf == std::string_view::npos) break;  // bytes after the last line feed are ignored
+    std::string_view line = bytes.substr(pos, lf - pos);
+    pos = lf + 1;
+    if (line.size() > kMaxSettingsLine) {
+      out.message = "SS01.INI: a line of " + std::to_string(line.size()) + " bytes is too long";
+      return out;
+    }
+    std::size_t eq = line.find('=');
+    if (eq != std::string_view::npos) {
+      // The value loses its last byte, taken to be the CR of a CR-LF end.
+      std::string_view value = line.substr(eq + 1);
+      if (!value.empty()) value.remove_suffix(1);
+      if (++values == 1) {
+        if (value.size() > kMaxAppFileName) {
+          out.message = "SS01.INI: the application file name is longer than " +
+                        std::to_string(kMaxAppFileName) + " characters";
+          return out;
+        }
+        out.app_file.assign(value);
+      } else {
+        break;  // the second value ends the reading
+      }
+    }
+    if (pos < bytes.size() && bytes[pos] == '\n') break;  // an empty line ends the reading
+  }
+  out.ok = !out.app_file.empty();
+  if (!out.ok) out.message = "SS01.INI names no application file";
+  return out;
+}
+
+}  // namespace korset

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The start-up settings file: its first key=value line names the
+// application file; only the order of the lines matters, never the keys.
+
+#include <string>
+#include <string_view>
+
+namespace korset {
+
+inline constexpr const char* kStartupSettingsFile = "SS01.INI";
+/// Longest line the reader holds (the line buffer is 2048 bytes).
+inline constexpr std::size_t kMaxSettingsLine = 2047;
+/// Longest application file name (the name buffer is 256 bytes).
+inline constexpr std::size_t kMaxAppFileName = 255;
+
+struct StartupSettings {
+  bool ok = false;           ///< false: error 2 ("Couldn't read data file")
+  std::string app_file;      ///< the first value, exactly as written
+  std::string message;       ///< why the file was refused
+};
+
+/// Reads the settings from the bytes of the file. A file without any value
+/// yields an empty name, which names no application file: not ok.
+StartupSettings ReadStartupSettings(std::string_view bytes);
+
+}  // namespace korset

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Files of the application directory named the way the application names
+// them: with backslashes, and in whatever letter case the author typed.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/codec.h"
+
+namespace korset {
+
+/// The file that `name` (UTF-8) names inside `app_dir`. Backslashes separate
+/// components; a component missing under its exact name is matched without
+/// regard to letter case. A name that would leave the directory (absolute,
+/// with a drive letter, or with a ".." component) or that is empty names no
+/// file: nullopt. The file itself need not exist.
+std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
+                                             std::string_view name);
+
+/// The same for a name in the application's code page.
+std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
+                                             std::string_view name, const Codec& codec);
+
+/// True when two UTF-8 names are equal apart from letter case.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace korset
