@@ -40,3 +40,35 @@ StartupSettings ReadStartupSettings(std::string_view bytes) {
 }
 
 }  // namespace korset
+
+#include "appfile/app_file.h"
+#include "platform/app_path.h"
+
+namespace korset {
+
+ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir,
+                                          const Codec& codec) {
+  ApplicationLocation out;
+  std::optional<std::filesystem::path> ini = AppPath(app_dir, kStartupSettingsFile);
+  std::string bytes;
+  if (!ini || !ReadWholeFile(*ini, bytes)) {
+    out.message = "cannot open " + (app_dir / kStartupSettingsFile).string();
+    return out;
+  }
+  StartupSettings settings = ReadStartupSettings(bytes);
+  if (!settings.ok) {
+    out.message = settings.message;
+    return out;
+  }
+  std::optional<std::filesystem::path> file = AppPath(app_dir, settings.app_file, codec);
+  if (!file) {
+    out.message = "SS01.INI names " + codec.ToUtf8(settings.app_file) +
+                  ", which is not a file of the application directory";
+    return out;
+  }
+  out.ok = true;
+  out.app_file = *file;
+  return out;
+}
+
+}  // namespace korset

@@ -26,3 +26,23 @@ struct StartupSettings {
 StartupSettings ReadStartupSettings(std::string_view bytes);
 
 }  // namespace korset
+
+#include <filesystem>
+
+#include "platform/codec.h"
+
+namespace korset {
+
+struct ApplicationLocation {
+  bool ok = false;
+  std::filesystem::path app_file;  ///< when ok
+  std::string message;             ///< why not, for logs and authors
+};
+
+/// The application file of the application directory `app_dir`: the first
+/// value of its SS01.INI (the file name matched without regard to case),
+/// named relative to the directory. Failing this is error 2.
+ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir,
+                                          const Codec& codec);
+
+}  // namespace korset

@@ -1,1 +1,60 @@
-int main(){}
+// SPDX-License-Identifier: MIT
+// korset-tool: the authoring tool of korset applications.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: korset-tool COMMAND [OPTIONS]\n\n"
+    "Commands:\n"
+    "  dump APPFILE|APPDIR [-o OUT.yaml]   write an application file as YAML\n"
+    "  build IN.yaml -o APPFILE            build an application file from YAML\n"
+    "  check APPDIR|APPFILE                lint an application\n\n"
+    "Options:\n"
+    "  --codepage CP   code page of the application's texts (default windows-1252)\n"
+    "  -h, --help      help (also after a command)\n"
+    "  --version       the tool's version\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace korset::tool;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return kExitFailure;
+  }
+  const std::string command = args.front();
+  if (command == "-h" || command == "--help" || command == "help") {
+    std::cout << kUsage;
+    return kExitOk;
+  }
+  if (command == "--version") {
+    std::cout << "korset-tool " << KORSET_VERSION << "\n";
+    return kExitOk;
+  }
+  using Runner = int (*)(const CommandLine&, std::ostream&, std::ostream&);
+  Runner run = command == "dump" ? RunDump : command == "build" ? RunBuild : command == "check" ? RunCheck : nullptr;
+  if (!run) {
+    std::cerr << "korset-tool: unknown command '" << command << "' (see korset-tool --help)\n";
+    return kExitFailure;
+  }
+  CommandLine cl;
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  for (const std::string& a : rest) {
+    if (a == "--version") {
+      std::cout << "korset-tool " << KORSET_VERSION << "\n";
+      return kExitOk;
+    }
+  }
+  if (auto error = ParseCommandLine(rest, cl)) {
+    std::cerr << "korset-tool " << command << ": " << *error << "\n";
+    return kExitFailure;
+  }
+  return run(cl, std::cout, std::cerr);
+}
