@@ -53,7 +53,8 @@ void EmitText(YAML::Emitter& out, std::string_view bytes, const Codec& codec) {
 void EmitRaw(YAML::Emitter& out, const char* key, const RawPatches& raw) {
   if (raw.empty()) return;
   out << YAML::Key << key << YAML::Value << YAML::Flow << YAML::BeginMap;
-  for (const RawPatch& p : raw) out << YAML::Key << p.offset << YAML::Value << ToHex(p.bytes);
+  for (const RawPatch& p : raw)
+    out << YAML::Key << p.offset << YAML::Value << YAML::DoubleQuoted << ToHex(p.bytes);
   out << YAML::EndMap;
 }
 
