@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/safe_file.h"
+
+namespace korset {
+namespace {
+namespace fs = std::filesystem;
+
+class SafeFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("korset-safe-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  static std::string Read(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  std::size_t Entries() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  fs::path dir_;
+};
+
+TEST_F(SafeFile, ReplacesContentAndKeepsPermissions) {
+  fs::path p = dir_ / "data.dbs";
+  ASSERT_TRUE(ReplaceFileContents(p, std::string("new\0file", 8)));
+  EXPECT_EQ(Read(p), std::string("new\0file", 8));
+  ::chmod(p.c_str(), 0640);
+  ASSERT_TRUE(ReplaceFileContents(p, "second"));
+  EXPECT_EQ(Read(p), "second");
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Entries(), 1u);  // no temporary left behind
+}
+
+TEST_F(SafeFile, FailureLeavesTheOldFileAndNoTemporary) {
+  // Renaming a file over a non-empty directory fails after the data was written.
+  fs::path target = dir_ / "occupied";
+  fs::create_directories(target / "inside");
+  std::string error;
+  EXPECT_FALSE(ReplaceFileContents(target, "data", &error));
+  EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_directory(target / "inside"));
+  EXPECT_EQ(Entries(), 1u);
+
+  EXPECT_FALSE(ReplaceFileContents(dir_ / "no" / "such" / "dir.txt", "x", &error));
+  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace korset
