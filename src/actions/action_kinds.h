@@ -7,6 +7,14 @@
 
 namespace korset {
 
+class Player;
+struct ActionRec;
+
+/// Whether an action run goes on after an action.
+enum class RunFlow { Continue, End };
+
+using ActionHandler = RunFlow (*)(Player& player, const ActionRec& action);
+
 inline constexpr std::int32_t kActionKindCount = 200;
 
 /// What an action's target, operand or text names.
@@ -33,6 +41,7 @@ struct ActionKindInfo {
   ActionRef target;
   ActionRef operand;
   ActionRef text;
+  ActionHandler run;
 };
 
 /// The kind's entry, or null outside 0 to 199.

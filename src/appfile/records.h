@@ -11,6 +11,8 @@
 
 namespace korset {
 
+class ControlWindow;
+
 /// Bytes of a record that its decoded fields do not reproduce (unused bytes,
 /// link words, run-time slots, bytes after a text's terminator). Only the
 /// authoring tool keeps them, so that a dump builds back to the same file.
@@ -100,6 +102,9 @@ struct MenuItemRec {
   std::int32_t checked = 0;
   std::string action;
   RawPatches raw;
+  // Run time.
+  /// Command id given when the menu bar is built; 0 for separators.
+  std::int32_t command_id = 0;
   bool operator==(const MenuItemRec&) const = default;
 };
 
@@ -298,9 +303,15 @@ struct ControlRec {
   std::int32_t edge3d = 0;
   std::string click_name;
   std::int32_t pressed = 0;
+  RawPatches raw;
+  // Run time.
   /// Child-window id: the record's 1-based position, set by the loader.
   std::int32_t id = 0;
-  RawPatches raw;
+  /// The control's window while its form is open, else null.
+  ControlWindow* window = nullptr;
+  /// Animation frames: the first and the one shown.
+  std::int32_t first_frame = 0;
+  std::int32_t current_frame = 0;
   bool operator==(const ControlRec&) const = default;
 };
 

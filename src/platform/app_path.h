@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/codec.h"
+#include "platform/text_case.h"
 
 namespace korset {
 
@@ -23,8 +24,5 @@ std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_di
 /// The same for a name in the application's code page.
 std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
                                              std::string_view name, const Codec& codec);
-
-/// True when two UTF-8 names are equal apart from letter case.
-bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace korset

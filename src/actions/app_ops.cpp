@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "actions/app_ops.h"
+
+#include "appfile/named_values.h"
+
+namespace korset {
+
+std::optional<TitledWindow> FindTitledWindow(Player& p, std::string_view t) {
+  if (t == kMainWindow) return TitledWindow{TitledWindow::Kind::Main, nullptr, nullptr};
+  if (const DialogRec* d = FindByName(p.app().dialogs, t))
+    return TitledWindow{TitledWindow::Kind::Dialog, d, nullptr};
+  if (const WindowRec* w = FindByName(p.app().windows, t))
+    return TitledWindow{TitledWindow::Kind::Window, nullptr, w};
+  return std::nullopt;
+}
+
+void SetWindowTitle(Player& p, std::string_view t, std::string_view s) {
+  std::optional<TitledWindow> target = FindTitledWindow(p, t);
+  if (!target) return;
+  GetValue(p, s);
+  p.host().SetWindowTitle(*target, p.values().scratch);
+}
+
+void GetWindowTitle(Player& p, std::string_view t, std::string_view s) {
+  std::optional<TitledWindow> target = FindTitledWindow(p, t);
+  if (!target) return;
+  std::optional<std::string> title = p.host().WindowTitle(*target);
+  if (!title) return;  // not open: nothing to read
+  p.SetScratch(*title);
+  SetValue(p, s);
+}
+
+void ShowFormWindow(Player& p, std::string_view t, bool show) {
+  if (const WindowRec* w = FindByName(p.app().windows, t)) p.host().ShowFormWindow(*w, show);
+}
+
+bool OpenDialogByName(Player& p, WindowHandle owner, std::string_view t) {
+  const DialogRec* d = FindByName(p.app().dialogs, t);
+  if (!d) return false;
+  p.host().OpenDialog(*d, owner);
+  return true;
+}
+
+bool CloseDialogByName(Player& p, std::string_view t) {
+  const DialogRec* d = FindByName(p.app().dialogs, t);
+  if (!d) return false;
+  p.host().CloseDialog(*d);
+  return true;
+}
+
+void RunProgram(Player& p, std::string_view t) {
+  GetValue(p, t);
+  std::string command = p.values().scratch;
+  if (!command.empty()) p.host().RunProgram(command);
+}
+
+void PlayWave(Player& p, std::string_view loop_flag, std::string_view file) {
+  // A name outside the application directory names no sound to play.
+  if (std::optional<std::filesystem::path> path = p.AppFile(file))
+    p.host().PlayWave(*path, loop_flag == "Y");
+}
+
+void StopSound(Player& p) { p.host().StopSound(); }
+
+}  // namespace korset

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Actions on the application as a whole: window titles, windows, dialogs,
+// sounds and programs.
+
+#include <string_view>
+
+#include "actions/player.h"
+
+namespace korset {
+
+inline constexpr std::string_view kMainWindow = "MAIN_WINDOW";
+
+/// The window a title action names: "MAIN_WINDOW", else a dialog, else a
+/// window of that name (a dialog wins over a window of the same name).
+std::optional<TitledWindow> FindTitledWindow(Player& p, std::string_view t);
+
+void SetWindowTitle(Player& p, std::string_view t, std::string_view s);
+void GetWindowTitle(Player& p, std::string_view t, std::string_view s);
+/// Shows or hides the first window named `t` (not a dialog, not the main window).
+void ShowFormWindow(Player& p, std::string_view t, bool show);
+/// Opens the dialog named `t`, or focuses it when open; false without one.
+bool OpenDialogByName(Player& p, WindowHandle owner, std::string_view t);
+/// Closes the dialog named `t`; false without one.
+bool CloseDialogByName(Player& p, std::string_view t);
+/// Starts the command line held by the value named `t`; an empty value
+/// starts nothing.
+void RunProgram(Player& p, std::string_view t);
+/// Plays the wave file `file` of the application directory; `loop_flag`
+/// "Y" repeats it.
+void PlayWave(Player& p, std::string_view loop_flag, std::string_view file);
+void StopSound(Player& p);
+
+}  // namespace korset

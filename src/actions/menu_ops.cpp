@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "actions/menu_ops.h"
+
+#include "actions/app_ops.h"
+#include "actions/dispatcher.h"
+#include "appfile/named_values.h"
+
+namespace korset {
+
+MenuItemRec* FindMenuItemByName(Player& p, std::string_view name) {
+  constexpr std::size_t kCompared = 29;
+  std::string_view wanted = name.substr(0, kCompared);
+  for (MenuItemRec& item : p.app().menu_items)
+    if (std::string_view(item.item_name).substr(0, kCompared) == wanted) return &item;
+  return nullptr;
+}
+
+void MenuItemSetText(Player& p, std::string_view item, std::string_view value_name) {
+  MenuItemRec* m = FindMenuItemByName(p, item);
+  if (!m) return;
+  GetValue(p, value_name);
+  p.host().SetMenuItemText(*m, p.values().scratch);
+}
+
+void MenuItemGetText(Player& p, std::string_view item, std::string_view variable) {
+  MenuItemRec* m = FindMenuItemByName(p, item);
+  if (!m) return;
+  std::optional<std::string> text = p.host().MenuItemText(*m);
+  if (!text) return;
+  p.SetScratch(*text);
+  SetValue(p, variable);
+}
+
+void MenuItemSetState(Player& p, std::string_view item, MenuItemState state) {
+  if (MenuItemRec* m = FindMenuItemByName(p, item)) p.host().SetMenuItemState(*m, state);
+}
+
+void MenuItemSetAction(Player& p, std::string_view item, std::string_view name) {
+  if (MenuItemRec* m = FindMenuItemByName(p, item)) m->action.assign(name.substr(0, 23));
+}
+
+void RunMenuCommand(Player& p, WindowHandle owner, std::int32_t command_id) {
+  for (const MenuItemRec& item : p.app().menu_items) {
+    if (item.command_id != command_id || item.command_id == 0) continue;
+    const std::string name = item.action;  // the run may change the item's action
+    if (!ShowMessageBox(p, owner, name) && !OpenDialogByName(p, owner, name)) RunActions(p, name);
+    return;
+  }
+}
+
+}  // namespace korset

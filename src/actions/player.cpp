@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "actions/player.h"
+
+#include "platform/app_path.h"
+
+namespace korset {
+
+Player::Player(Application app, std::filesystem::path app_dir, Host& host, Codec codec)
+    : app_(std::move(app)), app_dir_(std::move(app_dir)), host_(host), codec_(codec) {
+  for (std::uint32_t i = 0; i < app_.actions.size(); ++i)
+    actions_by_name_[app_.actions[i].name].push_back(i);
+  counters_.next_control_id = static_cast<std::int32_t>(app_.controls.size()) + 1;
+  AssignMenuCommandIds(app_.menu_items);
+}
+
+std::optional<std::filesystem::path> Player::AppFile(std::string_view name) const {
+  return AppPath(app_dir_, name, codec_);
+}
+
+const std::vector<std::uint32_t>& Player::ActionsNamed(std::string_view name) const {
+  static const std::vector<std::uint32_t> kNone;
+  auto it = actions_by_name_.find(name);
+  return it == actions_by_name_.end() ? kNone : it->second;
+}
+
+void Player::SetScratch(std::string_view text) {
+  values_.scratch.assign(text.substr(0, kMaxValueText));
+}
+
+void AssignMenuCommandIds(std::vector<MenuItemRec>& items) {
+  std::int32_t counter = 5;
+  for (MenuItemRec& item : items) {
+    if (item.text == "SEPARATOR") {
+      item.command_id = 0;
+      continue;
+    }
+    item.command_id = counter + 2024;
+    counter += 5;
+  }
+}
+
+}  // namespace korset

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The running application: the loaded records, the shared value state, the
+// application directory, the counters and the host. Where the player's
+// behaviour says "process-wide", it means "in the Player".
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "appfile/application.h"
+#include "platform/codec.h"
+#include "platform/host.h"
+
+namespace korset {
+
+/// Longest text the shared buffers hold (2048 bytes with the terminator).
+inline constexpr std::size_t kMaxValueText = 2047;
+/// Longest message box caption (a 256-byte buffer).
+inline constexpr std::size_t kMaxCaption = 255;
+/// Longest event name a run keeps (a 32-byte copy).
+inline constexpr std::size_t kMaxEventName = 31;
+
+/// Kinds of the last variable read.
+enum class ValueKind : std::int32_t { None = 0, String = 1, Text = 2, Integer = 3, Number = 4 };
+
+/// The values every read and write passes through.
+struct ValueState {
+  std::string scratch;      ///< the scratch text
+  std::string hint;         ///< the hint text
+  ValueKind kind = ValueKind::None;
+  std::int32_t last_integer = 0;
+};
+
+/// Counters that hand out ids while the application runs.
+struct Counters {
+  std::int32_t fast_timer = 1524;
+  std::int32_t slow_timer = 2524;
+  std::int32_t animation_timer = 3524;
+  /// Next control id; the loader numbered the controls 1 to N.
+  std::int32_t next_control_id = 1;
+  std::string last_radio_group;
+};
+
+class Player {
+ public:
+  Player(Application app, std::filesystem::path app_dir, Host& host, Codec codec = {});
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  Application& app() { return app_; }
+  const Application& app() const { return app_; }
+  Host& host() { return host_; }
+  const Codec& codec() const { return codec_; }
+  const std::filesystem::path& app_dir() const { return app_dir_; }
+  ValueState& values() { return values_; }
+  Counters& counters() { return counters_; }
+
+  /// A file of the application directory named by the application, or
+  /// nullopt when the name names none (see AppPath).
+  std::optional<std::filesystem::path> AppFile(std::string_view name) const;
+
+  /// Indexes of the actions named `name`, in file order.
+  const std::vector<std::uint32_t>& ActionsNamed(std::string_view name) const;
+
+  /// Sets the scratch text, cut to what the buffer holds.
+  void SetScratch(std::string_view text);
+
+  /// Receives one line for every name run and every action executed.
+  void SetTrace(std::function<void(const std::string&)> trace) { trace_ = std::move(trace); }
+  bool tracing() const { return static_cast<bool>(trace_); }
+  void Trace(const std::string& line) const {
+    if (trace_) trace_(line);
+  }
+
+ private:
+  Application app_;
+  std::filesystem::path app_dir_;
+  Host& host_;
+  Codec codec_;
+  ValueState values_;
+  Counters counters_;
+  std::function<void(const std::string&)> trace_;
+  // The action list never changes, so an index of its names answers exactly
+  // what a walk of the whole list would.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<std::uint32_t>, NameHash, std::equal_to<>>
+      actions_by_name_;
+};
+
+/// Gives every menu item that is not a separator its command id: 2029, 2034,
+/// 2039, … in list order.
+void AssignMenuCommandIds(std::vector<MenuItemRec>& items);
+
+}  // namespace korset

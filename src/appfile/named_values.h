@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Variables reached by name, read and written as text through the scratch
+// text, and message boxes shown by name.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "actions/player.h"
+
+namespace korset {
+
+/// The scratch text := the value of the first variable named `name` (string,
+/// text, integer, then number), else empty. A read that finds nothing leaves
+/// the value kind, hint text and last integer as they were.
+void GetValue(Player& player, std::string_view name);
+
+/// Stores the scratch text into the first settable variable named `name`
+/// (text, integer, then number); string variables cannot be written.
+void SetValue(Player& player, std::string_view name);
+
+/// Each reader: true and the variable's text in `out`, the scratch text and
+/// the hint text, with the value kind set; false when its list has no such
+/// name. `out` may be the scratch text itself.
+bool ReadStringVar(Player& player, std::string_view name, std::string& out);
+bool ReadTextVar(Player& player, std::string_view name, std::string& out);
+bool ReadIntVar(Player& player, std::string_view name, std::string& out);
+bool ReadNumberVar(Player& player, std::string_view name, std::string& out);
+
+/// Each writer: true when its list has the name and the scratch text was
+/// stored into it.
+bool WriteTextVar(Player& player, std::string_view name);
+bool WriteIntVar(Player& player, std::string_view name);
+bool WriteNumberVar(Player& player, std::string_view name);
+
+/// The integer variable named `name` := the last integer; false without one.
+bool StoreLastInteger(Player& player, std::string_view name);
+
+/// The text of an integer or number variable as GetValue shows it.
+std::string IntVarText(const IntVarRec& v);
+std::string NumberVarText(const NumberVarRec& v);
+
+/// The text of the first string variable named `name`, or null.
+const std::string* TooltipTextByName(const Application& app, std::string_view name);
+/// The same, but an empty name gives null.
+const std::string* AllowedCharsByName(const Application& app, std::string_view name);
+
+/// True when any text variable of that name has the flag set.
+bool TextVarIsHint(const Application& app, std::string_view name);
+bool TextVarIsTime(const Application& app, std::string_view name);
+bool IsDateField(const Application& app, std::string_view name);
+
+/// Every control showing `name` gets `text` and is repainted.
+void RefreshBoundControls(Player& player, std::string_view name, std::string_view text);
+
+/// Shows the message box named `name` over `owner`; false when there is none.
+bool ShowMessageBox(Player& player, WindowHandle owner, std::string_view name);
+
+}  // namespace korset

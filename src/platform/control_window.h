@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The window primitives that the control operations need of a live control.
+// Each front-end control implements them; the operations' own rules (which
+// record, duplicates, "$" removal, indexes) stay in the engine.
+
+#include <string>
+#include <string_view>
+
+namespace korset {
+
+class ControlWindow {
+ public:
+  virtual ~ControlWindow() = default;
+
+  /// The window text (code-page bytes).
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view text) = 0;
+
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void Focus() = 0;
+  virtual bool HasTabStop() const = 0;
+  virtual void SetTabStop(bool tab_stop) = 0;
+
+  /// Queues the end of a click, handled after the current run like any
+  /// posted message.
+  virtual void PostClick() = 0;
+  /// 0 unchecked, 1 checked, 2 indeterminate.
+  virtual int CheckState() const = 0;
+  virtual void SetCheckState(int state) = 0;
+  /// One typed character, through the control's own input rules.
+  virtual void TypeChar(unsigned char c) = 0;
+
+  /// Repaints the whole control, erasing its background first or not.
+  virtual void Invalidate(bool erase) = 0;
+  /// Repaints the part of the parent form behind the control, without
+  /// erasing (transparent controls), then nothing else.
+  virtual void InvalidateBehind() = 0;
+  /// Brings the parent form's pending repaints up to date now.
+  virtual void UpdateParent() = 0;
+
+  // Items of list boxes and combo boxes. Indexes are 0-based; -1 is none.
+  virtual int ItemCount() const = 0;
+  virtual std::string ItemText(int index) const = 0;
+  virtual int SelectedIndex() const = 0;
+  /// Selects `index`; -1 clears the selection.
+  virtual void Select(int index) = 0;
+  /// Appends, or places in order when the control sorts its items.
+  virtual void AddItem(std::string_view text) = 0;
+  virtual void InsertItem(int index, std::string_view text) = 0;
+  virtual void DeleteItem(int index) = 0;
+  virtual void ClearItems() = 0;
+};
+
+}  // namespace korset

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Everything the engine asks of the desktop. The Qt front end implements it;
+// korset-tool run implements a console host; tests record the calls.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korset {
+
+struct ControlRec;
+struct DialogRec;
+struct MenuItemRec;
+struct WindowRec;
+
+/// A window of the front end, opaque to the engine (0: none).
+using WindowHandle = std::uintptr_t;
+
+/// Message box icons, as the application file numbers them.
+enum class MessageIcon { None = 0, Information = 1, Question = 2, Exclamation = 3, Error = 4 };
+
+/// A window with a title: the main window, a dialog or a window.
+struct TitledWindow {
+  enum class Kind { Main, Dialog, Window } kind = Kind::Main;
+  const DialogRec* dialog = nullptr;  ///< for Kind::Dialog
+  const WindowRec* window = nullptr;  ///< for Kind::Window
+};
+
+enum class MenuItemState { Enabled, Grayed, Checked };
+
+enum class BrowserCommand { Back, Forward, Home, Navigate, Refresh, Stop, Hide, Show, Print };
+
+/// What a print action prints.
+enum class PrintSource { RichEdit, ListBox, Edit };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Boxes. Texts are code-page bytes; each call returns once the user has
+  // answered.
+  virtual void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+                              MessageIcon icon) = 0;
+  /// The error box: string-table text `id`, caption "ERROR".
+  virtual void ShowErrorBox(int id) = 0;
+
+  /// The window that has the keyboard focus.
+  virtual WindowHandle FocusWindow() = 0;
+  /// Repaints the window that has the focus, erasing first.
+  virtual void InvalidateFocusWindow() = 0;
+
+  // Dialogs and windows.
+  /// Opens the dialog, or focuses it when it is open already.
+  virtual void OpenDialog(const DialogRec& dialog, WindowHandle owner) = 0;
+  /// Closes an open dialog as an action does (even one the user may not close).
+  virtual void CloseDialog(const DialogRec& dialog) = 0;
+  /// The title of an open window; nullopt when it is not open.
+  virtual std::optional<std::string> WindowTitle(const TitledWindow& window) = 0;
+  /// Sets the title of an open window; does nothing when it is not open.
+  virtual void SetWindowTitle(const TitledWindow& window, std::string_view title) = 0;
+  /// Shows or hides an open window; does nothing when it is not open.
+  virtual void ShowFormWindow(const WindowRec& window, bool show) = 0;
+
+  // The message loop.
+  /// Runs `name` after the current run, from the loop, for the focus window.
+  virtual void PostRunNameAtFocus(std::string name) = 0;
+  /// Closes the application after the current run, as the user's close does.
+  virtual void PostClose() = 0;
+
+  // Menus (items are addressed by record; the front end knows its command id).
+  virtual void SetMenuItemText(const MenuItemRec& item, std::string_view text) = 0;
+  virtual std::optional<std::string> MenuItemText(const MenuItemRec& item) = 0;
+  virtual void SetMenuItemState(const MenuItemRec& item, MenuItemState state) = 0;
+
+  // Sound and programs.
+  /// Plays a wave file in the background, replacing any sound playing; a
+  /// file that does not exist is the sound service's choice.
+  virtual void PlayWave(const std::filesystem::path& file, bool loop) = 0;
+  virtual void StopSound() = 0;
+  /// Starts a command line as a shell would split it; failures are ignored.
+  virtual void RunProgram(std::string_view command_line) = 0;
+
+  // Controls whose work belongs to the front end.
+  virtual void LoadRichText(const ControlRec& control, const std::filesystem::path& file) = 0;
+  virtual void Print(const ControlRec& control, PrintSource source) = 0;
+  virtual void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) = 0;
+};
+
+}  // namespace korset
