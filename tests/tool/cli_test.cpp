@@ -98,14 +98,14 @@ TEST_F(ToolCli, DumpBuildRoundTripThroughFiles) {
 
 TEST_F(ToolCli, BrokenInputGivesOneClearLine) {
   std::string bytes = EncodeApplicationFile(testing::MakeSampleApplication());
-  Write(dir_ / "cut.dat", bytes.substr(0, bytes.size() / 2));
+  Write(dir_ / "cut.dat", bytes.substr(0, bytes.size() - 3));
   Write(dir_ / "bad.yaml", "header:\n  title: ok\n  widht: 3\n");
   struct Case {
     std::string args;
     std::string message;
   };
   for (const Case& c : {Case{"dump " + Path("missing.dat"), "cannot open"},
-                        Case{"dump " + Path("cut.dat"), "is cut short"},
+                        Case{"dump " + Path("cut.dat"), "section actions record 3 at offset"},
                         Case{"dump " + dir_.string(), "SS01.INI"},
                         Case{"build " + Path("bad.yaml") + " -o " + Path("x.dat"),
                              Path("bad.yaml") + ":3: header: unknown key 'widht' (did you mean 'width'?)"},
@@ -116,6 +116,60 @@ TEST_F(ToolCli, BrokenInputGivesOneClearLine) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
   EXPECT_FALSE(fs::exists(dir_ / "x.dat"));
+}
+
+TEST_F(ToolCli, RunComputesJumpsAndShowsMessageBoxes) {
+  Write(dir_ / "app.yaml", R"(
+header: {title: Counter, on_open: start, on_close: bye}
+int_vars:
+  - {name: count, width: 3, zero_pad: 1}
+  - {name: one, value: 1}
+  - {name: limit, value: 3}
+number_vars:
+  - {name: price, value: 2.5, width: 8, decimals: 2, currency: 1}
+  - {name: total}
+text_vars: [{name: msg, capacity: 40}]
+string_vars: [{name: caption, text: "Done"}]
+message_boxes: [{name: done_box, caption_var: caption, text_var: msg, icon: 1}]
+actions:
+  - {name: start, kind: var_assign, target: one, operand: count}
+  - {name: step, kind: var_add, target: one, operand: count}
+  - {name: step, kind: var_add, target: price, operand: total}
+  - {name: step, kind: var_compare, target: count, operand: limit, option: -1, text: step}
+  - {name: step, kind: var_number_to_text, target: total, operand: msg}
+  - {name: step, kind: app_message_box, target: done_box}
+  - {name: step, kind: label_show, target: never}
+  - {name: quit, kind: app_close_app}
+  - {name: bye, kind: app_set_title, target: MAIN_WINDOW, operand: caption}
+  - {name: loop, kind: var_compare, target: one, operand: one, option: 0, text: loop}
+)");
+  ASSERT_EQ(Run("build " + Path("app.yaml") + " -o " + Path("app.dat")).status, 0);
+  Result r = Run("run " + Path("app.dat") + " --event step --event quit --event step --vars");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // start sets count to 1; step adds until the jump stops at 3 (total 2.5
+  // twice), then shows the box; quit closes, runs bye, and the last
+  // step never runs.
+  EXPECT_EQ(r.out,
+            "message box information \"Done\" \"5\"\n"
+            "title \"Done\"\n"
+            "closed\n"
+            "caption = Done\n"
+            "msg = 5\n"
+            "count = 003\n"
+            "one = 1\n"
+            "limit = 3\n"
+            "price = $     2.50\n"
+            "total = 5\n");
+
+  r = Run("run " + Path("app.dat") + " --no-open --event loop --max-steps 50");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.out.find("stopped after 50 posted names"), std::string::npos) << r.out;
+
+  r = Run("run " + Path("app.dat") + " --trace --no-open --event quit");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("run quit\n  action 7 app_close_app"), std::string::npos) << r.err;
+
+  EXPECT_EQ(Run("dump " + Path("app.dat") + " --vars").status, 2);  // an option of run only
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tool's commands: dump, build and check.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,7 +17,9 @@
 namespace korset::tool {
 namespace fs = std::filesystem;
 
-std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args, CommandLine& cl) {
+std::optional<std::string> ParseCommandLine(const std::string& command,
+                                            const std::vector<std::string>& args, CommandLine& cl) {
+  const bool run = command == "run";
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& into) -> bool {
@@ -39,6 +42,20 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
       auto codec = Codec::ByName(v);
       if (!codec) return "unknown code page '" + v + "' (known: " + std::string(Codec::KnownNames()) + ")";
       cl.codec = *codec;
+    } else if (run && (a == "--event" || a.starts_with("--event="))) {
+      if (!value(v)) return "option --event needs a name";
+      cl.events.push_back(v);
+    } else if (run && a == "--vars") {
+      cl.vars = true;
+    } else if (run && a == "--trace") {
+      cl.trace = true;
+    } else if (run && a == "--no-open") {
+      cl.no_open = true;
+    } else if (run && (a == "--max-steps" || a.starts_with("--max-steps="))) {
+      if (!value(v)) return "option --max-steps needs a number";
+      char* end = nullptr;
+      cl.max_steps = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || cl.max_steps <= 0) return "option --max-steps needs a positive number";
     } else if (a == "--") {
       for (++i; i < args.size(); ++i) cl.positional.push_back(args[i]);
     } else if (a.size() > 1 && a[0] == '-') {
@@ -50,9 +67,6 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
   return std::nullopt;
 }
 
-namespace {
-
-// An application given as its file or as its directory (through SS01.INI).
 bool LoadGiven(const std::string& given, const Codec& codec, bool keep_raw, Application& app,
                fs::path& app_file, std::ostream& err) {
   std::error_code ec;
@@ -73,6 +87,8 @@ bool LoadGiven(const std::string& given, const Codec& codec, bool keep_raw, Appl
   }
   return true;
 }
+
+namespace {
 
 bool WriteOutput(const fs::path& path, std::string_view data, std::ostream& err) {
   std::string error;

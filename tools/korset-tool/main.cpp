@@ -14,7 +14,8 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  dump APPFILE|APPDIR [-o OUT.yaml]   write an application file as YAML\n"
     "  build IN.yaml -o APPFILE            build an application file from YAML\n"
-    "  check APPDIR|APPFILE                lint an application\n\n"
+    "  check APPDIR|APPFILE                lint an application\n"
+    "  run APPFILE|APPDIR [--event NAME]   run an application's logic without a desktop\n\n"
     "Options:\n"
     "  --codepage CP   code page of the application's texts (default windows-1252)\n"
     "  -h, --help      help (also after a command)\n"
@@ -39,7 +40,9 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   using Runner = int (*)(const CommandLine&, std::ostream&, std::ostream&);
-  Runner run = command == "dump" ? RunDump : command == "build" ? RunBuild : command == "check" ? RunCheck : nullptr;
+  Runner run = command == "dump" ? RunDump : command == "build" ? RunBuild : command == "check" ? RunCheck
+                                                                                                  : command == "run" ? RunRun
+                                                                                                                     : nullptr;
   if (!run) {
     std::cerr << "korset-tool: unknown command '" << command << "' (see korset-tool --help)\n";
     return kExitFailure;
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
       return kExitOk;
     }
   }
-  if (auto error = ParseCommandLine(rest, cl)) {
+  if (auto error = ParseCommandLine(command, rest, cl)) {
     std::cerr << "korset-tool " << command << ": " << *error << "\n";
     return kExitFailure;
   }

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "console_host.h"
+
+#include <ostream>
+
+#include "appfile/records.h"
+#include "platform/string_table.h"
+
+namespace korset::tool {
+namespace {
+
+const char* IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return "information";
+    case MessageIcon::Question: return "question";
+    case MessageIcon::Exclamation: return "exclamation";
+    case MessageIcon::Error: return "error";
+    case MessageIcon::None: break;
+  }
+  return "none";
+}
+
+const char* CommandName(BrowserCommand c) {
+  switch (c) {
+    case BrowserCommand::Back: return "back";
+    case BrowserCommand::Forward: return "forward";
+    case BrowserCommand::Home: return "home";
+    case BrowserCommand::Navigate: return "navigate";
+    case BrowserCommand::Refresh: return "refresh";
+    case BrowserCommand::Stop: return "stop";
+    case BrowserCommand::Hide: return "hide";
+    case BrowserCommand::Show: return "show";
+    case BrowserCommand::Print: return "print";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void ConsoleHost::Attach(const Application& app) {
+  main_title_ = app.header.title;
+  for (const MenuItemRec& item : app.menu_items)
+    menu_text_[&item] = item.shortcut.empty() ? item.text : item.text + "\t" + item.shortcut;
+}
+
+std::string ConsoleHost::Quote(std::string_view text) const {
+  std::string out = "\"";
+  for (char c : codec_.ToUtf8(text)) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+void ConsoleHost::ShowMessageBox(WindowHandle, std::string_view text, std::string_view caption,
+                                 MessageIcon icon) {
+  out_ << "message box " << IconName(icon) << " " << Quote(caption) << " " << Quote(text) << "\n";
+}
+
+void ConsoleHost::ShowErrorBox(int id) {
+  out_ << "error box " << Quote(kErrorBoxCaption) << " " << Quote(StringTableText(id)) << "\n";
+}
+
+void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
+  out_ << "open dialog " << Name(dialog.name) << "\n";
+}
+
+void ConsoleHost::CloseDialog(const DialogRec& dialog) {
+  out_ << "close dialog " << Name(dialog.name) << "\n";
+}
+
+// Without a desktop only the main window is open.
+std::optional<std::string> ConsoleHost::WindowTitle(const TitledWindow& window) {
+  if (window.kind == TitledWindow::Kind::Main) return main_title_;
+  return std::nullopt;
+}
+
+void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view title) {
+  if (window.kind != TitledWindow::Kind::Main) return;
+  main_title_ = title;
+  out_ << "title " << Quote(title) << "\n";
+}
+
+void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
+  out_ << (show ? "show window " : "hide window ") << Name(window.name) << "\n";
+}
+
+void ConsoleHost::PostRunNameAtFocus(std::string name) { posted_.push_back({false, std::move(name)}); }
+
+void ConsoleHost::PostClose() { posted_.push_back({true, {}}); }
+
+void ConsoleHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {
+  menu_text_[&item] = text;
+  out_ << "menu text " << Name(item.item_name) << " " << Quote(text) << "\n";
+}
+
+std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
+  auto it = menu_text_.find(&item);
+  if (it == menu_text_.end()) return std::nullopt;
+  return it->second;
+}
+
+void ConsoleHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
+  const char* name = state == MenuItemState::Checked ? "checked" : state == MenuItemState::Grayed ? "grayed" : "enabled";
+  out_ << "menu state " << Name(item.item_name) << " " << name << "\n";
+}
+
+void ConsoleHost::PlayWave(const std::filesystem::path& file, bool loop) {
+  out_ << "play wave " << file.filename().string() << (loop ? " loop" : "") << "\n";
+}
+
+void ConsoleHost::StopSound() { out_ << "stop sound\n"; }
+
+void ConsoleHost::RunProgram(std::string_view command_line) {
+  out_ << "run program " << Quote(command_line) << " (not started)\n";
+}
+
+void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
+  out_ << "rich text " << Name(control.name) << " " << file.filename().string() << "\n";
+}
+
+void ConsoleHost::Print(const ControlRec& control, PrintSource source) {
+  const char* what = source == PrintSource::Edit ? "edit" : source == PrintSource::ListBox ? "list" : "rich text";
+  out_ << "print " << what << " " << Name(control.name) << "\n";
+}
+
+void ConsoleHost::Browse(const ControlRec& control, BrowserCommand command, std::string_view address) {
+  out_ << "browse " << Name(control.name) << " " << CommandName(command);
+  if (command == BrowserCommand::Navigate) out_ << " " << Quote(address);
+  out_ << "\n";
+}
+
+}  // namespace korset::tool

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A host without a desktop: every call becomes one line of output, message
+// boxes are answered OK, and posted names wait in a queue until the caller
+// runs them, as a message loop would.
+
+#include <deque>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "actions/player.h"
+#include "platform/host.h"
+
+namespace korset::tool {
+
+class ConsoleHost : public Host {
+ public:
+  struct Posted {
+    bool close = false;
+    std::string name;  ///< the name to run, when not a close
+  };
+
+  ConsoleHost(std::ostream& out, const Codec& codec) : out_(out), codec_(codec) {}
+
+  /// Takes the titles and menu labels the application starts with.
+  void Attach(const Application& app);
+
+  std::deque<Posted>& posted() { return posted_; }
+
+  void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+                      MessageIcon icon) override;
+  void ShowErrorBox(int id) override;
+  WindowHandle FocusWindow() override { return 0; }
+  void InvalidateFocusWindow() override {}
+  void OpenDialog(const DialogRec& dialog, WindowHandle owner) override;
+  void CloseDialog(const DialogRec& dialog) override;
+  std::optional<std::string> WindowTitle(const TitledWindow& window) override;
+  void SetWindowTitle(const TitledWindow& window, std::string_view title) override;
+  void ShowFormWindow(const WindowRec& window, bool show) override;
+  void PostRunNameAtFocus(std::string name) override;
+  void PostClose() override;
+  void SetMenuItemText(const MenuItemRec& item, std::string_view text) override;
+  std::optional<std::string> MenuItemText(const MenuItemRec& item) override;
+  void SetMenuItemState(const MenuItemRec& item, MenuItemState state) override;
+  void PlayWave(const std::filesystem::path& file, bool loop) override;
+  void StopSound() override;
+  void RunProgram(std::string_view command_line) override;
+  void LoadRichText(const ControlRec& control, const std::filesystem::path& file) override;
+  void Print(const ControlRec& control, PrintSource source) override;
+  void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) override;
+
+ private:
+  /// A code-page text as a quoted UTF-8 string.
+  std::string Quote(std::string_view text) const;
+  std::string Name(std::string_view text) const { return codec_.ToUtf8(text); }
+
+  std::ostream& out_;
+  const Codec& codec_;
+  std::deque<Posted> posted_;
+  std::string main_title_;
+  std::map<const MenuItemRec*, std::string> menu_text_;
+};
+
+}  // namespace korset::tool
