@@ -13,6 +13,7 @@ StartupSettings ReadStartupSettings(std::string_view bytes) {
     std::string_view line = bytes.substr(pos, lf - pos);
     pos = lf + 1;
     if (line.size() > kMaxSettingsLine) {
+      out.app_file.clear();
       out.message = "SS01.INI: a line of " + std::to_string(line.size()) + " bytes is too long";
       return out;
     }
