@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "appfile/app_file.h"
 #include "appfile/field_table.h"
@@ -18,35 +25,102 @@ struct Malformed {
   std::string message;
 };
 
+/// Reads a file in chunks for the Reader, so that loading a large file never
+/// holds all of its bytes next to the records made from them.
+class ChunkedFile {
+ public:
+  /// Small enough to stay in cache while its records are decoded.
+  static constexpr std::size_t kChunk = std::size_t{1} << 18;
+
+  ChunkedFile(std::ifstream& file, std::size_t size) : file_(file), unread_(size) {}
+
+  /// Makes at least `n` bytes available from `*begin` on, keeping the ones
+  /// already in [*begin, *end); `n` never exceeds those plus the unread ones.
+  void Fill(std::size_t n, const unsigned char** begin, const unsigned char** end) {
+    std::size_t have = static_cast<std::size_t>(*end - *begin);
+    std::size_t want = std::max(n, std::min(kChunk, have + unread_));
+    if (want > capacity_) {
+      auto bigger = std::make_unique_for_overwrite<unsigned char[]>(want);
+      if (have) std::memcpy(bigger.get(), *begin, have);
+      buffer_ = std::move(bigger);
+      capacity_ = want;
+    } else if (have) {
+      std::memmove(buffer_.get(), *begin, have);
+    }
+    std::size_t get = std::min(capacity_ - have, unread_);
+    file_.read(reinterpret_cast<char*>(buffer_.get() + have), static_cast<std::streamsize>(get));
+    if (static_cast<std::size_t>(file_.gcount()) != get)
+      throw Malformed{"the file ended or could not be read while it was loaded"};
+    unread_ -= get;
+    *begin = buffer_.get();
+    *end = buffer_.get() + have + get;
+  }
+
+ private:
+  std::ifstream& file_;
+  std::size_t unread_;
+  std::unique_ptr<unsigned char[]> buffer_;
+  std::size_t capacity_ = 0;
+};
+
+/// The file's bytes in order. Error texts are passed as callables, so that
+/// they are only composed for the error.
 class Reader {
  public:
   explicit Reader(std::string_view bytes)
-      : data_(reinterpret_cast<const unsigned char*>(bytes.data())), size_(bytes.size()) {}
+      : next_(reinterpret_cast<const unsigned char*>(bytes.data())),
+        end_(next_ + bytes.size()),
+        size_(bytes.size()) {}
+  Reader(ChunkedFile& file, std::size_t size) : file_(&file), size_(size) {}
 
   std::size_t offset() const { return pos_; }
   std::size_t left() const { return size_ - pos_; }
 
-  /// The next `n` bytes, or Malformed naming `what` when the file ends first.
-  const unsigned char* Take(std::size_t n, const std::string& what) {
+  /// The next `n` bytes, or Malformed naming what() when the file ends first.
+  /// The bytes stay valid until the next call.
+  template <class What>
+  const unsigned char* Take(std::size_t n, const What& what) {
     if (n > left())
-      throw Malformed{what + " at offset " + std::to_string(pos_) + " is cut short (" +
-                      std::to_string(n) + " bytes needed, " + std::to_string(left()) + " left)"};
-    const unsigned char* p = data_ + pos_;
+      throw Malformed{std::string(what()) + " at offset " + std::to_string(pos_) +
+                      " is cut short (" + std::to_string(n) + " bytes needed, " +
+                      std::to_string(left()) + " left)"};
+    if (static_cast<std::size_t>(end_ - next_) < n) file_->Fill(n, &next_, &end_);
+    const unsigned char* p = next_;
+    next_ += n;
     pos_ += n;
     return p;
   }
 
-  std::int32_t TakeI32(const std::string& what) { return ReadI32(Take(4, what)); }
+  template <class What>
+  std::int32_t TakeI32(const What& what) {
+    return ReadI32(Take(4, what));
+  }
 
-  std::string_view Rest() const {
-    return {reinterpret_cast<const char*>(data_ + pos_), left()};
+  /// Everything after the current offset.
+  std::string_view TakeRest() {
+    std::size_t n = left();
+    return {reinterpret_cast<const char*>(Take(n, [] { return ""; })), n};
   }
 
  private:
-  const unsigned char* data_;
+  ChunkedFile* file_ = nullptr;  ///< null: every byte is in [next_, end_)
+  const unsigned char* next_ = nullptr;
+  const unsigned char* end_ = nullptr;
   std::size_t size_;
   std::size_t pos_ = 0;
 };
+
+/// Large record lists are written once, front to back, right after they are
+/// reserved. Where the kernel offers huge pages only on request, asking for
+/// them makes that first touch several times cheaper than with small pages.
+void AdviseHugePages([[maybe_unused]] const void* p, [[maybe_unused]] std::size_t n) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+  std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1);
+  std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(p) + n) & ~(kHuge - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
 
 template <class R>
 void KeepRaw(const unsigned char* image, const R& rec, RawPatches& raw) {
@@ -55,10 +129,19 @@ void KeepRaw(const unsigned char* image, const R& rec, RawPatches& raw) {
   raw = DiffBytes(image, encoded.data(), R::kSize);
 }
 
+/// Names a record in error texts: "section KEY record N".
+struct RecordName {
+  const char* key;
+  std::int32_t index;  ///< 0-based
+  std::string operator()() const {
+    return std::string("section ") + key + " record " + std::to_string(index + 1);
+  }
+};
+
 /// A text block of `n` bytes whose text is cut at `limit` bytes at most.
 void ReadBlock(Reader& in, std::size_t n, std::size_t limit, std::string& text,
-               RawPatches* block_raw, const std::string& what) {
-  const unsigned char* block = in.Take(n, what);
+               RawPatches* block_raw, const RecordName& what) {
+  const unsigned char* block = in.Take(n, [&] { return what() + " text"; });
   text.assign(CutText(block, std::min(n, limit)));
   if (block_raw) {
     std::string encoded(n, '\0');
@@ -71,35 +154,37 @@ struct BlockStep {
   Reader& in;
   bool keep_raw;
 
-  void operator()(StringVarRec& v, const std::string& what) const {
-    if (v.size < 0) throw Malformed{what + " has a negative text size (" + std::to_string(v.size) + ")"};
+  void operator()(StringVarRec& v, const RecordName& what) const {
+    if (v.size < 0)
+      throw Malformed{what() + " has a negative text size (" + std::to_string(v.size) + ")"};
     auto n = static_cast<std::size_t>(v.size);
-    ReadBlock(in, n, n, v.data, keep_raw ? &v.block_raw : nullptr, what + " text");
+    ReadBlock(in, n, n, v.data, keep_raw ? &v.block_raw : nullptr, what);
   }
 
-  void operator()(TextVarRec& v, const std::string& what) const {
+  void operator()(TextVarRec& v, const RecordName& what) const {
     if (v.capacity < 0)
-      throw Malformed{what + " has a negative capacity (" + std::to_string(v.capacity) + ")"};
+      throw Malformed{what() + " has a negative capacity (" + std::to_string(v.capacity) + ")"};
     if (v.length < 0)
-      throw Malformed{what + " has a negative length (" + std::to_string(v.length) + ")"};
+      throw Malformed{what() + " has a negative length (" + std::to_string(v.length) + ")"};
     if (std::int64_t{v.length} > std::int64_t{v.capacity} + 1)
-      throw Malformed{what + " holds " + std::to_string(v.length) + " bytes, more than its capacity " +
-                      std::to_string(v.capacity) + " and terminator"};
+      throw Malformed{what() + " holds " + std::to_string(v.length) +
+                      " bytes, more than its capacity " + std::to_string(v.capacity) +
+                      " and terminator"};
     // Without a terminator the value ends at the capacity.
     ReadBlock(in, static_cast<std::size_t>(v.length), static_cast<std::size_t>(v.capacity), v.data,
-              keep_raw ? &v.block_raw : nullptr, what + " text");
+              keep_raw ? &v.block_raw : nullptr, what);
   }
 
   template <class R>
-  void operator()(R&, const std::string&) const {}
+  void operator()(R&, const RecordName&) const {}
 };
 
 template <class R>
 void ReadSection(Reader& in, int index, const char* key, std::vector<R>& list, FileExtras& extras,
                  bool keep_raw) {
   list.clear();
-  const std::string section = std::string("section ") + key;
-  std::int32_t count = in.TakeI32(section + " count");
+  const auto section = [key] { return std::string("section ") + key; };
+  std::int32_t count = in.TakeI32([&] { return section() + " count"; });
   if (count <= 0) {
     extras.empty_counts[index] = count;
     return;
@@ -107,47 +192,40 @@ void ReadSection(Reader& in, int index, const char* key, std::vector<R>& list, F
   // Every record needs at least its fixed image: a count the rest of the file
   // cannot hold is refused before anything is sized by it.
   if (static_cast<std::uint64_t>(count) * R::kSize > in.left())
-    throw Malformed{section + " counts " + std::to_string(count) + " records of " +
+    throw Malformed{section() + " counts " + std::to_string(count) + " records of " +
                     std::to_string(R::kSize) + " bytes, but only " + std::to_string(in.left()) +
                     " bytes are left"};
   list.reserve(static_cast<std::size_t>(count));
+  AdviseHugePages(list.data(), list.capacity() * sizeof(R));
   BlockStep blocks{in, keep_raw};
   for (std::int32_t i = 0; i < count; ++i) {
-    std::string what;
-    auto describe = [&] {
-      if (what.empty()) what = section + " record " + std::to_string(i + 1);
-      return what;
-    };
-    if (in.left() < R::kSize) describe();
+    const RecordName what{key, i};
     const unsigned char* image = in.Take(R::kSize, what);
     R& rec = list.emplace_back();
     DecodeFields(image, rec);
     if (keep_raw) KeepRaw(image, rec, rec.raw);
     if constexpr (std::is_same_v<R, StringVarRec> || std::is_same_v<R, TextVarRec>)
-      blocks(rec, describe());
+      blocks(rec, what);
     if constexpr (std::is_same_v<R, ControlRec>) rec.id = i + 1;
   }
 }
 
-}  // namespace
-
-LoadResult LoadApplicationBytes(std::string_view bytes, Application& app,
-                                const LoadOptions& options) {
+LoadResult Load(Reader& in, Application& app, const LoadOptions& options) {
   app = Application{};
-  Reader in(bytes);
   try {
     // A file that ends inside the header leaves zeros behind.
     std::array<unsigned char, AppHeader::kSize> header{};
     std::size_t n = std::min<std::size_t>(AppHeader::kSize, in.left());
-    std::copy_n(in.Take(n, "header"), n, header.begin());
+    std::copy_n(in.Take(n, [] { return "header"; }), n, header.begin());
     DecodeFields(header.data(), app.header);
     if (options.keep_raw) KeepRaw(header.data(), app.header, app.header.raw);
 
     ForEachSection(app, [&](int index, const char* key, auto& list) {
-      if (index == 6) app.after_databases = in.TakeI32("value after section databases");
+      if (index == 6)
+        app.after_databases = in.TakeI32([] { return "value after section databases"; });
       ReadSection(in, index, key, list, app.extras, options.keep_raw);
     });
-    if (options.keep_raw) app.extras.trailing.assign(in.Rest());
+    if (options.keep_raw) app.extras.trailing.assign(in.TakeRest());
   } catch (const Malformed& m) {
     app = Application{};
     return {false, kErrorReadDataFile, m.message};
@@ -158,13 +236,31 @@ LoadResult LoadApplicationBytes(std::string_view bytes, Application& app,
   return {true, 0, {}};
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
+/// Opens `path` for reading and gives its size; false when it is no regular
+/// file or cannot be opened.
+bool OpenRegularFile(const std::filesystem::path& path, std::ifstream& f, std::size_t& size) {
+  f.open(path, std::ios::binary);
   if (!f) return false;
   std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
+  auto n = std::filesystem::file_size(path, ec);
   if (ec || !std::filesystem::is_regular_file(path, ec)) return false;
-  out.resize(static_cast<std::size_t>(size));
+  size = static_cast<std::size_t>(n);
+  return true;
+}
+
+}  // namespace
+
+LoadResult LoadApplicationBytes(std::string_view bytes, Application& app,
+                                const LoadOptions& options) {
+  Reader in(bytes);
+  return Load(in, app, options);
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+  std::ifstream f;
+  std::size_t size = 0;
+  if (!OpenRegularFile(path, f, size)) return false;
+  out.resize(size);
   f.read(out.data(), static_cast<std::streamsize>(out.size()));
   out.resize(static_cast<std::size_t>(f.gcount()));
   return !f.bad();
@@ -172,14 +268,13 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
 
 LoadResult LoadApplicationFile(const std::filesystem::path& path, Application& app,
                                const LoadOptions& options) {
-  std::string bytes;
-  try {
-    if (!ReadWholeFile(path, bytes))
-      return {false, kErrorReadDataFile, "cannot open " + path.string()};
-  } catch (const std::bad_alloc&) {
-    return {false, kErrorAllocateMemory, "out of memory while reading " + path.string()};
-  }
-  return LoadApplicationBytes(bytes, app, options);
+  std::ifstream f;
+  std::size_t size = 0;
+  if (!OpenRegularFile(path, f, size))
+    return {false, kErrorReadDataFile, "cannot open " + path.string()};
+  ChunkedFile chunks(f, size);
+  Reader in(chunks, size);
+  return Load(in, app, options);
 }
 
 }  // namespace korset
