@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "actions/player.h"
 
+#include "database/field_list.h"
 #include "platform/app_path.h"
 
 namespace korset {
@@ -11,6 +12,14 @@ Player::Player(Application app, std::filesystem::path app_dir, Host& host, Codec
     actions_by_name_[app_.actions[i].name].push_back(i);
   counters_.next_control_id = static_cast<std::int32_t>(app_.controls.size()) + 1;
   AssignMenuCommandIds(app_.menu_items);
+  // Databases start closed, with nothing in memory, whatever the file held.
+  for (DbLinkRec& db : app_.databases) {
+    db.open_flag = 0;
+    db.record_count = 0;
+    db.records.clear();
+    db.current.reset();
+  }
+  BindDatabaseFields(*this);
 }
 
 std::optional<std::filesystem::path> Player::AppFile(std::string_view name) const {

@@ -48,6 +48,15 @@ struct Counters {
   std::string last_radio_group;
 };
 
+/// What the record operations share between fields and records.
+struct DatabaseScratch {
+  std::string display_line;     ///< one record formatted for a list box
+  std::string last_field_text;  ///< the column of the field decoded last
+  std::int32_t integer_total = 0;
+  double number_total = 0.0;
+  enum class Numeric { None, Integer, Number } last_numeric = Numeric::None;
+};
+
 class Player {
  public:
   Player(Application app, std::filesystem::path app_dir, Host& host, Codec codec = {});
@@ -61,6 +70,7 @@ class Player {
   const std::filesystem::path& app_dir() const { return app_dir_; }
   ValueState& values() { return values_; }
   Counters& counters() { return counters_; }
+  DatabaseScratch& database_scratch() { return database_scratch_; }
 
   /// A file of the application directory named by the application, or
   /// nullopt when the name names none (see AppPath).
@@ -86,6 +96,7 @@ class Player {
   Codec codec_;
   ValueState values_;
   Counters counters_;
+  DatabaseScratch database_scratch_;
   std::function<void(const std::string&)> trace_;
   // The action list never changes, so an index of its names answers exactly
   // what a walk of the whole list would.

@@ -6,6 +6,7 @@
 // tables (record_fields.h), never in these structs.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,10 @@ struct DbLinkRec {
   std::int32_t record_count = 0;
   std::int32_t open_flag = 0;
   RawPatches raw;
+  // Run time: the records in memory, record_size bytes each, and the
+  // position of the current one.
+  std::vector<std::string> records;
+  std::optional<std::size_t> current;
   bool operator==(const DbLinkRec&) const = default;
 };
 

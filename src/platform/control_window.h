@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korset {
 
@@ -32,6 +33,10 @@ class ControlWindow {
   virtual void SetCheckState(int state) = 0;
   /// One typed character, through the control's own input rules.
   virtual void TypeChar(unsigned char c) = 0;
+
+  /// The lines of a multi-line control as it shows them (a wrapped line
+  /// counts as lines of its own); a single-line control has one.
+  virtual std::vector<std::string> Lines() const = 0;
 
   /// Repaints the whole control, erasing its background first or not.
   virtual void Invalidate(bool erase) = 0;

@@ -34,6 +34,8 @@ enum class MenuItemState { Enabled, Grayed, Checked };
 
 enum class BrowserCommand { Back, Forward, Home, Navigate, Refresh, Stop, Hide, Show, Print };
 
+enum class FileDialog { Open, Save };
+
 /// What a print action prints.
 enum class PrintSource { RichEdit, ListBox, Edit };
 
@@ -83,6 +85,14 @@ class Host {
   virtual void StopSound() = 0;
   /// Starts a command line as a shell would split it; failures are ignored.
   virtual void RunProgram(std::string_view command_line) = 0;
+
+  /// Lets the user pick an existing file; the chosen path (UTF-8), or
+  /// nullopt when cancelled. `filter` is a description and a pattern.
+  virtual std::optional<std::string> ChooseFile(FileDialog kind, WindowHandle owner,
+                                                std::string_view title,
+                                                std::string_view filter_description,
+                                                std::string_view filter_pattern,
+                                                std::string_view initial_name) = 0;
 
   // Controls whose work belongs to the front end.
   virtual void LoadRichText(const ControlRec& control, const std::filesystem::path& file) = 0;

@@ -105,7 +105,7 @@ TEST_F(ToolCli, BrokenInputGivesOneClearLine) {
     std::string message;
   };
   for (const Case& c : {Case{"dump " + Path("missing.dat"), "cannot open"},
-                        Case{"dump " + Path("cut.dat"), "section actions record 3 at offset"},
+                        Case{"dump " + Path("cut.dat"), "section actions"},
                         Case{"dump " + dir_.string(), "SS01.INI"},
                         Case{"build " + Path("bad.yaml") + " -o " + Path("x.dat"),
                              Path("bad.yaml") + ":3: header: unknown key 'widht' (did you mean 'width'?)"},

@@ -121,6 +121,16 @@ void ConsoleHost::RunProgram(std::string_view command_line) {
   out_ << "run program " << Quote(command_line) << " (not started)\n";
 }
 
+// Nobody is there to pick a file: the dialog is cancelled.
+std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle, std::string_view title,
+                                                   std::string_view, std::string_view,
+                                                   std::string_view initial_name) {
+  out_ << (kind == FileDialog::Open ? "open file dialog " : "save file dialog ") << Quote(title);
+  if (!initial_name.empty()) out_ << " proposing \"" << initial_name << "\"";
+  out_ << " (cancelled)\n";
+  return std::nullopt;
+}
+
 void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
   out_ << "rich text " << Name(control.name) << " " << file.filename().string() << "\n";
 }

@@ -47,6 +47,10 @@ class ConsoleHost : public Host {
   void PlayWave(const std::filesystem::path& file, bool loop) override;
   void StopSound() override;
   void RunProgram(std::string_view command_line) override;
+  std::optional<std::string> ChooseFile(FileDialog kind, WindowHandle owner, std::string_view title,
+                                       std::string_view filter_description,
+                                       std::string_view filter_pattern,
+                                       std::string_view initial_name) override;
   void LoadRichText(const ControlRec& control, const std::filesystem::path& file) override;
   void Print(const ControlRec& control, PrintSource source) override;
   void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) override;

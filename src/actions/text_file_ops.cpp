@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#include "actions/text_file_ops.h"
+
+#include "appfile/app_file.h"
+#include "appfile/named_values.h"
+#include "database/line_list.h"
+#include "platform/control_window.h"
+#include "platform/safe_file.h"
+#include "platform/string_table.h"
+
+namespace korset {
+namespace {
+
+constexpr std::size_t kMaxFileName = 767;
+
+ControlWindow* WindowOf(Player& p, std::string_view t) {
+  ControlRec* c = FindByName(p.app().controls, t);
+  return c ? c->window : nullptr;
+}
+
+// The value of S, or empty.
+std::string ValueOf(Player& p, std::string_view s) {
+  GetValue(p, s);
+  return p.values().scratch;
+}
+
+// Edit files are named by the value alone, typically a full path from a file
+// dialog; a relative one is taken from the application directory.
+std::filesystem::path EditFilePath(const Player& p, std::string_view value) {
+  std::string utf8 = p.codec().ToUtf8(value);
+  std::filesystem::path path(utf8);
+  return path.is_absolute() ? path : p.app_dir() / path;
+}
+
+void ErrorOpeningFile(Player& p) {
+  p.host().ShowMessageBox(p.host().FocusWindow(), kErrorOpeningFile, "", MessageIcon::None);
+}
+
+}  // namespace
+
+void FillItemsFromFile(ControlWindow* window, const std::filesystem::path& file) {
+  std::string bytes;
+  if (!window || file.empty() || !ReadWholeFile(file, bytes)) return;
+  window->ClearItems();
+  for (const std::string& line : ReadLineList(bytes, kItemFileRules)) window->AddItem(line);
+}
+
+void LoadItemFile(Player& p, std::string_view t, std::string_view s) {
+  std::string value = ValueOf(p, s);
+  ControlWindow* w = WindowOf(p, t);
+  if (!w || value.empty()) return;
+  if (std::optional<std::filesystem::path> file = p.AppFile(value)) FillItemsFromFile(w, *file);
+}
+
+void SaveItemFile(Player& p, std::string_view t, std::string_view s) {
+  std::string value = ValueOf(p, s);
+  ControlWindow* w = WindowOf(p, t);
+  if (!w || value.empty()) return;
+  std::optional<std::filesystem::path> file = p.AppFile(value);
+  if (!file) return;
+  std::string bytes;
+  for (int i = 0, n = w->ItemCount(); i < n; ++i) bytes += w->ItemText(i) + "\r\n";
+  // Nothing is lost: the control is emptied only once the file is written.
+  if (!ReplaceFileContents(*file, bytes)) return;
+  if (w->ItemCount() > 0) w->ClearItems();
+}
+
+void LoadEditFile(Player& p, std::string_view t, std::string_view s) {
+  std::string value = ValueOf(p, s);
+  ControlWindow* w = WindowOf(p, t);
+  if (!w || value.empty()) return;
+  w->SetText(value);  // shows which file is being loaded
+  std::string bytes;
+  if (!ReadWholeFile(EditFilePath(p, value), bytes)) {
+    ErrorOpeningFile(p);
+    return;
+  }
+  w->SetText("");
+  if (bytes.empty()) return;
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 16);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) text += '\r';
+    text += bytes[i];
+  }
+  w->SetText(text);
+}
+
+void SaveEditFile(Player& p, std::string_view t, std::string_view s) {
+  std::string value = ValueOf(p, s);
+  ControlWindow* w = WindowOf(p, t);
+  if (!w || value.empty()) return;
+  // A single-line edit saves its one line.
+  std::string bytes;
+  for (const std::string& line : w->Lines()) bytes += line + "\n";
+  if (!ReplaceFileContents(EditFilePath(p, value), bytes)) ErrorOpeningFile(p);
+}
+
+void ChooseFile(Player& p, FileDialog kind, std::string_view t, std::string_view s) {
+  // The filter's last character separates description and pattern.
+  std::string filter(StringTableText(9));
+  char separator = filter.back();
+  std::size_t split = filter.find(separator);
+  std::string description = filter.substr(0, split);
+  std::string pattern = filter.substr(split + 1, filter.size() - split - 2);
+
+  std::string initial;
+  if (kind == FileDialog::Save) {
+    // Without a text variable named T the proposal is whatever the scratch
+    // text holds.
+    if (FindByName(p.app().text_vars, t)) GetValue(p, t);
+    initial = p.codec().ToUtf8(std::string_view(p.values().scratch).substr(0, kMaxFileName));
+  }
+  std::string_view title = StringTableText(kind == FileDialog::Open ? 10 : 11);
+  std::optional<std::string> chosen =
+      p.host().ChooseFile(kind, p.host().FocusWindow(), title, description, pattern, initial);
+  IntVarRec* flag = FindByName(p.app().int_vars, s);
+  if (!chosen) {
+    if (flag) flag->value = 0;
+    return;
+  }
+  // A path the code page cannot write is as unusable as one too long.
+  std::string path = p.codec().FromUtf8(*chosen).value_or(std::string());
+  if (path.size() > kMaxFileName) path.clear();
+  p.SetScratch(path);
+  if (TextVarRec* v = FindByName(p.app().text_vars, t))
+    v->data = path.size() <= static_cast<std::size_t>(std::max(v->capacity, 0)) ? path : std::string();
+  if (flag) flag->value = 1;
+}
+
+}  // namespace korset

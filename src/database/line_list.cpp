@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "database/line_list.h"
+
+namespace korset {
+
+std::vector<std::string> ReadLineList(std::string_view bytes, const LineListRules& rules) {
+  constexpr std::size_t kMaxLine = 2047;
+  std::vector<std::string> out;
+  if (bytes.empty() || (rules.leading_empty_line_ends && bytes.front() == '\n')) return out;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t lf = bytes.find('\n', pos);
+    std::size_t end = lf == std::string_view::npos ? bytes.size() : lf;
+    std::string_view line = bytes.substr(pos, end - pos);
+    if (rules.zero_byte_ends && line.find('\0') != std::string_view::npos) break;
+    if (lf == std::string_view::npos) {
+      if (rules.keep_unterminated_last_line) out.emplace_back(line.substr(0, kMaxLine));
+      break;
+    }
+    if (rules.drop_carriage_return && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    out.emplace_back(line.substr(0, kMaxLine));
+    pos = lf + 1;
+    if (pos < bytes.size() && bytes[pos] == '\n') break;  // the empty line ends the list
+  }
+  return out;
+}
+
+}  // namespace korset

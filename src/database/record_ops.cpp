@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: MIT
+#include "database/record_ops.h"
+
+#include <algorithm>
+
+#include "appfile/app_file.h"
+#include "appfile/named_values.h"
+#include "database/field_list.h"
+#include "database/record_codec.h"
+#include "platform/control_window.h"
+#include "platform/safe_file.h"
+
+namespace korset {
+namespace {
+
+DbLinkRec* FindDb(Player& p, std::string_view t) { return FindByName(p.app().databases, t); }
+
+std::size_t RecordSize(const DbLinkRec& db) { return static_cast<std::size_t>(std::max(db.record_size, 0)); }
+
+void SyncCount(DbLinkRec& db) { db.record_count = static_cast<std::int32_t>(db.records.size()); }
+
+const IntVarRec* FirstIntVar(Player& p, std::string_view name) { return FindByName(p.app().int_vars, name); }
+
+void SetRecordNumber(Player& p, std::int32_t value) {
+  for (IntVarRec& v : p.app().int_vars)
+    if (v.name == kRecordNumber) v.value = value;
+}
+
+// Decodes a whole record into the variables and the display line.
+void DecodeRecord(Player& p, const std::vector<std::string>& fields, const std::string& record) {
+  p.database_scratch().display_line.clear();
+  std::size_t pos = 0;
+  for (const std::string& f : fields) pos = DecodeField(p, f, record, pos);
+}
+
+// A record built from the variables; empty (all zero) records are never stored.
+std::string BuildRecord(Player& p, const DbLinkRec& db, const std::vector<std::string>& fields) {
+  std::string record(RecordSize(db), '\0');
+  std::size_t pos = 0;
+  for (const std::string& f : fields) pos = EncodeField(p.app(), f, record, pos);
+  return record;
+}
+
+bool IsEmptyRecord(const std::string& record) {
+  return std::all_of(record.begin(), record.end(), [](char c) { return c == '\0'; });
+}
+
+bool Show(Player& p, DbLinkRec& db) {
+  if (!db.current || db.record_size <= 0) return false;
+  std::optional<std::vector<std::string>> fields = ReadFieldList(p, db.name);
+  if (!fields || fields->empty()) return false;
+  DecodeRecord(p, *fields, db.records[*db.current]);
+  p.values().last_integer = static_cast<std::int32_t>(*db.current);
+  StoreLastInteger(p, kRecordNumber);
+  return true;
+}
+
+// Line `index` of list box `list` becomes the current record's line; -1 appends.
+bool ShowRecordInList(Player& p, DbLinkRec& db, std::string_view list, std::int32_t index) {
+  if (!db.current) return false;
+  ControlRec* c = FindByName(p.app().controls, list);
+  if (!c || !c->window) return false;
+  std::optional<std::vector<std::string>> fields = ReadFieldList(p, db.name);
+  if (!fields || fields->empty()) return false;
+  DecodeRecord(p, *fields, db.records[*db.current]);
+  const std::string& line = p.database_scratch().display_line;
+  if (index == -1) {
+    c->window->AddItem(line);
+  } else {
+    c->window->InsertItem(index, line);
+    c->window->DeleteItem(index + 1);
+  }
+  return true;
+}
+
+std::optional<std::vector<std::string>> Fields(Player& p, const DbLinkRec& db) {
+  std::optional<std::vector<std::string>> fields = ReadFieldList(p, db.name);
+  if (!fields || fields->empty()) return std::nullopt;
+  return fields;
+}
+
+}  // namespace
+
+bool DbOpen(Player& p, std::string_view t) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  if (db->open_flag) return true;
+  std::optional<std::filesystem::path> path = DataFilePath(p, db->name);
+  std::string bytes;
+  if (!path || !ReadWholeFile(*path, bytes)) return false;
+  // Records added while the database was closed stay in front of the
+  // file's records, and the count covers them all.
+  std::size_t size = RecordSize(*db);
+  if (size > 0)
+    for (std::size_t pos = 0; pos + size <= bytes.size(); pos += size) db->records.push_back(bytes.substr(pos, size));
+  SyncCount(*db);
+  db->open_flag = 1;
+  db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(0);
+  Show(p, *db);
+  return true;
+}
+
+bool DbClose(Player& p, std::string_view t) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  // Writing a database that was never read would replace the stored records
+  // with the few in memory: refused.
+  if (!db->open_flag) return false;
+  std::optional<std::filesystem::path> path = DataFilePath(p, db->name);
+  std::error_code ec;
+  if (!path || !std::filesystem::is_regular_file(*path, ec)) return false;
+  std::string bytes;
+  bytes.reserve(db->records.size() * RecordSize(*db));
+  for (const std::string& r : db->records) bytes += r;
+  if (!ReplaceFileContents(*path, bytes)) return false;  // the old file and the records stay
+  db->records.clear();
+  db->current.reset();
+  SyncCount(*db);
+  db->open_flag = 0;
+  return true;
+}
+
+bool DbAdd(Player& p, std::string_view t, std::string_view list) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  std::optional<std::vector<std::string>> fields = Fields(p, *db);
+  if (!fields) return false;
+  std::string record = BuildRecord(p, *db, *fields);
+  if (IsEmptyRecord(record)) return true;
+  db->records.push_back(std::move(record));
+  db->current = db->records.size() - 1;
+  SyncCount(*db);
+  ShowRecordInList(p, *db, list, -1);
+  return true;
+}
+
+bool DbDelete(Player& p, std::string_view t, std::string_view position_var) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db || !db->current) return false;
+  const IntVarRec* v = FirstIntVar(p, position_var);
+  if (!v || v->value == -1) return false;
+  std::size_t n = v->value < 0 ? 0 : static_cast<std::size_t>(v->value);
+  if (n >= db->records.size()) return false;
+  std::size_t count = db->records.size();
+  db->records.erase(db->records.begin() + static_cast<std::ptrdiff_t>(n));
+  if (count == 1) {
+    db->current.reset();
+    ClearDatabaseVariables(p, db->name);
+  } else if (n == count - 1) {
+    db->current = n - 1;  // the one before becomes last and current
+  } else {
+    db->current = n;  // the one after moves into its place
+  }
+  SyncCount(*db);
+  return true;
+}
+
+bool DbUpdate(Player& p, std::string_view t, std::string_view list) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  std::optional<std::vector<std::string>> fields = Fields(p, *db);
+  if (!fields) return false;
+  std::string record = BuildRecord(p, *db, *fields);
+  bool empty = IsEmptyRecord(record);
+  if (!empty && db->current) db->records[*db->current] = record;
+  const IntVarRec* number = FirstIntVar(p, kRecordNumber);
+  std::int32_t line = number ? number->value : -1;
+  if (!empty) ShowRecordInList(p, *db, list, line);
+  return true;
+}
+
+bool DbGoTo(Player& p, std::string_view t, std::string_view position_var) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  const IntVarRec* v = FirstIntVar(p, position_var);
+  std::int32_t n = v ? v->value : 0;
+  if (n < 0) return false;
+  if (db->records.empty()) {
+    db->current.reset();
+    return true;
+  }
+  db->current = std::min<std::size_t>(static_cast<std::size_t>(n), db->records.size() - 1);
+  return true;
+}
+
+bool DbPosition(Player& p, std::string_view t, std::string_view position_var) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db || !db->current) return false;
+  p.values().last_integer = static_cast<std::int32_t>(*db->current);
+  StoreLastInteger(p, position_var);
+  return true;
+}
+
+bool DbFirst(Player& p, std::string_view t) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(0);
+  return Show(p, *db);
+}
+
+bool DbLast(Player& p, std::string_view t) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(db->records.size() - 1);
+  return Show(p, *db);
+}
+
+bool DbShow(Player& p, std::string_view t) {
+  DbLinkRec* db = FindDb(p, t);
+  return db && Show(p, *db);
+}
+
+bool DbNext(Player& p, std::string_view t) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db || !db->current || *db->current + 1 >= db->records.size()) return false;
+  ++*db->current;
+  return Show(p, *db);
+}
+
+bool DbPrevious(Player& p, std::string_view t) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db || db->records.empty() || db->current == std::size_t{0}) return false;
+  // Without a current record the walk for its predecessor finds the last.
+  db->current = db->current ? *db->current - 1 : db->records.size() - 1;
+  return Show(p, *db);
+}
+
+bool DbCount(Player& p, std::string_view t, std::string_view count_var) {
+  DbLinkRec* db = FindDb(p, t);
+  p.values().last_integer = db ? static_cast<std::int32_t>(db->records.size()) : 0;
+  StoreLastInteger(p, count_var);
+  return db != nullptr;
+}
+
+bool DbDeleteAll(Player& p, std::string_view t) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  if (db->records.empty()) return true;
+  db->records.clear();
+  db->current.reset();
+  SyncCount(*db);
+  ClearDatabaseVariables(p, db->name);
+  return true;
+}
+
+bool DbFillList(Player& p, std::string_view t, std::string_view list, std::string_view field,
+                std::int32_t all_fields) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(0);
+  if (db->records.empty() || db->record_size <= 0) return false;
+  ControlRec* c = FindByName(p.app().controls, list);
+  if (!c || !c->window) return false;
+  std::optional<std::vector<std::string>> fields = Fields(p, *db);
+  if (!fields) return false;
+  for (const std::string& record : db->records) {
+    p.database_scratch().display_line.clear();
+    if (all_fields == 1) {
+      DecodeRecord(p, *fields, record);
+    } else {
+      std::size_t pos = 0;
+      for (const std::string& f : *fields)
+        pos = f == field ? DecodeField(p, f, record, pos) : pos + FieldWidth(p.app(), f);
+      TrimTrailingBlanks(p.database_scratch().display_line);
+    }
+    c->window->AddItem(p.database_scratch().display_line);
+  }
+  db->current = 0;
+  Show(p, *db);
+  return true;
+}
+
+bool DbFind(Player& p, std::string_view t, std::string_view value_name, std::string_view field) {
+  SetRecordNumber(p, -1);
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(0);
+  if (db->records.empty() || db->record_size <= 0) return false;
+  GetValue(p, value_name);
+  std::string wanted = p.values().scratch;
+  TrimTrailingBlanks(wanted);
+  std::optional<std::vector<std::string>> fields = Fields(p, *db);
+  if (!fields) return false;
+  for (std::size_t i = 0; i < db->records.size(); ++i) {
+    db->current = i;
+    p.database_scratch().display_line.clear();
+    std::size_t pos = 0;
+    for (const std::string& f : *fields) {
+      pos = DecodeField(p, f, db->records[i], pos);
+      if (f != field) continue;
+      std::string found = p.database_scratch().last_field_text;
+      TrimTrailingBlanks(found);
+      if (found == wanted) return Show(p, *db), true;
+    }
+  }
+  db->current.reset();
+  return true;
+}
+
+bool DbTotal(Player& p, std::string_view t, std::string_view total_var) {
+  DbLinkRec* db = FindDb(p, t);
+  if (!db) return false;
+  db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(0);
+  if (db->records.empty() || db->record_size <= 0) return false;
+  std::optional<std::vector<std::string>> fields = Fields(p, *db);
+  if (!fields) return false;
+  DatabaseScratch& d = p.database_scratch();
+  d.integer_total = 0;
+  d.number_total = 0.0;
+  d.last_numeric = DatabaseScratch::Numeric::None;
+  for (const std::string& record : db->records) DecodeRecord(p, *fields, record);
+  db->current.reset();
+  if (d.last_numeric == DatabaseScratch::Numeric::Integer) {
+    for (IntVarRec& v : p.app().int_vars)
+      if (v.name == total_var) v.value = d.integer_total;
+  } else {
+    for (NumberVarRec& v : p.app().number_vars)
+      if (v.name == total_var) v.value = d.number_total;
+  }
+  return true;
+}
+
+void ClearDatabaseVariables(Player& p, std::string_view name) {
+  Application& app = p.app();
+  for (TextVarRec& v : app.text_vars)
+    if (v.database == name) v.data.clear();
+  for (IntVarRec& v : app.int_vars)
+    if (v.database == name) v.value = 0;
+  for (NumberVarRec& v : app.number_vars)
+    if (v.database == name) v.value = 0.0;
+}
+
+}  // namespace korset

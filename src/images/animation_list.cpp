@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include "images/animation_list.h"
+
+#include "appfile/app_file.h"
+#include "database/line_list.h"
+
+namespace korset {
+
+std::vector<std::string> ReadAnimationList(std::string_view bytes) {
+  return ReadLineList(bytes, kAnimationListRules);
+}
+
+std::optional<std::vector<std::string>> LoadAnimationList(const std::filesystem::path& file) {
+  std::string bytes;
+  if (!ReadWholeFile(file, bytes)) return std::nullopt;
+  return ReadAnimationList(bytes);
+}
+
+}  // namespace korset
