@@ -172,5 +172,56 @@ actions:
   EXPECT_EQ(Run("dump " + Path("app.dat") + " --vars").status, 2);  // an option of run only
 }
 
+TEST_F(ToolCli, RunWorksADatabaseThroughItsControls) {
+  Write(dir_ / "PEOPLE.REC", "who\nage\n\n");
+  Write(dir_ / "PEOPLE.DBS", "");
+  Write(dir_ / "app.yaml", R"(
+header: {on_open: start}
+text_vars: [{name: who, capacity: 8}]
+int_vars: [{name: age, width: 3}, {name: RECORD_NUMBER}, {name: n}, {name: sum}, {name: one, value: 1}]
+databases: [{name: PEOPLE, record_size: 12}]
+controls:
+  - {name: list, form_name: MAIN_WINDOW, kind: list_box}
+  - {name: more, form_name: MAIN_WINDOW, kind: push_button, click_name: add_more}
+string_vars: [{name: ann, text: Ann}, {name: bob, text: Bob}, {name: cy, text: Cy}, {name: want, text: Bob},
+              {name: a30, text: "30"}, {name: a25, text: "25"}, {name: a41, text: "41"}]
+actions:
+  - {name: start, kind: db_open, target: PEOPLE}
+  - {name: start, kind: var_copy_text, target: ann, operand: who}
+  - {name: start, kind: var_text_to_number, target: a30, operand: age}
+  - {name: start, kind: db_add, target: PEOPLE, operand: list}
+  - {name: start, kind: var_copy_text, target: bob, operand: who}
+  - {name: start, kind: var_text_to_number, target: a25, operand: age}
+  - {name: start, kind: db_add, target: PEOPLE, operand: list}
+  - {name: start, kind: button_click, target: more}
+  - {name: add_more, kind: var_copy_text, target: cy, operand: who}
+  - {name: add_more, kind: var_text_to_number, target: a41, operand: age}
+  - {name: add_more, kind: db_add, target: PEOPLE, operand: list}
+  - {name: add_more, kind: db_count, target: PEOPLE, operand: n}
+  - {name: add_more, kind: db_total, target: PEOPLE, text: sum}
+  - {name: add_more, kind: db_find, target: PEOPLE, operand: want, text: who}
+  - {name: add_more, kind: db_close, target: PEOPLE}
+  - {name: again, kind: db_open, target: PEOPLE}
+  - {name: again, kind: db_go_to, target: PEOPLE, operand: one}
+  - {name: again, kind: db_show, target: PEOPLE}
+  - {name: again, kind: db_fill_list, target: PEOPLE, operand: list, text: who, option: 0}
+)");
+  ASSERT_EQ(Run("build " + Path("app.yaml") + " -o " + Path("app.dat")).status, 0);
+  Result r = Run("run " + Path("app.dat") + " --vars --controls");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The click on "more" runs after start; find shows Bob; close writes all three.
+  EXPECT_NE(r.out.find("who = Bob\nage =  25\nRECORD_NUMBER = 1\nn = 3\nsum = 96\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("control list \"\" items [\"Ann      30\", \"Bob      25\", \"Cy       41\"]"),
+            std::string::npos) << r.out;
+  EXPECT_EQ(Read(dir_ / "PEOPLE.DBS"),
+            std::string("Ann\0\0\0\0\0\x1e\0\0\0Bob\0\0\0\0\0\x19\0\0\0Cy\0\0\0\0\0\0\x29\0\0\0", 36));
+
+  // Opened again, the file's records come back; the list shows one field.
+  r = Run("run " + Path("app.dat") + " --no-open --event again --vars --controls");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("control list \"\" items [\"Ann\", \"Bob\", \"Cy\"]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("who = Ann\nage =  30\nRECORD_NUMBER = 0\n"), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace korset::tool

@@ -26,6 +26,7 @@ struct CommandLine {
   // run
   std::vector<std::string> events;  ///< --event NAME, in order
   bool vars = false;
+  bool controls = false;
   bool trace = false;
   bool no_open = false;
   long max_steps = 100000;

@@ -47,6 +47,8 @@ std::optional<std::string> ParseCommandLine(const std::string& command,
       cl.events.push_back(v);
     } else if (run && a == "--vars") {
       cl.vars = true;
+    } else if (run && a == "--controls") {
+      cl.controls = true;
     } else if (run && a == "--trace") {
       cl.trace = true;
     } else if (run && a == "--no-open") {

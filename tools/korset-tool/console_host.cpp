@@ -3,6 +3,9 @@
 
 #include <ostream>
 
+#include "actions/text_file_ops.h"
+#include "appfile/control_kinds.h"
+#include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "platform/string_table.h"
 
@@ -41,6 +44,50 @@ void ConsoleHost::Attach(const Application& app) {
   main_title_ = app.header.title;
   for (const MenuItemRec& item : app.menu_items)
     menu_text_[&item] = item.shortcut.empty() ? item.text : item.text + "\t" + item.shortcut;
+}
+
+void ConsoleHost::OpenControls(Player& player) {
+  for (ControlRec& c : player.app().controls) {
+    auto kind = static_cast<ControlKind>(c.kind);
+    if (!ControlKindToName(c.kind)) continue;  // no window class
+    bool items = kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
+    ControlRec* record = &c;
+    auto control = std::make_unique<ConsoleControl>(items && c.option4 != 0, [this, record] {
+      if (!record->click_name.empty()) posted_.push_back({false, record->click_name});
+    });
+    if (items) {
+      if (auto file = player.AppFile(c.content)) FillItemsFromFile(control.get(), *file);
+      if (c.option5 != 0 && control->ItemCount() > 0) control->Select(0);
+    } else if (kind != ControlKind::Bitmap && kind != ControlKind::RichEdit && kind != ControlKind::Animation &&
+               !(kind == ControlKind::PushButton && c.transparent == 1)) {
+      GetValue(player, c.content);
+      control->SetText(player.values().scratch);
+    }
+    if ((kind == ControlKind::CheckBox || kind == ControlKind::RadioButton) && c.option5 != 0)
+      control->SetCheckState(1);
+    control->SetVisible(c.visible != 0);
+    c.window = control.get();
+    controls_.push_back(std::move(control));
+  }
+}
+
+void ConsoleHost::PrintControls(const Player& player) const {
+  for (const ControlRec& c : player.app().controls) {
+    auto* control = static_cast<const ConsoleControl*>(c.window);
+    if (!control) continue;
+    out_ << "control " << Name(c.name) << " " << Quote(control->Text());
+    auto kind = static_cast<ControlKind>(c.kind);
+    if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox) {
+      out_ << " items [";
+      for (std::size_t i = 0; i < control->items().size(); ++i) out_ << (i ? ", " : "") << Quote(control->items()[i]);
+      out_ << "] selected " << control->SelectedIndex();
+    }
+    if (kind == ControlKind::CheckBox || kind == ControlKind::RadioButton)
+      out_ << (control->CheckState() == 1 ? " checked" : " unchecked");
+    if (!control->visible()) out_ << " hidden";
+    if (!control->enabled()) out_ << " disabled";
+    out_ << "\n";
+  }
 }
 
 std::string ConsoleHost::Quote(std::string_view text) const {

@@ -8,9 +8,12 @@
 #include <deque>
 #include <iosfwd>
 #include <map>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "actions/player.h"
+#include "console_control.h"
 #include "platform/host.h"
 
 namespace korset::tool {
@@ -26,6 +29,13 @@ class ConsoleHost : public Host {
 
   /// Takes the titles and menu labels the application starts with.
   void Attach(const Application& app);
+
+  /// Gives every control a console window, as if all forms were open, with
+  /// its first text or items; a click posts its click name.
+  void OpenControls(Player& player);
+
+  /// One line per control with a window: its text, items and state.
+  void PrintControls(const Player& player) const;
 
   std::deque<Posted>& posted() { return posted_; }
 
@@ -65,6 +75,7 @@ class ConsoleHost : public Host {
   std::deque<Posted> posted_;
   std::string main_title_;
   std::map<const MenuItemRec*, std::string> menu_text_;
+  std::vector<std::unique_ptr<ConsoleControl>> controls_;
 };
 
 }  // namespace korset::tool

@@ -60,17 +60,22 @@ void PrintVariables(Player& player, std::ostream& out) {
 
 int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (cl.help) {
-    out << "Usage: korset-tool run APPFILE|APPDIR [--event NAME]... [--vars] [--trace]\n"
-           "                       [--no-open] [--max-steps N] [--codepage CP]\n\n"
+    out << "Usage: korset-tool run APPFILE|APPDIR [--event NAME]... [--vars] [--controls]\n"
+           "                       [--trace] [--no-open] [--max-steps N] [--codepage CP]\n\n"
            "Runs an application's logic on the console. The application directory is\n"
            "the file's directory. The header's on-open name runs first (unless\n"
            "--no-open), then each --event NAME in order, each as a click would: a\n"
            "dialog of that name opens, else a message box of that name shows, else its\n"
-           "actions run. Names that actions post run afterwards, first in, first out.\n"
+           "actions run. Names that actions post run afterwards, first in, first out.\n\n"
            "Every call to the desktop is printed as one line; message boxes are\n"
-           "answered OK. --vars prints every variable at the end; --trace prints each\n"
-           "name run and each action executed on standard error. --max-steps bounds\n"
-           "the posted names (default 100000) so that an endless jump loop stops.\n";
+           "answered OK and file dialogs cancelled. Every control has a console window,\n"
+           "as if all forms were open: it keeps its text, items and state, and a click\n"
+           "on it runs its click name.\n\n"
+           "  --vars          print every variable at the end\n"
+           "  --controls      print every control at the end\n"
+           "  --trace         print each name run and each action executed (stderr)\n"
+           "  --max-steps N   stop after N posted names (default 100000), so that an\n"
+           "                  endless jump loop ends (exit status 3)\n";
     return kExitOk;
   }
   if (cl.positional.size() != 1) {
@@ -87,6 +92,7 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   ConsoleHost host(out, cl.codec);
   Player player(std::move(app), app_dir, host, cl.codec);
   host.Attach(player.app());
+  host.OpenControls(player);
   if (cl.trace) player.SetTrace([&err](const std::string& line) { err << line << "\n"; });
 
   long steps = 0;
@@ -109,9 +115,11 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
   } catch (const Runaway&) {
     if (cl.vars) PrintVariables(player, out);
+    if (cl.controls) host.PrintControls(player);
     return kExitRunaway;
   }
   if (cl.vars) PrintVariables(player, out);
+  if (cl.controls) host.PrintControls(player);
   return kExitOk;
 }
 
