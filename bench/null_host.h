@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A host that does nothing, so that benchmarks measure the engine alone.
+
+#include "platform/host.h"
+
+namespace korset::bench {
+
+class NullHost : public Host {
+ public:
+  void ShowMessageBox(WindowHandle, std::string_view, std::string_view, MessageIcon) override {}
+  void ShowErrorBox(int) override {}
+  WindowHandle FocusWindow() override { return 0; }
+  void InvalidateFocusWindow() override {}
+  void OpenDialog(const DialogRec&, WindowHandle) override {}
+  void CloseDialog(const DialogRec&) override {}
+  std::optional<std::string> WindowTitle(const TitledWindow&) override { return std::nullopt; }
+  void SetWindowTitle(const TitledWindow&, std::string_view) override {}
+  void ShowFormWindow(const WindowRec&, bool) override {}
+  void PostRunNameAtFocus(std::string) override {}
+  void PostClose() override {}
+  void SetMenuItemText(const MenuItemRec&, std::string_view) override {}
+  std::optional<std::string> MenuItemText(const MenuItemRec&) override { return std::nullopt; }
+  void SetMenuItemState(const MenuItemRec&, MenuItemState) override {}
+  void PlayWave(const std::filesystem::path&, bool) override {}
+  void StopSound() override {}
+  void RunProgram(std::string_view) override {}
+  std::optional<std::string> ChooseFile(FileDialog, WindowHandle, std::string_view, std::string_view,
+                                        std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  void LoadRichText(const ControlRec&, const std::filesystem::path&) override {}
+  void Print(const ControlRec&, PrintSource) override {}
+  void Browse(const ControlRec&, BrowserCommand, std::string_view) override {}
+};
+
+}  // namespace korset::bench
