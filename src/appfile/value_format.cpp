@@ -11,8 +11,12 @@ namespace {
 
 constexpr std::size_t kMaxText = 2047;
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Pads `body` to `width` as printf does; `zero_pad` puts the zeros after the
 // sign. `extra_zeros` are trailing digits that `body` stands for but does
@@ -21,7 +25,9 @@ std::string Pad(std::string body, std::size_t extra_zeros, std::int64_t width, b
   bool left = width < 0;
   std::uint64_t field = static_cast<std::uint64_t>(left ? -width : width);
   std::uint64_t length = body.size() + extra_zeros;
-  std::size_t pad = field > length ? static_cast<std::size_t>(std::min<std::uint64_t>(field - length, kMaxText)) : 0;
+  std::size_t pad =
+      field > length ? static_cast<std::size_t>(std::min<std::uint64_t>(field - length, kMaxText))
+                     : 0;
   body.append(std::min(extra_zeros, kMaxText), '0');
   std::string out;
   if (left) {
@@ -38,6 +44,25 @@ std::string Pad(std::string body, std::size_t extra_zeros, std::int64_t width, b
   }
   if (out.size() > kMaxText) out.resize(kMaxText);
   return out;
+}
+
+// For a number too large or too small for a double: the power of ten just
+// above its first significant digit (positive for huge, not positive for
+// tiny), from the mantissa's digits and the exponent, saturated.
+std::int64_t DecimalMagnitude(std::string_view mantissa, std::string_view exponent) {
+  std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  std::size_t first = mantissa.find_first_not_of("0.");
+  std::int64_t magnitude = 0;
+  if (first != std::string_view::npos)
+    magnitude = first < point ? static_cast<std::int64_t>(point - first)
+                              : -static_cast<std::int64_t>(first - point - 1);
+  std::int64_t e = 0;
+  bool negative = false;
+  for (char c : exponent.substr(std::min<std::size_t>(1, exponent.size()))) {
+    if (c == '-') negative = true;
+    if (IsDigit(c)) e = std::min<std::int64_t>(e * 10 + (c - '0'), std::int64_t{1} << 40);
+  }
+  return magnitude + (negative ? -e : e);
 }
 
 }  // namespace
@@ -82,10 +107,11 @@ std::int32_t ParseIntegerText(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   std::int64_t value = 0;
   constexpr std::int64_t kLimit = std::int64_t{1} << 32;
-  for (; i < text.size() && IsDigit(text[i]); ++i) value = std::min(value * 10 + (text[i] - '0'), kLimit);
+  for (; i < text.size() && IsDigit(text[i]); ++i)
+    value = std::min(value * 10 + (text[i] - '0'), kLimit);
   if (negative) value = -value;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 double ParseNumberText(std::string_view text) {
@@ -111,15 +137,13 @@ double ParseNumberText(std::string_view text) {
     }
   }
   double value = 0.0;
-  auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
-    // Too large or too small for a double: decide by the exponent's sign,
-    // and by the mantissa's size when there is no exponent.
-    std::string_view exponent = text.substr(mantissa_end, i - mantissa_end);
-    bool tiny = exponent.find('-') != std::string_view::npos;
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-  }
-  (void)ptr;
+  auto result =
+      std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range)
+    value = DecimalMagnitude(text.substr(start, mantissa_end - start),
+                             text.substr(mantissa_end, i - mantissa_end)) > 0
+                ? std::numeric_limits<double>::infinity()
+                : 0.0;
   return negative ? -value : value;
 }
 
