@@ -185,7 +185,7 @@ constexpr std::array<ActionKindInfo, kActionKindCount> kKinds = {{
     {167, "db_open", R::Database, R::None, R::None, h::DbOpen},
     {168, "db_close", R::Database, R::None, R::None, h::DbClose},
     {169, "db_add", R::Database, R::Control, R::None, h::DbAdd},
-    {170, "db_delete", R::Database, R::Control, R::None, h::DbDelete},
+    {170, "db_delete", R::Database, R::IntVar, R::None, h::DbDelete},
     {171, "db_update", R::Database, R::Control, R::None, h::DbUpdate},
     {172, "db_go_to", R::Database, R::IntVar, R::None, h::DbGoTo},
     {173, "db_position", R::Database, R::IntVar, R::None, h::DbPosition},
