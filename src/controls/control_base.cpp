@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "controls/control_base.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "actions/app_ops.h"
+#include "appfile/named_values.h"
+#include "appfile/records.h"
+#include "forms/form.h"
+#include "shell/main_window.h"
+
+namespace korset::ui {
+
+ControlBase::ControlBase(Form& form, ControlRec& record, QWidget* widget)
+    : form_(&form), record_(record), widget_(widget) {
+  record_.window = this;
+  widget_->setMouseTracking(true);
+}
+
+ControlBase::~ControlBase() {
+  // The hint a control showed goes with it.
+  if (hint_shown_) {
+    hint_shown_ = false;
+    shell().SetHintText("");
+  }
+  if (record_.window == this) record_.window = nullptr;
+}
+
+Shell& ControlBase::shell() const { return form_->shell(); }
+
+QString ControlBase::QtText() const { return shell().Text(text_); }
+
+void ControlBase::SetText(std::string_view text) {
+  text_.assign(text);
+  OnTextChanged();
+}
+
+void ControlBase::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+void ControlBase::SetVisible(bool visible) { widget_->setVisible(visible); }
+void ControlBase::Focus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool ControlBase::HasTabStop() const { return widget_->focusPolicy() & Qt::TabFocus; }
+
+void ControlBase::SetTabStop(bool tab_stop) {
+  Qt::FocusPolicy p = widget_->focusPolicy();
+  widget_->setFocusPolicy(tab_stop ? Qt::FocusPolicy(p | Qt::TabFocus) : Qt::FocusPolicy(p & ~Qt::TabFocus));
+}
+
+void ControlBase::PostClick() {
+  // A posted release, handled after the current run like any posted message.
+  QWidget* w = widget_;
+  QMetaObject::invokeMethod(
+      w, [this] { OnClickReleased(); }, Qt::QueuedConnection);
+}
+
+void ControlBase::Invalidate(bool) { widget_->update(); }
+
+void ControlBase::InvalidateBehind() {
+  if (QWidget* parent = widget_->parentWidget()) parent->update(widget_->geometry());
+}
+
+void ControlBase::UpdateParent() {
+  if (QWidget* parent = widget_->parentWidget()) parent->repaint();
+}
+
+void ControlBase::OnClickReleased() { PostClickName(); }
+
+void ControlBase::TrackPointer(QPoint pos, bool plays_entry_sound) {
+  if (shell().app().header.show_pointer_position && shell().main_window())
+    shell().main_window()->ShowPointerPosition(pos);
+  if (!widget_->rect().contains(pos)) {
+    PointerLeft(plays_entry_sound);
+    return;
+  }
+  if (plays_entry_sound && record_.entry_sound && !entry_sound_played_) {
+    entry_sound_played_ = true;
+    PlaySound(record_.alt_name);
+  }
+  ShowHint();
+}
+
+void ControlBase::PointerLeft(bool plays_entry_sound) {
+  if (plays_entry_sound) entry_sound_played_ = false;
+  HideHint();
+}
+
+void ControlBase::ShowHint() {
+  if (record_.hint_name.empty() || hint_shown_) return;
+  hint_shown_ = true;
+  GetValue(shell().player(), record_.hint_name);  // also the hint text
+  shell().RefreshHintDisplays();
+}
+
+void ControlBase::HideHint() {
+  if (record_.hint_name.empty() || !hint_shown_) return;
+  hint_shown_ = false;
+  shell().SetHintText("");
+}
+
+void ControlBase::PlaySound(std::string_view file) { PlayWave(shell().player(), "N", file); }
+
+void ControlBase::PlayClickSound(bool def_wav_with_entry_sound) {
+  PlaySound(def_wav_with_entry_sound && record_.entry_sound ? std::string_view("DEF.WAV")
+                                                            : std::string_view(record_.alt_name));
+}
+
+void ControlBase::PostClickName(bool even_when_empty) {
+  if (record_.click_name.empty() && !even_when_empty) return;
+  form_->PostRunName(record_.click_name);
+}
+
+}  // namespace korset::ui

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// Kinds whose window classes are still to come: their creation fails as a
+// kind without a class does (error box 7).
+
+#include "controls/controls.h"
+#include "controls/marquee_steps.h"
+
+namespace korset::ui {
+
+ControlBase* CreateLabel(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateEdit(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreatePushButton(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateRadioButton(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateListBox(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateComboBox(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateCheckBox(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateBitmapControl(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateRichEdit(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateMarquee(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateAnimation(Form&, ControlRec&) { return nullptr; }
+ControlBase* CreateWebBrowser(Form&, ControlRec&) { return nullptr; }
+void StepMarquees(Form&) {}
+
+}  // namespace korset::ui

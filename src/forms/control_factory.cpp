@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "forms/control_factory.h"
+
+#include <QDate>
+
+#include "appfile/control_kinds.h"
+#include "appfile/named_values.h"
+#include "controls/control_base.h"
+#include "controls/controls.h"
+#include "forms/form.h"
+
+namespace korset::ui {
+namespace {
+
+using Factory = ControlBase* (*)(Form&, ControlRec&);
+
+// The window class of each kind.
+Factory FactoryFor(std::int32_t kind) {
+  switch (static_cast<ControlKind>(kind)) {
+    case ControlKind::Label: return CreateLabel;
+    case ControlKind::Edit: return CreateEdit;
+    case ControlKind::PushButton: return CreatePushButton;
+    case ControlKind::RadioButton: return CreateRadioButton;
+    case ControlKind::ListBox: return CreateListBox;
+    case ControlKind::ComboBox: return CreateComboBox;
+    case ControlKind::CheckBox: return CreateCheckBox;
+    case ControlKind::Bitmap: return CreateBitmapControl;
+    case ControlKind::RichEdit: return CreateRichEdit;
+    case ControlKind::Marquee: return CreateMarquee;
+    case ControlKind::Animation: return CreateAnimation;
+    case ControlKind::WebBrowser: return CreateWebBrowser;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string InitialText(Form& form, const ControlRec& c) {
+  Player& player = form.shell().player();
+  if (IsDateField(player.app(), c.content)) return QDate::currentDate().toString("MM/dd/yy").toStdString();
+  GetValue(player, c.content);
+  return player.values().scratch;
+}
+
+bool CreateControl(Form& form, ControlRec& c) {
+  Factory factory = FactoryFor(c.kind);
+  ControlBase* control = factory ? factory(form, c) : nullptr;
+  if (!control) {
+    form.shell().player().host().ShowErrorBox(7);
+    return false;
+  }
+  QWidget* w = control->widget();
+  QRect r(c.x, c.y, c.width, c.height);  // as stored; the first layout applies the rules
+  w->setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
+  if (c.kind != static_cast<std::int32_t>(ControlKind::WebBrowser)) w->setFont(form.shell().FontByName(c.font_name));
+  if (!c.tooltip_name.empty())
+    if (const std::string* tip = TooltipTextByName(form.shell().app(), c.tooltip_name))
+      w->setToolTip(form.shell().Text(*tip));
+  return true;
+}
+
+}  // namespace korset::ui

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "resources/bitmap_image.h"
+
+#include "images/bitmap_decoder.h"
+#include "images/bitmap_file.h"
+
+namespace korset::ui {
+
+std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file) {
+  std::optional<PackedBitmap> packed = ReadBitmapFile(file);
+  if (!packed) return std::nullopt;
+  std::optional<RgbaImage> rgba = DecodeBitmap(*packed);
+  if (!rgba || rgba->width <= 0 || rgba->height <= 0) return std::nullopt;
+  QImage image(rgba->pixels.data(), rgba->width, rgba->height, rgba->width * 4, QImage::Format_RGBA8888);
+  return image.copy();  // own the pixels
+}
+
+}  // namespace korset::ui

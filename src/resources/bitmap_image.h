@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+#include <optional>
+
+namespace korset::ui {
+
+/// A bitmap file read and decoded by the engine, as a QImage; nullopt when
+/// the file cannot be read or decoded.
+std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file);
+
+}  // namespace korset::ui

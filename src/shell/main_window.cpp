@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTime>
+
+#include "actions/dispatcher.h"
+#include "actions/label_ticks.h"
+#include "controls/marquee_steps.h"
+#include "forms/form.h"
+#include "shell/frame_metrics.h"
+#include "shell/main_frame.h"
+#include "shell/menu_bar.h"
+#include "shell/run_name_event.h"
+
+namespace korset::ui {
+namespace {
+
+constexpr int kFastTimerMs = 100;
+constexpr int kSlowTimerMs = 500;
+constexpr int kClockTimerMs = 1000;
+
+FrameKind MainFrameKind(const AppHeader& h) { return h.border_style == 4 ? FrameKind::Sizing : FrameKind::Dialog; }
+
+}  // namespace
+
+MainWindow::MainWindow(Shell& shell) : shell_(shell) {
+  shell_.set_main_window(this);
+  const AppHeader& h = shell_.app().header;
+  setWindowTitle(shell_.Text(h.title));
+
+  menus_ = new MenuBar(shell_, this);
+
+  // The main frame scrolls the main form by the header's extents.
+  frame_ = new MainFrame(h.scroll_width, h.scroll_height, this);
+  frame_->setFrameShape(h.sunken_frame == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+  frame_->setFrameShadow(QFrame::Sunken);
+
+  main_child_ = new Form(shell_, "MAIN_WINDOW", nullptr);
+  FormBackground background;
+  background.colour = h.system_dialog_colour ? shell_.ButtonFaceColour()
+                      : h.system_window_colour ? shell_.WindowColour()
+                                               : Shell::ColourOf(h.red, h.green, h.blue);
+  if (h.bitmap_background == 1) {
+    background.bitmap = shell_.LoadBitmap(h.background_bitmap);
+    background.mode = h.stretch_bitmap ? FormBackground::Mode::Stretched
+                      : h.centre_bitmap ? FormBackground::Mode::Centred
+                                        : FormBackground::Mode::Tiled;
+  }
+  main_child_->set_background(std::move(background));
+  frame_->setWidget(main_child_);
+  setCentralWidget(frame_);
+
+  if (std::optional<QImage> icon = shell_.LoadBitmap(h.icon_bitmap)) setWindowIcon(QPixmap::fromImage(*icon));
+
+  ApplyHeader();
+  main_child_->CreateFormControls();
+
+  connect(&fast_timer_, &QTimer::timeout, this, [this] { StepMarquees(*main_child_); });
+  connect(&slow_timer_, &QTimer::timeout, this, [this] { TickBlink(shell_.player()); });
+  connect(&clock_timer_, &QTimer::timeout, this, [this] { OnClockTick(); });
+  fast_timer_.start(kFastTimerMs);
+  slow_timer_.start(kSlowTimerMs);
+  clock_timer_.start(kClockTimerMs);
+  shell_.player().counters().fast_timer += 1;
+  shell_.player().counters().slow_timer += 1;
+}
+
+MainWindow::~MainWindow() {
+  if (main_child_) main_child_->DestroyControls();
+  shell_.set_main_window(nullptr);
+}
+
+QScrollArea* MainWindow::main_frame() const { return frame_; }
+
+QSize MainWindow::DesignedClientSize() const {
+  const AppHeader& h = shell_.app().header;
+  return FrameMetrics::ClientSize(QSize(h.width, h.height), MainFrameKind(h), true, false) -
+         QSize(0, menus_->empty() ? 0 : FrameMetrics::kMenuBar);
+}
+
+void MainWindow::ApplyHeader() {
+  const AppHeader& h = shell_.app().header;
+  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (h.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
+  if (h.maximize_box) flags |= Qt::WindowMaximizeButtonHint;
+  if (h.topmost) flags |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(flags);
+
+  // The menu bar comes on top of the designed client area.
+  QSize client = DesignedClientSize();
+  int menu_height = menus_->empty() ? 0 : menuBar()->sizeHint().height();
+  resize(client.width(), client.height() + menu_height);
+  if (h.border_style != 4 && !h.maximize_box) setFixedSize(size());
+  designed_pos_ = QPoint(h.x, h.y);
+}
+
+void MainWindow::ShowAtStart() {
+  const AppHeader& h = shell_.app().header;
+  if (h.centered) {
+    // Centred over the screen, kept on it.
+    QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 640, 480);
+    QSize outer = frameGeometry().size();
+    int x = (screen.width() - outer.width()) / 2 + screen.left();
+    int y = (screen.height() - outer.height()) / 2 + screen.top();
+    if (x < 0) x = 0;
+    else if (x + outer.width() > screen.width()) x = screen.width() - outer.width();
+    if (y < 0) y = 0;
+    else if (y + outer.height() > screen.height()) y = screen.height() - outer.height();
+    move(x, y);
+  } else {
+    move(designed_pos_);
+  }
+  if (h.start_maximized) showMaximized();
+  else show();
+  if (!h.centered && !h.start_maximized) {
+    // Placed once more after showing, one pixel larger, as the player always was.
+    if (minimumSize() == maximumSize()) setFixedSize(size() + QSize(1, 1));
+    else resize(size() + QSize(1, 1));
+  }
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  if (shell_.app().header.fixed_position == 1 && isVisible() && e->pos() != e->oldPos() && !isMaximized()) {
+    // The window cannot be moved: it goes back where it was.
+    QPoint back = e->oldPos();
+    QMetaObject::invokeMethod(this, [this, back] { move(back); }, Qt::QueuedConnection);
+  }
+}
+
+void MainWindow::ShowPointerPosition(QPoint pos) {
+  setWindowTitle(QString(" X %1 - Y %2").arg(pos.x() & 0xFFFF).arg(pos.y() & 0xFFFF));
+}
+
+void MainWindow::OnClockTick() {
+  QTime now = QTime::currentTime();
+  TickClock(shell_.player(), MakeClockText(now.hour(), now.minute(), now.second()));
+}
+
+void MainWindow::PostRunNameAtFocus(std::string name) {
+  QCoreApplication::postEvent(this, new RunNameEvent(std::move(name), 0, true));
+}
+
+void MainWindow::PostClose() {
+  QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::event(QEvent* e) {
+  if (e->type() == RunNameEvent::EventType()) {
+    auto* run = static_cast<RunNameEvent*>(e);
+    RunNamed(shell_.player(), HandleOf(QApplication::focusWidget()), run->name());
+    return true;
+  }
+  if (e->type() == QEvent::WindowActivate && shell_.app().header.keep_focus == 0 && main_child_) {
+    // Activation puts the focus on the form's first tab stop.
+    if (QWidget* first = main_child_->FirstTabStop()) {
+      first->setFocus(Qt::ActiveWindowFocusReason);
+      first->update();
+    }
+  }
+  return QMainWindow::event(e);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (!closing_) {
+    closing_ = true;
+    // The close name runs first; closing cannot be refused.
+    const std::string on_close = shell_.app().header.on_close;
+    if (!on_close.empty()) RunNamed(shell_.player(), main_child_->handle(), on_close);
+    fast_timer_.stop();
+    slow_timer_.stop();
+    clock_timer_.stop();
+    main_child_->DestroyControls();
+    shell_.player().host().StopSound();
+  }
+  e->accept();
+}
+
+}  // namespace korset::ui

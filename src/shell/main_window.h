@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The player's main window: caption and frame from the header, the menu
+// bar, the scrolling main frame holding the main form, the three timers,
+// the close name, and the names the action engine posts to it.
+
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QTimer>
+
+#include "shell/shell.h"
+
+namespace korset::ui {
+
+class Form;
+class MainFrame;
+class MenuBar;
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(Shell& shell);
+  ~MainWindow() override;
+
+  Shell& shell() { return shell_; }
+  Form* main_child() const { return main_child_; }
+  QScrollArea* main_frame() const;
+  MenuBar* menus() const { return menus_; }
+
+  /// The client size the header's outer size leaves for the main frame.
+  QSize DesignedClientSize() const;
+
+  /// Shows " X x - Y y" in the caption (the header's pointer-position flag).
+  void ShowPointerPosition(QPoint pos);
+
+  /// Places the window as the start-up does: centred or at the header's
+  /// position, maximised when the header says so.
+  void ShowAtStart();
+
+  /// Runs `name` after the current event for the window that has the focus.
+  void PostRunNameAtFocus(std::string name);
+
+  /// Closes as the user's close does, after the current event.
+  void PostClose();
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+
+ private:
+  void ApplyHeader();
+  void OnClockTick();
+
+  Shell& shell_;
+  MainFrame* frame_ = nullptr;
+  Form* main_child_ = nullptr;
+  MenuBar* menus_ = nullptr;
+  QTimer fast_timer_;
+  QTimer slow_timer_;
+  QTimer clock_timer_;
+  QPoint designed_pos_;
+  bool closing_ = false;
+};
+
+}  // namespace korset::ui

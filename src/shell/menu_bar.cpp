@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "shell/menu_bar.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "actions/menu_ops.h"
+#include "appfile/named_values.h"
+#include "shell/run_name_event.h"
+
+namespace korset::ui {
+
+int QtKeyOfVirtualKey(int vk) {
+  if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + (vk - 'A');
+  if (vk >= '0' && vk <= '9') return Qt::Key_0 + (vk - '0');
+  if (vk >= 0x70 && vk <= 0x87) return Qt::Key_F1 + (vk - 0x70);  // F1 to F24
+  if (vk >= 0x60 && vk <= 0x69) return Qt::Key_0 + (vk - 0x60);  // the number pad's digits
+  switch (vk) {
+    case 0x08: return Qt::Key_Backspace;
+    case 0x09: return Qt::Key_Tab;
+    case 0x0D: return Qt::Key_Return;
+    case 0x1B: return Qt::Key_Escape;
+    case 0x20: return Qt::Key_Space;
+    case 0x21: return Qt::Key_PageUp;
+    case 0x22: return Qt::Key_PageDown;
+    case 0x23: return Qt::Key_End;
+    case 0x24: return Qt::Key_Home;
+    case 0x25: return Qt::Key_Left;
+    case 0x26: return Qt::Key_Up;
+    case 0x27: return Qt::Key_Right;
+    case 0x28: return Qt::Key_Down;
+    case 0x2D: return Qt::Key_Insert;
+    case 0x2E: return Qt::Key_Delete;
+    case 0x6A: return Qt::Key_Asterisk;
+    case 0x6B: return Qt::Key_Plus;
+    case 0x6D: return Qt::Key_Minus;
+    case 0x6E: return Qt::Key_Period;
+    case 0x6F: return Qt::Key_Slash;
+    case 0xBA: return Qt::Key_Semicolon;
+    case 0xBB: return Qt::Key_Equal;
+    case 0xBC: return Qt::Key_Comma;
+    case 0xBD: return Qt::Key_Minus;
+    case 0xBE: return Qt::Key_Period;
+    case 0xBF: return Qt::Key_Slash;
+    case 0xC0: return Qt::Key_QuoteLeft;
+    case 0xDB: return Qt::Key_BracketLeft;
+    case 0xDC: return Qt::Key_Backslash;
+    case 0xDD: return Qt::Key_BracketRight;
+    case 0xDE: return Qt::Key_Apostrophe;
+    default: return 0;
+  }
+}
+
+std::string MenuBar::Label(const MenuItemRec& item) {
+  return item.shortcut.empty() ? item.text : item.text + "\t" + item.shortcut;
+}
+
+MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
+  std::vector<MenuItemRec>& items = shell_.app().menu_items;
+  if (items.empty()) return;
+  QMenuBar* bar = window->menuBar();
+  QMenu* popup = nullptr;
+  std::string title;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    MenuItemRec& item = items[i];
+    // Only neighbours group: a title that comes back makes a second popup.
+    if (!popup || item.popup != title) {
+      title = item.popup;
+      popup = bar->addMenu(shell_.Text(title));
+    }
+    if (item.text == "SEPARATOR") {
+      popup->addSeparator();
+      continue;
+    }
+    QAction* action = popup->addAction(shell_.Text(Label(item)));
+    action->setData(item.command_id);
+    action->setEnabled(item.grayed == 0);
+    action->setCheckable(true);
+    action->setChecked(item.checked != 0);
+    // An accelerator needs one of the three modifiers; the shortcut text is
+    // shown either way (after the tab of the label).
+    if (item.alt == 1 || item.shift == 1 || item.ctrl == 1) {
+      if (int key = QtKeyOfVirtualKey(item.key & 0xFFFF)) {
+        int mods = (item.alt == 1 ? Qt::ALT : 0) | (item.shift == 1 ? Qt::SHIFT : 0) | (item.ctrl == 1 ? Qt::CTRL : 0);
+        action->setShortcut(QKeySequence(key | mods));
+        action->setShortcutContext(Qt::ApplicationShortcut);
+      }
+    }
+    const std::int32_t id = item.command_id;
+    QObject::connect(action, &QAction::triggered, window, [this, id, action] {
+      // The check mark belongs to the application, not to the click.
+      action->setChecked(!action->isChecked());
+      RunMenuCommand(shell_.player(), HandleOf(shell_.main_window()), id);
+    });
+    QObject::connect(action, &QAction::hovered, window, [this, &item] {
+      shell_.player().values().hint.clear();
+      if (!item.hint.empty()) GetValue(shell_.player(), item.hint);
+      shell_.RefreshHintDisplays();
+    });
+    actions_[&item] = action;
+  }
+}
+
+QAction* MenuBar::ActionOf(const MenuItemRec& item) const {
+  auto it = actions_.find(&item);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* MenuBar::ActionNamed(const QString& name) const {
+  for (const MenuItemRec& item : shell_.app().menu_items)
+    if (shell_.Text(item.item_name) == name) return ActionOf(item);
+  return nullptr;
+}
+
+}  // namespace korset::ui

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "shell/player_app.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTimer>
+#include <cstdio>
+
+#include "actions/dispatcher.h"
+#include "appfile/app_file.h"
+#include "appfile/startup_settings.h"
+#include "forms/form.h"
+#include "shell/main_window.h"
+#include "shell/qt_host.h"
+#include "shell/script_runner.h"
+#include "shell/shell.h"
+
+namespace korset::ui {
+namespace {
+
+constexpr int kExitStartFailed = 2;
+
+// Faces of the authoring tool's desktop and the metric-compatible ones here.
+void SubstituteFonts() {
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  QFont::insertSubstitution("MS Shell Dlg", "Liberation Sans");
+  QFont::insertSubstitution("Microsoft Sans Serif", "Liberation Sans");
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  QFont::insertSubstitution("Helvetica", "Liberation Sans");
+  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+  QFont::insertSubstitution("Courier New", "Liberation Mono");
+  QFont::insertSubstitution("Courier", "Liberation Mono");
+}
+
+}  // namespace
+
+int RunPlayer(const Options& options) {
+  if (options.headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "korset";
+  char* argv[] = {name, nullptr};
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName("korset");
+  SubstituteFonts();
+
+  Shell shell(options);
+  QtHost host(shell);
+
+  // The settings file names the application file; failing either is
+  // error 2, and the player ends.
+  ApplicationLocation where = LocateApplicationFile(options.app_dir, options.codec);
+  Application app;
+  LoadResult loaded;
+  if (where.ok) loaded = LoadApplicationFile(where.app_file, app);
+  if (!where.ok || !loaded.ok) {
+    std::fprintf(stderr, "korset: %s\n", (where.ok ? loaded.message : where.message).c_str());
+    host.ShowErrorBox(where.ok ? loaded.error_id : kErrorReadDataFile);
+    return options.script ? kExitStartFailed : 0;
+  }
+
+  Player player(std::move(app), options.app_dir, host, options.codec);
+  shell.set_player(&player);
+  if (options.trace) player.SetTrace([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+
+  int status = 0;
+  {
+    MainWindow window(shell);
+    window.ShowAtStart();
+    // The open name runs once the window is up, before the loop.
+    const std::string on_open = player.app().header.on_open;
+    if (!on_open.empty()) RunNamed(player, window.main_child()->handle(), on_open);
+
+    std::unique_ptr<ScriptRunner> script;
+    if (options.script) {
+      script = std::make_unique<ScriptRunner>(shell, window, *options.script);
+      QTimer::singleShot(0, script.get(), [&] { status = script->Run(); });
+    }
+    QObject::connect(&qapp, &QApplication::lastWindowClosed, &qapp, &QApplication::quit);
+    qapp.exec();
+  }
+  shell.set_player(nullptr);
+  return status;
+}
+
+}  // namespace korset::ui

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#include "shell/qt_host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#ifdef KORSET_WITH_MULTIMEDIA
+#include <QSoundEffect>
+#endif
+
+#include "appfile/records.h"
+#include "platform/string_table.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
+#include "shell/run_name_event.h"
+
+namespace korset::ui {
+namespace {
+
+QWidget* WidgetOf(WindowHandle h) { return reinterpret_cast<QWidget*>(h); }
+
+const char* IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return "information";
+    case MessageIcon::Question: return "question";
+    case MessageIcon::Exclamation: return "exclamation";
+    case MessageIcon::Error: return "error";
+    case MessageIcon::None: break;
+  }
+  return "none";
+}
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtHost::QtHost(Shell& shell) : shell_(shell) {}
+QtHost::~QtHost() = default;
+
+QString QtHost::Quote(std::string_view bytes) const {
+  QString s = shell_.Text(bytes);
+  s.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n").replace('\r', "\\r");
+  return '"' + s + '"';
+}
+
+void QtHost::ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+                            MessageIcon icon) {
+  if (shell_.headless()) {
+    shell_.Log(QString("message box %1 %2 %3").arg(IconName(icon), Quote(caption), Quote(text)));
+    return;
+  }
+  QWidget* parent = owner ? WidgetOf(owner)->window() : shell_.main_window();
+  QMessageBox box(QtIcon(icon), shell_.Text(caption), shell_.Text(text), QMessageBox::Ok, parent);
+  box.exec();  // a nested loop: timers and posted names go on running
+}
+
+void QtHost::ShowErrorBox(int id) {
+  ShowMessageBox(FocusWindow(), StringTableText(id), kErrorBoxCaption, MessageIcon::Exclamation);
+}
+
+WindowHandle QtHost::FocusWindow() { return HandleOf(QApplication::focusWidget()); }
+
+void QtHost::InvalidateFocusWindow() {
+  if (QWidget* w = QApplication::focusWidget()) w->update();
+}
+
+// Dialogs and windows open with the forms that hold them; until those are
+// built, a headless run says what was asked.
+void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
+  shell_.Log("open dialog " + shell_.Text(dialog.name));
+}
+
+void QtHost::CloseDialog(const DialogRec& dialog) { shell_.Log("close dialog " + shell_.Text(dialog.name)); }
+
+std::optional<std::string> QtHost::WindowTitle(const TitledWindow& window) {
+  if (window.kind == TitledWindow::Kind::Main && shell_.main_window())
+    return shell_.Bytes(shell_.main_window()->windowTitle());
+  return std::nullopt;
+}
+
+void QtHost::SetWindowTitle(const TitledWindow& window, std::string_view title) {
+  if (window.kind == TitledWindow::Kind::Main && shell_.main_window())
+    shell_.main_window()->setWindowTitle(shell_.Text(title));
+}
+
+void QtHost::ShowFormWindow(const WindowRec&, bool) {}
+
+void QtHost::PostRunNameAtFocus(std::string name) {
+  if (MainWindow* w = shell_.main_window()) w->PostRunNameAtFocus(std::move(name));
+}
+
+void QtHost::PostClose() {
+  if (MainWindow* w = shell_.main_window()) w->PostClose();
+}
+
+void QtHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {
+  if (MainWindow* w = shell_.main_window())
+    if (QAction* a = w->menus()->ActionOf(item)) a->setText(shell_.Text(text));
+}
+
+std::optional<std::string> QtHost::MenuItemText(const MenuItemRec& item) {
+  if (MainWindow* w = shell_.main_window())
+    if (QAction* a = w->menus()->ActionOf(item)) return shell_.Bytes(a->text());
+  return std::nullopt;
+}
+
+void QtHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
+  MainWindow* w = shell_.main_window();
+  QAction* a = w ? w->menus()->ActionOf(item) : nullptr;
+  if (!a) return;
+  // The state is replaced, not combined.
+  a->setEnabled(state != MenuItemState::Grayed);
+  a->setChecked(state == MenuItemState::Checked);
+}
+
+void QtHost::PlayWave(const std::filesystem::path& file, bool loop) {
+  if (shell_.headless()) {
+    shell_.Log(QString("play wave %1%2").arg(QString::fromStdString(file.filename().string()), loop ? " loop" : ""));
+    return;
+  }
+#ifdef KORSET_WITH_MULTIMEDIA
+  // One sound at a time: a new one replaces the one playing.
+  sound_ = std::make_unique<QSoundEffect>();
+  sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  sound_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
+  sound_->play();
+#endif
+}
+
+void QtHost::StopSound() {
+#ifdef KORSET_WITH_MULTIMEDIA
+  if (sound_) sound_->stop();
+#endif
+}
+
+void QtHost::RunProgram(std::string_view command_line) {
+  if (shell_.headless()) {  // a test run starts nothing
+    shell_.Log("run program " + Quote(command_line));
+    return;
+  }
+  QStringList args = QProcess::splitCommand(shell_.Text(command_line));
+  if (args.isEmpty()) return;
+  QString program = args.takeFirst();
+  QProcess::startDetached(program, args);
+}
+
+std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owner, std::string_view title,
+                                              std::string_view filter_description,
+                                              std::string_view filter_pattern,
+                                              std::string_view initial_name) {
+  const char* what = kind == FileDialog::Open ? "open file dialog" : "save file dialog";
+  if (shell_.headless()) {
+    std::optional<QString> answer;
+    if (!shell_.file_answers().empty()) {
+      answer = shell_.file_answers().front();
+      shell_.file_answers().pop_front();
+    }
+    shell_.Log(QString("%1 %2 -> %3").arg(what, Quote(title), answer ? '"' + *answer + '"' : QString("cancelled")));
+    if (!answer) return std::nullopt;
+    return answer->toStdString();
+  }
+  QWidget* parent = owner ? WidgetOf(owner)->window() : shell_.main_window();
+  QString filter = shell_.Text(filter_description).trimmed() + " (" + shell_.Text(filter_pattern) + ")";
+  QString initial = QString::fromStdString(std::string(initial_name));
+  // Only existing files can be chosen, in both dialogs.
+  QString chosen = kind == FileDialog::Open
+                       ? QFileDialog::getOpenFileName(parent, shell_.Text(title), initial, filter)
+                       : QFileDialog::getSaveFileName(parent, shell_.Text(title), initial, filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+void QtHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
+  shell_.Log(QString("rich text %1 %2").arg(shell_.Text(control.name), QString::fromStdString(file.filename().string())));
+}
+
+void QtHost::Print(const ControlRec& control, PrintSource) { shell_.Log("print " + shell_.Text(control.name)); }
+
+void QtHost::Browse(const ControlRec& control, BrowserCommand, std::string_view) {
+  shell_.Log("browse " + shell_.Text(control.name));
+}
+
+}  // namespace korset::ui

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The engine's Host on Qt. In a headless run nothing blocks: boxes and
+// dialogs are logged and answered from the script.
+
+#include <memory>
+
+#include "platform/host.h"
+#include "shell/shell.h"
+
+class QSoundEffect;
+
+namespace korset::ui {
+
+class QtHost : public Host {
+ public:
+  explicit QtHost(Shell& shell);
+  ~QtHost() override;
+
+  void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+                      MessageIcon icon) override;
+  void ShowErrorBox(int id) override;
+  WindowHandle FocusWindow() override;
+  void InvalidateFocusWindow() override;
+  void OpenDialog(const DialogRec& dialog, WindowHandle owner) override;
+  void CloseDialog(const DialogRec& dialog) override;
+  std::optional<std::string> WindowTitle(const TitledWindow& window) override;
+  void SetWindowTitle(const TitledWindow& window, std::string_view title) override;
+  void ShowFormWindow(const WindowRec& window, bool show) override;
+  void PostRunNameAtFocus(std::string name) override;
+  void PostClose() override;
+  void SetMenuItemText(const MenuItemRec& item, std::string_view text) override;
+  std::optional<std::string> MenuItemText(const MenuItemRec& item) override;
+  void SetMenuItemState(const MenuItemRec& item, MenuItemState state) override;
+  void PlayWave(const std::filesystem::path& file, bool loop) override;
+  void StopSound() override;
+  void RunProgram(std::string_view command_line) override;
+  std::optional<std::string> ChooseFile(FileDialog kind, WindowHandle owner, std::string_view title,
+                                        std::string_view filter_description,
+                                        std::string_view filter_pattern,
+                                        std::string_view initial_name) override;
+  void LoadRichText(const ControlRec& control, const std::filesystem::path& file) override;
+  void Print(const ControlRec& control, PrintSource source) override;
+  void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) override;
+
+ private:
+  QString Quote(std::string_view bytes) const;
+
+  Shell& shell_;
+#ifdef KORSET_WITH_MULTIMEDIA
+  std::unique_ptr<QSoundEffect> sound_;
+#endif
+};
+
+}  // namespace korset::ui

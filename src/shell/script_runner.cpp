@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+#include "shell/script_runner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeySequence>
+#include <QTest>
+#include <QTextStream>
+#include <cstdio>
+
+#include "appfile/named_values.h"
+#include "controls/control_base.h"
+#include "forms/form.h"
+#include "shell/main_window.h"
+#include "shell/menu_bar.h"
+#include "shell/shell.h"
+
+namespace korset::ui {
+namespace {
+
+QPoint Centre(QWidget* w) { return w->rect().center(); }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Shell& shell, MainWindow& window, std::filesystem::path script)
+    : shell_(shell), window_(window), script_(std::move(script)) {}
+
+std::optional<QStringList> ScriptRunner::SplitLine(const QString& line) {
+  QStringList words;
+  QString word;
+  bool in_word = false;
+  bool quoted = false;
+  for (int i = 0; i < line.size(); ++i) {
+    QChar c = line[i];
+    if (quoted) {
+      if (c == '\\' && i + 1 < line.size()) {
+        QChar n = line[++i];
+        word += n == 'n' ? QChar('\n') : n == 't' ? QChar('\t') : n == 'r' ? QChar('\r') : n;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        word += c;
+      }
+      continue;
+    }
+    if (c == '"') {
+      quoted = true;
+      in_word = true;
+    } else if (c.isSpace()) {
+      if (in_word) words << word;
+      word.clear();
+      in_word = false;
+    } else if (c == '#' && !in_word) {
+      break;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (quoted) return std::nullopt;
+  if (in_word) words << word;
+  return words;
+}
+
+void ScriptRunner::Print(const QString& line) {
+  std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+  std::fflush(stdout);
+}
+
+void ScriptRunner::Fail(const QString& message) {
+  std::fprintf(stderr, "%s:%d: %s\n", script_.string().c_str(), line_number_, message.toUtf8().constData());
+  broken_ = true;
+}
+
+void ScriptRunner::Expect(bool ok, const QString& what, const QString& got) {
+  if (ok) return;
+  expectation_failed_ = true;
+  std::fprintf(stderr, "%s:%d: expected %s, got %s\n", script_.string().c_str(), line_number_,
+               what.toUtf8().constData(), got.toUtf8().constData());
+}
+
+// Lets posted names, queued clicks and repaints run, as the loop would
+// between two inputs of a user.
+void ScriptRunner::Settle() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+}
+
+ControlRec* ScriptRunner::Control(const QString& name) {
+  return FindByName(shell_.app().controls, shell_.Bytes(name));
+}
+
+ControlBase* ScriptRunner::Window(const QString& name, bool must_exist) {
+  ControlRec* c = Control(name);
+  auto* w = c ? dynamic_cast<ControlBase*>(c->window) : nullptr;
+  if (!w && must_exist) Fail(c ? "control " + name + " has no window (its form is not open)" : "no control named " + name);
+  return w;
+}
+
+QString ScriptRunner::StateOf(ControlBase& control) {
+  QWidget* w = control.widget();
+  QStringList s;
+  s << (w->isVisible() ? "visible" : "hidden") << (w->isEnabled() ? "enabled" : "disabled");
+  int check = control.CheckState();
+  if (check == 1) s << "checked";
+  if (check == 2) s << "indeterminate";
+  if (w->hasFocus()) s << "focused";
+  return s.join(' ');
+}
+
+QString ScriptRunner::ItemsOf(ControlBase& control) {
+  QStringList items;
+  for (int i = 0; i < control.ItemCount(); ++i) items << '"' + shell_.Text(control.ItemText(i)) + '"';
+  return "[" + items.join(", ") + "] selected " + QString::number(control.SelectedIndex());
+}
+
+bool ScriptRunner::RunLine(const QStringList& w) {
+  const QString cmd = w[0];
+  auto need = [&](int n) {
+    if (w.size() >= n + 1) return true;
+    Fail(cmd + " needs " + QString::number(n) + " argument" + (n == 1 ? "" : "s"));
+    return false;
+  };
+  auto value_of = [&](const QString& name) {
+    GetValue(shell_.player(), shell_.Bytes(name));
+    return shell_.Text(shell_.player().values().scratch);
+  };
+
+  if (cmd == "click" || cmd == "right-click" || cmd == "double-click" || cmd == "hover") {
+    if (!need(1)) return false;
+    ControlBase* c = Window(w[1]);
+    if (!c) return false;
+    QWidget* widget = c->widget();
+    QTest::mouseMove(widget, Centre(widget));
+    if (cmd == "click") QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
+    if (cmd == "right-click") QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, Centre(widget));
+    if (cmd == "double-click") {
+      QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
+      QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
+    }
+  } else if (cmd == "type") {
+    if (!need(2)) return false;
+    ControlBase* c = Window(w[1]);
+    if (!c) return false;
+    c->widget()->setFocus();
+    QTest::keyClicks(c->widget(), w[2]);
+  } else if (cmd == "key") {
+    if (!need(1)) return false;
+    QKeySequence seq(w.size() > 2 ? w[2] : w[1]);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window_;
+    if (w.size() > 2) {
+      ControlBase* c = Window(w[1]);
+      if (!c) return false;
+      c->widget()->setFocus();
+      target = c->widget();
+    }
+    if (seq.isEmpty()) return Fail("unknown key " + w.last()), false;
+    QKeyCombination k = seq[0];
+    QTest::keyClick(target, k.key(), k.keyboardModifiers());
+  } else if (cmd == "menu") {
+    if (!need(1)) return false;
+    QAction* a = window_.menus()->ActionNamed(w[1]);
+    if (!a) return Fail("no menu item named " + w[1]), false;
+    if (a->isEnabled()) a->trigger();
+  } else if (cmd == "select") {
+    if (!need(2)) return false;
+    ControlBase* c = Window(w[1]);
+    if (!c) return false;
+    c->Select(w[2].toInt());
+  } else if (cmd == "wait") {
+    if (!need(1)) return false;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < w[1].toInt()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  } else if (cmd == "answer") {
+    if (!need(1)) return false;
+    if (w[1] == "cancel") shell_.file_answers().push_back(std::nullopt);
+    else if (w[1] == "file" && need(2)) shell_.file_answers().push_back(w[2]);
+    else return Fail("answer takes: file PATH, or cancel"), false;
+  } else if (cmd == "print" || cmd == "expect") {
+    if (!need(1)) return false;
+    const QString what = w[1];
+    bool expect = cmd == "expect";
+    QString got;
+    QString subject;
+    int first_expected = 2;
+    if (what == "var" || what == "text" || what == "items" || what == "state") {
+      if (!need(2)) return false;
+      subject = w[2];
+      first_expected = 3;
+      if (what == "var") {
+        got = value_of(subject);
+      } else {
+        ControlBase* c = Window(subject);
+        if (!c) return false;
+        got = what == "text" ? shell_.Text(c->Text()) : what == "items" ? ItemsOf(*c) : StateOf(*c);
+      }
+    } else if (what == "title") {
+      got = window_.windowTitle();
+    } else if (what == "focus") {
+      got.clear();
+      for (ControlRec& rec : shell_.app().controls)
+        if (auto* c = dynamic_cast<ControlBase*>(rec.window); c && c->widget()->hasFocus()) got = shell_.Text(rec.name);
+    } else {
+      return Fail("unknown " + cmd + " subject " + what + " (var, text, items, state, title, focus)"), false;
+    }
+    if (!expect) {
+      Print(what + (subject.isEmpty() ? "" : " " + subject) + " = " + got);
+    } else {
+      if (w.size() <= first_expected) return Fail("expect " + what + " needs the expected value"), false;
+      QString wanted = w.mid(first_expected).join(' ');
+      bool ok = what == "state" ? std::all_of(w.begin() + first_expected, w.end(),
+                                              [&](const QString& s) { return got.split(' ').contains(s); })
+                                : got == wanted;
+      Expect(ok, what + (subject.isEmpty() ? "" : " " + subject) + " \"" + wanted + "\"", "\"" + got + "\"");
+    }
+  } else if (cmd == "screenshot") {
+    if (!need(1)) return false;
+    Settle();
+    QPixmap shot = window_.grab();
+    if (!shot.save(w[1], "PNG")) return Fail("cannot write " + w[1]), false;
+  } else if (cmd == "close") {
+    window_.close();
+    closed_ = true;
+  } else {
+    Fail("unknown command " + cmd);
+    return false;
+  }
+  return true;
+}
+
+int ScriptRunner::Run() {
+  QFile file(QString::fromStdString(script_.string()));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    std::fprintf(stderr, "korset: cannot read the script %s\n", script_.string().c_str());
+    window_.close();
+    return 2;
+  }
+  QTextStream in(&file);
+  Settle();
+  while (!in.atEnd() && !broken_ && !closed_) {
+    QString line = in.readLine();
+    ++line_number_;
+    std::optional<QStringList> words = SplitLine(line);
+    if (!words) {
+      Fail("unterminated quote");
+      break;
+    }
+    if (words->isEmpty()) continue;
+    RunLine(*words);
+    Settle();
+  }
+  if (!closed_) window_.close();
+  return broken_ ? 2 : expectation_failed_ ? 1 : 0;
+}
+
+}  // namespace korset::ui

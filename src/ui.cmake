@@ -1,0 +1,31 @@
+# SPDX-License-Identifier: MIT
+# The Qt front end and the player executable.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+set(CMAKE_AUTOMOC OFF)
+
+add_library(korset_ui STATIC
+  controls/control_base.cpp
+  controls/pending_controls.cpp
+  forms/control_factory.cpp
+  forms/form.cpp
+  forms/painters.cpp
+  resources/bitmap_image.cpp
+  shell/main_window.cpp
+  shell/menu_bar.cpp
+  shell/player_app.cpp
+  shell/qt_host.cpp
+  shell/script_runner.cpp
+  shell/shell.cpp
+)
+target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets Qt6::Test PRIVATE korset_warnings)
+
+if(KORSET_WITH_MULTIMEDIA)
+  find_package(Qt6 REQUIRED COMPONENTS Multimedia)
+  target_link_libraries(korset_ui PUBLIC Qt6::Multimedia)
+  target_compile_definitions(korset_ui PUBLIC KORSET_WITH_MULTIMEDIA)
+endif()
+
+add_executable(korset shell/main.cpp)
+target_link_libraries(korset PRIVATE korset_ui korset_warnings)
+target_compile_definitions(korset PRIVATE KORSET_VERSION="${PROJECT_VERSION}")

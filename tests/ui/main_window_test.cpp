@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+
+#include "forms/form.h"
+#include "forms/painters.h"
+#include "shell/frame_metrics.h"
+#include "ui/ui_fixture.h"
+
+namespace korset::ui {
+namespace {
+
+using testing::RunningPlayer;
+
+Application Header(int width, int height, int scroll_w = 0, int scroll_h = 0) {
+  Application app;
+  app.header.title = "T\xe9st";  // windows-1252
+  app.header.width = width;
+  app.header.height = height;
+  app.header.scroll_width = scroll_w;
+  app.header.scroll_height = scroll_h;
+  return app;
+}
+
+TEST(MainWindow, TitleAndDesignedClientSize) {
+  RunningPlayer p(Header(300, 200));
+  EXPECT_EQ(p.window().windowTitle(), QString::fromUtf8("Tést"));
+  // Outer 300 x 200 with the fixed frame and a caption, plus the one pixel
+  // of growth after showing.
+  QSize client = FrameMetrics::ClientSize({300, 200}, FrameKind::Dialog, true, false);
+  EXPECT_EQ(p.main_form().size(), client + QSize(1, 1));
+}
+
+TEST(MainWindow, ScrollExtentsAndSteps) {
+  Application app = Header(300, 200, 0, 300);
+  app.header.border_style = 4;  // a sizing frame: the window can be resized
+  RunningPlayer p(std::move(app));
+  QScrollBar* v = p.window().main_frame()->verticalScrollBar();
+  EXPECT_EQ(v->maximum(), 300);
+  EXPECT_EQ(v->singleStep(), 1);
+  EXPECT_EQ(v->pageStep(), 10);
+  EXPECT_FALSE(p.window().main_frame()->horizontalScrollBar()->isVisible());
+  v->setValue(120);
+  RunningPlayer::Settle();
+  EXPECT_EQ(p.main_form().y(), -120);
+  // A resize puts the positions back to 0.
+  p.window().resize(p.window().size() + QSize(0, 10));
+  RunningPlayer::Settle();
+  EXPECT_EQ(v->value(), 0);
+}
+
+TEST(FormLayout, MinusOneAndBelow) {
+  struct Case {
+    int x, y, w, h;
+    QRect expected;
+  };
+  const Case cases[] = {
+      {-110, 10, -10, 50, QRect(290, 10, 100, 50)},  // from the far edges
+      {20, -1, 100, -1, QRect(20, 0, 100, 300)},     // -1: the form's edge
+      {-1, 5, 100, 20, QRect(0, 5, 99, 20)},         // right = x + width with x as stored
+      {10, 20, 30, 40, QRect(10, 20, 30, 40)},
+  };
+  for (const Case& c : cases) {
+    ControlRec rec;
+    rec.x = c.x;
+    rec.y = c.y;
+    rec.width = c.w;
+    rec.height = c.h;
+    EXPECT_EQ(LayoutRect(rec, QSize(400, 300)), c.expected) << c.x << "," << c.y << "," << c.w << "," << c.h;
+  }
+}
+
+TEST(Painters, TileCountAndCentring) {
+  EXPECT_EQ(TileCount(QSize(30, 30), QRect(0, 0, 100, 100)), QSize(4, 5));
+  QImage canvas(101, 41, QImage::Format_RGB32);
+  canvas.fill(Qt::white);
+  QImage bitmap(50, 20, QImage::Format_RGB32);
+  bitmap.fill(Qt::red);
+  QPainter painter(&canvas);
+  DrawBitmapCentred(painter, bitmap, canvas.rect());
+  painter.end();
+  EXPECT_EQ(canvas.pixelColor(25, 10), QColor(Qt::red));
+  EXPECT_EQ(canvas.pixelColor(24, 10), QColor(Qt::white));
+  EXPECT_EQ(canvas.pixelColor(25, 9), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace korset::ui

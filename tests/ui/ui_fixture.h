@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A running player for UI tests: an application built in the test, a real
+// main window on the offscreen platform, headless boxes whose log the test
+// can read, and a helper that lets posted events run.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
+#include <memory>
+
+#include "actions/player.h"
+#include "forms/form.h"
+#include "shell/main_window.h"
+#include "shell/qt_host.h"
+#include "shell/shell.h"
+#include "support/temp_dir.h"
+
+namespace korset::ui::testing {
+
+class RunningPlayer {
+ public:
+  /// Starts `app` with its files in `dir` (a temporary directory by default).
+  explicit RunningPlayer(Application app, std::filesystem::path dir = {}) {
+    if (dir.empty()) {
+      temp_ = std::make_unique<korset::testing::TempDir>();
+      dir = temp_->path();
+    }
+    options_.app_dir = dir;
+    options_.headless = true;
+    shell_ = std::make_unique<Shell>(options_);
+    shell_->set_log([this](const QString& line) { log_ << line; });
+    host_ = std::make_unique<QtHost>(*shell_);
+    player_ = std::make_unique<Player>(std::move(app), dir, *host_, options_.codec);
+    shell_->set_player(player_.get());
+    window_ = std::make_unique<MainWindow>(*shell_);
+    window_->ShowAtStart();
+    Settle();
+  }
+  ~RunningPlayer() {
+    window_.reset();
+    shell_->set_player(nullptr);
+  }
+
+  Player& player() { return *player_; }
+  Application& app() { return player_->app(); }
+  Shell& shell() { return *shell_; }
+  MainWindow& window() { return *window_; }
+  Form& main_form() { return *window_->main_child(); }
+  QStringList& log() { return log_; }
+  const std::filesystem::path& dir() const { return options_.app_dir; }
+
+  /// The widget of the control named `name`, or null.
+  QWidget* Widget(std::string_view name);
+
+  /// Lets posted names, queued clicks and repaints run.
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+  }
+
+ private:
+  std::unique_ptr<korset::testing::TempDir> temp_;
+  Options options_;
+  std::unique_ptr<Shell> shell_;
+  std::unique_ptr<QtHost> host_;
+  std::unique_ptr<Player> player_;
+  std::unique_ptr<MainWindow> window_;
+  QStringList log_;
+};
+
+}  // namespace korset::ui::testing
