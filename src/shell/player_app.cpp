@@ -2,6 +2,9 @@
 #include "shell/player_app.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <unistd.h>
 #include <QFont>
 #include <QTimer>
 #include <cstdio>
@@ -32,10 +35,27 @@ void SubstituteFonts() {
   QFont::insertSubstitution("Courier", "Liberation Mono");
 }
 
+// The offscreen platform reports what it cannot do with every window; a
+// headless run has no use for that.
+void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (message.contains("propagateSizeHints")) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  if (type == QtFatalMsg) std::abort();
+}
+
 }  // namespace
 
 int RunPlayer(const Options& options) {
-  if (options.headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (options.headless) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+      QByteArray dir = QDir::tempPath().toLocal8Bit() + "/korset-runtime-" + QByteArray::number(getuid());
+      QDir().mkpath(QString::fromLocal8Bit(dir));
+      QFile::setPermissions(QString::fromLocal8Bit(dir), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      qputenv("XDG_RUNTIME_DIR", dir);
+    }
+    qInstallMessageHandler(QuietOffscreenMessages);
+  }
   int argc = 1;
   char name[] = "korset";
   char* argv[] = {name, nullptr};
