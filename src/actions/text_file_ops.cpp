@@ -25,11 +25,13 @@ std::string ValueOf(Player& p, std::string_view s) {
 }
 
 // Edit files are named by the value alone, typically a full path from a file
-// dialog; a relative one is taken from the application directory.
-std::filesystem::path EditFilePath(const Player& p, std::string_view value) {
-  std::string utf8 = p.codec().ToUtf8(value);
-  std::filesystem::path path(utf8);
-  return path.is_absolute() ? path : p.app_dir() / path;
+// dialog. A relative one is written the application's way (backslashes, any
+// letter case) and taken from the application directory; nullopt when it
+// would leave that directory.
+std::optional<std::filesystem::path> EditFilePath(const Player& p, std::string_view value) {
+  std::filesystem::path path(p.codec().ToUtf8(value));
+  if (path.is_absolute()) return path;
+  return p.AppFile(value);
 }
 
 void ErrorOpeningFile(Player& p) {
@@ -71,7 +73,8 @@ void LoadEditFile(Player& p, std::string_view t, std::string_view s) {
   if (!w || value.empty()) return;
   w->SetText(value);  // shows which file is being loaded
   std::string bytes;
-  if (!ReadWholeFile(EditFilePath(p, value), bytes)) {
+  std::optional<std::filesystem::path> file = EditFilePath(p, value);
+  if (!file || !ReadWholeFile(*file, bytes)) {
     ErrorOpeningFile(p);
     return;
   }
@@ -93,7 +96,8 @@ void SaveEditFile(Player& p, std::string_view t, std::string_view s) {
   // A single-line edit saves its one line.
   std::string bytes;
   for (const std::string& line : w->Lines()) bytes += line + "\n";
-  if (!ReplaceFileContents(EditFilePath(p, value), bytes)) ErrorOpeningFile(p);
+  std::optional<std::filesystem::path> file = EditFilePath(p, value);
+  if (!file || !ReplaceFileContents(*file, bytes)) ErrorOpeningFile(p);
 }
 
 void ChooseFile(Player& p, FileDialog kind, std::string_view t, std::string_view s) {

@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+// List, combo and edit contents to and from text files, and the file dialogs.
+
+#include "actions/text_file_ops.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/file_size_limit.h"
+#include "engine/player_in_dir.h"
+#include "support/make_records.h"
+
+namespace korset {
+namespace {
+
+using namespace korset::testing;
+using namespace std::string_literals;
+using Items = std::vector<std::string>;
+
+class TextFileOpsTest : public ::testing::Test {
+ protected:
+  TextFileOpsTest() {
+    t.app.text_vars.push_back(MakeTextVar("FILE", 255, "items.txt"));
+    t.app.text_vars.push_back(MakeTextVar("PATH", 20, "old"));
+    t.app.int_vars.push_back(MakeIntVar("S", 7));
+    t.app.controls.push_back(MakeControl("LIST"));
+    t.app.controls.push_back(MakeControl("COMBO"));
+    ControlRec multi_line = MakeControl("EDIT");
+    multi_line.option1 = 1;
+    t.app.controls.push_back(multi_line);
+    t.app.controls.push_back(MakeControl("LINE"));
+    t.app.controls.push_back(MakeControl("CLOSED"));  // its form is not open
+  }
+
+  Player& Start() {
+    Player& p = t.Start();
+    list = &t.Attach("LIST");
+    combo = &t.Attach("COMBO");
+    edit = &t.Attach("EDIT");
+    line = &t.Attach("LINE");
+    t.host.focus = 77;
+    return p;
+  }
+  std::string& FileValue() { return t.Text("FILE").data; }
+  // An edit file is named by the value alone: a full path here.
+  void UseEditFile(std::string_view name) { FileValue() = t.File(name).string(); }
+
+  PlayerInDir t{"textfiles"};
+  MemoryControlWindow* list = nullptr;
+  MemoryControlWindow* combo = nullptr;
+  MemoryControlWindow* edit = nullptr;
+  MemoryControlWindow* line = nullptr;
+};
+
+struct ItemFileCase {
+  const char* label;
+  std::string bytes;
+  Items items;
+};
+void PrintTo(const ItemFileCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class LoadItemFileTest : public TextFileOpsTest,
+                         public ::testing::WithParamInterface<ItemFileCase> {};
+
+TEST_P(LoadItemFileTest, ReplacesTheItemsOfListsAndCombos) {
+  const ItemFileCase& c = GetParam();
+  t.Write("items.txt", c.bytes);
+  Player& p = Start();
+  for (MemoryControlWindow* w : {list, combo}) w->items = {"old 1", "old 2"};
+  LoadItemFile(p, "LIST", "FILE");
+  LoadItemFile(p, "COMBO", "FILE");
+  EXPECT_EQ(list->items, c.items);
+  EXPECT_EQ(combo->items, c.items);
+  EXPECT_TRUE(t.host.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadItemFileTest,
+    ::testing::Values(
+        ItemFileCase{"crlf_lines", "one\r\ntwo\r\n", {"one", "two"}},
+        ItemFileCase{"empty_crlf_line_is_an_item", "one\r\n\r\ntwo\r\n", {"one", "", "two"}},
+        ItemFileCase{"lf_only_stops_at_empty_line", "one\ntwo\n\nthree\n", {"one", "two"}},
+        ItemFileCase{"zero_byte_ends_without_its_line", "one\r\ntw\0o\r\nthree\r\n"s, {"one"}},
+        ItemFileCase{"last_line_without_line_feed_added", "one\r\ntwo", {"one", "two"}},
+        ItemFileCase{"empty_file_empties_the_control", "", {}}),
+    [](const ::testing::TestParamInfo<ItemFileCase>& tp) { return std::string(tp.param.label); });
+
+TEST_F(TextFileOpsTest, LoadingASortedListSortsTheLines) {
+  t.Write("items.txt", "pear\nApple\nfig\n");
+  Player& p = Start();
+  list->sorted = true;
+  LoadItemFile(p, "LIST", "FILE");
+  EXPECT_EQ(list->items, (Items{"Apple", "fig", "pear"}));
+}
+
+TEST_F(TextFileOpsTest, ItemFilesAreNamedInsideTheApplicationDirectory) {
+  t.Write("sub/items.txt", "inner\n");
+  Player& p = Start();
+  FileValue() = "sub\\items.txt";
+  LoadItemFile(p, "LIST", "FILE");
+  EXPECT_EQ(list->items, Items{"inner"});
+
+  // A name that leaves the directory names no file: nothing read or written.
+  const std::filesystem::path outside =
+      t.dir.path().parent_path() / (t.dir.path().filename().string() + ".txt");
+  { std::ofstream(outside, std::ios::binary) << "outside\r\n"; }
+  FileValue() = "..\\" + outside.filename().string();
+  LoadItemFile(p, "LIST", "FILE");
+  EXPECT_EQ(list->items, Items{"inner"});
+  SaveItemFile(p, "LIST", "FILE");
+  EXPECT_EQ(list->items, Items{"inner"});
+  EXPECT_EQ(PlayerInDir::ReadFile(outside), "outside\r\n");
+  std::filesystem::remove(outside);
+  EXPECT_TRUE(t.host.calls.empty());
+}
+
+TEST_F(TextFileOpsTest, MissingFileEmptyValueOrClosedFormDoNothing) {
+  t.Write("items.txt", "one\n");
+  Player& p = Start();
+  list->items = {"kept"};
+  FileValue() = "missing.txt";
+  LoadItemFile(p, "LIST", "FILE");
+  SaveItemFile(p, "CLOSED", "FILE");
+  FileValue() = "";
+  LoadItemFile(p, "LIST", "FILE");
+  SaveItemFile(p, "LIST", "FILE");
+  LoadItemFile(p, "LIST", "NO_SUCH_VAR");
+  EXPECT_EQ(list->items, Items{"kept"});
+  EXPECT_EQ(list->calls, Items{});
+  EXPECT_FALSE(std::filesystem::exists(t.File("missing.txt")));
+  EXPECT_TRUE(t.host.calls.empty());
+}
+
+TEST_F(TextFileOpsTest, SavingWritesCrLfLinesAndEmptiesTheControl) {
+  Player& p = Start();
+  combo->items = {"a", "b", "c"};
+  SaveItemFile(p, "COMBO", "FILE");
+  EXPECT_EQ(t.Read("items.txt"), "a\r\nb\r\nc\r\n");
+  EXPECT_TRUE(combo->items.empty());
+
+  // An empty list writes an empty file.
+  t.Write("items.txt", "old\r\n");
+  SaveItemFile(p, "LIST", "FILE");
+  EXPECT_EQ(t.Read("items.txt"), "");
+
+  // What is saved loads back the same.
+  list->items = {"x", "", "y"};
+  SaveItemFile(p, "LIST", "FILE");
+  LoadItemFile(p, "LIST", "FILE");
+  EXPECT_EQ(list->items, (Items{"x", "", "y"}));
+}
+
+TEST_F(TextFileOpsTest, AFailedListSaveKeepsTheOldFileAndTheItems) {
+  t.Write("items.txt", "old\r\n");
+  Player& p = Start();
+  list->items = {"first item", "second item"};
+  {
+    FileSizeLimit limit(8);
+    ASSERT_TRUE(limit.active());
+    SaveItemFile(p, "LIST", "FILE");
+  }
+  EXPECT_EQ(t.Read("items.txt"), "old\r\n");
+  EXPECT_EQ(list->items, (Items{"first item", "second item"}));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(t.dir.path())) ++files;
+  EXPECT_EQ(files, 1u);
+}
+
+TEST_F(TextFileOpsTest, EditSaveWritesLineFeedsAndLoadsBackAsCrLf) {
+  Player& p = Start();
+  UseEditFile("notes.txt");
+  edit->text = "first\r\nsecond";
+  SaveEditFile(p, "EDIT", "FILE");
+  EXPECT_EQ(t.Read("notes.txt"), "first\nsecond\n");
+  EXPECT_EQ(edit->text, "first\r\nsecond");  // the control is not changed
+
+  edit->text = "other";
+  edit->calls.clear();
+  LoadEditFile(p, "EDIT", "FILE");
+  EXPECT_EQ(edit->text, "first\r\nsecond\r\n");
+  // The path shows while the file is read.
+  EXPECT_EQ(edit->calls,
+            (Items{"set_text " + FileValue(), "set_text ", "set_text first\r\nsecond\r\n"}));
+  EXPECT_TRUE(t.host.message_boxes.empty());
+}
+
+TEST_F(TextFileOpsTest, EditLoadTurnsLoneLineFeedsIntoCrLf) {
+  struct Case {
+    std::string file;
+    std::string shown;
+  };
+  Player& p = Start();
+  UseEditFile("notes.txt");
+  for (const Case& c : {Case{"a\nb\n", "a\r\nb\r\n"}, Case{"a\r\nb\nc", "a\r\nb\r\nc"},
+                        Case{"\n\n", "\r\n\r\n"}, Case{"a\r\r\n", "a\r\r\n"}, Case{"", ""}}) {
+    SCOPED_TRACE(c.file);
+    t.Write("notes.txt", c.file);
+    edit->text = "before";
+    LoadEditFile(p, "EDIT", "FILE");
+    EXPECT_EQ(edit->text, c.shown);
+  }
+}
+
+TEST_F(TextFileOpsTest, RelativeEditFilesAreNamedTheApplicationsWay) {
+  t.Write("Docs/Notes.txt", "line\n");
+  Player& p = Start();
+  FileValue() = "docs\\notes.txt";
+  LoadEditFile(p, "EDIT", "FILE");
+  EXPECT_EQ(edit->text, "line\r\n");
+  edit->text = "saved";
+  SaveEditFile(p, "EDIT", "FILE");
+  EXPECT_EQ(t.Read("Docs/Notes.txt"), "saved\n");
+  EXPECT_TRUE(t.host.message_boxes.empty());
+
+  // A relative name that leaves the directory cannot be opened.
+  const std::string outside = t.dir.path().filename().string() + ".txt";
+  FileValue() = "..\\" + outside;
+  SaveEditFile(p, "EDIT", "FILE");
+  EXPECT_FALSE(std::filesystem::exists(t.dir.path().parent_path() / outside));
+  EXPECT_EQ(t.host.message_boxes.size(), 1u);
+}
+
+TEST_F(TextFileOpsTest, SingleLineEditSavesItsLine) {
+  Player& p = Start();
+  UseEditFile("line.txt");
+  line->text = "just one";
+  SaveEditFile(p, "LINE", "FILE");
+  EXPECT_EQ(t.Read("line.txt"), "just one\n");
+  EXPECT_TRUE(t.host.message_boxes.empty());
+}
+
+TEST_F(TextFileOpsTest, EditFilesThatCannotBeOpenedSayErrorOpeningFile) {
+  Player& p = Start();
+  UseEditFile("no_dir/notes.txt");
+  LoadEditFile(p, "EDIT", "FILE");
+  EXPECT_EQ(edit->text, FileValue());  // still showing the path
+  edit->text = "text";
+  SaveEditFile(p, "EDIT", "FILE");
+  EXPECT_EQ(edit->text, "text");
+  ASSERT_EQ(t.host.message_boxes.size(), 2u);
+  for (const RecordingHost::MessageBoxCall& box : t.host.message_boxes) {
+    EXPECT_EQ(box.text, "error opening file");
+    EXPECT_EQ(box.caption, "");
+    EXPECT_EQ(box.owner, 77u);
+  }
+
+  // Without a value or a window nothing happens at all.
+  FileValue() = "";
+  LoadEditFile(p, "EDIT", "FILE");
+  SaveEditFile(p, "EDIT", "FILE");
+  UseEditFile("notes.txt");
+  LoadEditFile(p, "CLOSED", "FILE");
+  SaveEditFile(p, "CLOSED", "FILE");
+  EXPECT_EQ(t.host.message_boxes.size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(t.File("notes.txt")));
+}
+
+TEST_F(TextFileOpsTest, AFailedEditSaveKeepsTheOldFile) {
+  Player& p = Start();
+  UseEditFile("notes.txt");
+  t.Write("notes.txt", "old\n");
+  edit->text = "a much longer text than the limit";
+  {
+    FileSizeLimit limit(8);
+    ASSERT_TRUE(limit.active());
+    SaveEditFile(p, "EDIT", "FILE");
+  }
+  EXPECT_EQ(t.Read("notes.txt"), "old\n");
+  ASSERT_EQ(t.host.message_boxes.size(), 1u);
+  EXPECT_EQ(t.host.message_boxes[0].text, "error opening file");
+}
+
+TEST_F(TextFileOpsTest, ChooseOpenFileStoresThePathAndTheAnswer) {
+  struct Case {
+    std::optional<std::string> choice;
+    std::string path_after;
+    std::int32_t s_after;
+  };
+  Player& p = Start();
+  const std::string fits = "/data/twenty_chars.x";  // 20 characters, PATH's capacity
+  ASSERT_EQ(fits.size(), 20u);
+  for (const Case& c : {Case{std::nullopt, "old", 0}, Case{fits, fits, 1},
+                        Case{"/data/twenty-one_chars", "", 1}, Case{std::nullopt, "", 0}}) {
+    SCOPED_TRACE(c.choice.value_or("cancelled"));
+    t.Int("S").value = 7;
+    t.host.file_choices.push_back(c.choice);
+    ChooseFile(p, FileDialog::Open, "PATH", "S");
+    EXPECT_EQ(t.Text("PATH").data, c.path_after);
+    EXPECT_EQ(t.Int("S").value, c.s_after);
+    if (c.choice) {
+      EXPECT_EQ(p.values().scratch, *c.choice);
+    }
+  }
+  ASSERT_FALSE(t.host.calls.empty());
+  EXPECT_EQ(
+      t.host.calls[0],
+      "choose_open_file owner=77 title=\"Open Text File\" filter=\"All Files (*.*) \"|\"*.*\" "
+      "initial=\"\"");
+}
+
+TEST_F(TextFileOpsTest, ChooseSaveFileProposesTheTextOfT) {
+  Player& p = Start();
+  t.Text("PATH").data = "report.txt";
+  t.host.file_choices.push_back("/data/report.txt");
+  ChooseFile(p, FileDialog::Save, "PATH", "S");
+  EXPECT_EQ(t.Text("PATH").data, "/data/report.txt");
+  EXPECT_EQ(t.Int("S").value, 1);
+
+  // Without a text variable named T the scratch text is proposed.
+  p.SetScratch("scratch.txt");
+  ChooseFile(p, FileDialog::Save, "NO_SUCH_VAR", "S");
+  EXPECT_EQ(t.Int("S").value, 0);
+  ASSERT_EQ(t.host.calls.size(), 2u);
+  EXPECT_EQ(
+      t.host.calls[0],
+      "choose_save_file owner=77 title=\"Save Text File\" filter=\"All Files (*.*) \"|\"*.*\" "
+      "initial=\"report.txt\"");
+  EXPECT_NE(t.host.calls[1].find("initial=\"scratch.txt\""), std::string::npos) << t.host.calls[1];
+}
+
+}  // namespace
+}  // namespace korset
