@@ -16,6 +16,7 @@ add_library(korset_ui STATIC
   shell/qt_host.cpp
   shell/script_runner.cpp
   shell/shell.cpp
+  shell/size_grip.cpp
 )
 target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets Qt6::Test PRIVATE korset_warnings)

@@ -6,6 +6,7 @@
 #include "forms/form.h"
 #include "forms/painters.h"
 #include "shell/frame_metrics.h"
+#include "shell/size_grip.h"
 #include "ui/ui_fixture.h"
 
 namespace korset::ui {
@@ -83,6 +84,22 @@ TEST(Painters, TileCountAndCentring) {
   EXPECT_EQ(canvas.pixelColor(25, 10), QColor(Qt::red));
   EXPECT_EQ(canvas.pixelColor(24, 10), QColor(Qt::white));
   EXPECT_EQ(canvas.pixelColor(25, 9), QColor(Qt::white));
+}
+
+TEST(SizeGrip, PlacedAtTheCornerWithRidges) {
+  QWidget parent;
+  parent.resize(300, 200);
+  SizeGrip grip(&parent);
+  grip.Place(300, 200);
+  EXPECT_EQ(grip.geometry(), QRect(280, 180, 20, 20));
+  QImage img = grip.grab().toImage();
+  QColor light = grip.palette().color(QPalette::Light);
+  QColor dark = grip.palette().color(QPalette::Dark);
+  // The third ridge runs dark up the diagonal; the fifth is light; the top
+  // left stays clear.
+  for (QPoint pt : {QPoint(17, 19), QPoint(18, 18), QPoint(19, 17)}) EXPECT_EQ(img.pixelColor(pt).rgb(), dark.rgb());
+  EXPECT_EQ(img.pixelColor(15, 19).rgb(), light.rgb());
+  EXPECT_NE(img.pixelColor(0, 0).rgb(), dark.rgb());
 }
 
 }  // namespace
