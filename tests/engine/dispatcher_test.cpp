@@ -182,6 +182,17 @@ TEST_F(Dispatcher, NestedRunsLeaveTheOuterWalkWhereItWas) {
   EXPECT_EQ(window.calls, (Lines{"show", "show", "focus", "focus"}));
 }
 
+TEST_F(Dispatcher, ADialogsOpeningEventRunsInsideTheOpeningAndTheOuterRunStillEnds) {
+  Application app;
+  app.dialogs.push_back(MakeDialog("D"));
+  Load({MakeAction("Outer", kShow, "C"), MakeAction("Outer", 150, "D"),
+        MakeAction("Outer", kHide, "C"), MakeAction("Opened", kFocus, "C")},
+       std::move(app));
+  host.on_open_dialog = [&](const DialogRec&, WindowHandle) { RunActions(*p, "Opened"); };
+  RunActions(*p, "Outer");
+  EXPECT_EQ(window.calls, (Lines{"show", "focus"}));
+}
+
 TEST_F(Dispatcher, NamesLongerThanAnActionNameMatchNothing) {
   const std::string longest(23, 'N');  // what an action's name field holds
   Load({MakeAction(longest, kShow, "C")});
