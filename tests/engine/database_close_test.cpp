@@ -117,5 +117,15 @@ TEST_F(DatabaseCloseTest, AWriteErrorLeavesTheOldFileAndTheRecordsInMemory) {
   EXPECT_EQ(t.Read("STOCK.DBS"), kStored + Stock("gh", 11));
 }
 
+TEST_F(DatabaseCloseTest, ADatabaseMarkedOpenInTheApplicationFileStartsClosed) {
+  t.app.databases[0].open_flag = 1;
+  t.app.databases[0].record_count = 5;
+  Player& p = t.Start();
+  EXPECT_EQ(t.Db("STOCK").open_flag, 0);
+  EXPECT_EQ(t.Db("STOCK").record_count, 0);
+  EXPECT_FALSE(DbClose(p, "STOCK"));
+  EXPECT_EQ(t.Read("STOCK.DBS"), kStored);
+}
+
 }  // namespace
 }  // namespace korset

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/dispatcher.h"
 #include "database/record_ops.h"
 #include "engine/player_in_dir.h"
 #include "support/make_records.h"
@@ -400,6 +401,38 @@ TEST_F(DatabaseOpsTest, RecordsAddedWhileClosedComeFirstAfterOpening) {
   EXPECT_EQ(RecordNumber(), 0);
   ASSERT_TRUE(DbClose(p, "STOCK"));
   EXPECT_EQ(t.Read("STOCK.DBS"), Stock("new", 3) + kThree);
+}
+
+TEST_F(DatabaseOpsTest, NumberColumnsUseTheirFormat) {
+  t.app.number_vars.push_back(MakeNumberVar("PRICE", 0.0, 7, 2, /*currency=*/true));
+  t.app.databases[0].record_size = 18;
+  t.Write("STOCK.REC", "NAME\nQTY\nPRICE\n\n");
+  t.Write("STOCK.DBS", Stock("abc", 5) + F64Bytes(3.25));
+  Player& p = Open();
+  ASSERT_TRUE(DbFillList(p, "STOCK", "LIST", "", 1));
+  ASSERT_TRUE(DbFillList(p, "STOCK", "LIST", "PRICE", 0));
+  EXPECT_EQ(list->items, (std::vector<std::string>{Line("abc", "  5") + " $   3.25", "$   3.25"}));
+}
+
+// The action kinds reach the operations with their operands in place.
+TEST_F(DatabaseOpsTest, ActionKindsRunTheOperations) {
+  t.app.actions = {
+      MakeAction("RUN", 167, "STOCK"),
+      MakeAction("RUN", 179, "STOCK", "S"),
+      MakeAction("RUN", 181, "STOCK", "LIST", "NAME", 0),
+      MakeAction("RUN", 182, "STOCK", "FIND", "NAME"),
+      MakeAction("RUN", 173, "STOCK", "POS"),
+      MakeAction("RUN", 183, "STOCK", "", "TOTAL"),
+  };
+  t.app.text_vars[1].data = "de";  // FIND
+  Player& p = t.Start();
+  MemoryControlWindow& w = t.Attach("LIST");
+  RunActions(p, "RUN");
+  EXPECT_EQ(t.Int("S").value, 3);
+  EXPECT_EQ(w.items, (std::vector<std::string>{"abc", "de", "f"}));
+  EXPECT_EQ(t.Int("POS").value, 1);
+  EXPECT_EQ(RecordNumber(), 1);
+  EXPECT_EQ(t.Int("TOTAL").value, 21);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/dispatcher.h"
 #include "engine/file_size_limit.h"
 #include "engine/player_in_dir.h"
 #include "support/make_records.h"
@@ -320,6 +321,24 @@ TEST_F(TextFileOpsTest, ChooseSaveFileProposesTheTextOfT) {
       "choose_save_file owner=77 title=\"Save Text File\" filter=\"All Files (*.*) \"|\"*.*\" "
       "initial=\"report.txt\"");
   EXPECT_NE(t.host.calls[1].find("initial=\"scratch.txt\""), std::string::npos) << t.host.calls[1];
+}
+
+// The action kinds reach the operations with their operands in place.
+TEST_F(TextFileOpsTest, ActionKindsRunTheOperations) {
+  t.app.actions = {
+      MakeAction("RUN", 155, "PATH", "S"),     MakeAction("RUN", 121, "COMBO", "FILE"),
+      MakeAction("RUN", 103, "LIST", "FILE"),  MakeAction("RUN", 104, "LIST", "FILE"),
+      MakeAction("RUN", 120, "COMBO", "FILE"),
+  };
+  Player& p = Start();
+  t.host.file_choices.push_back("/a/b.txt");
+  combo->items = {"x", "y"};
+  RunActions(p, "RUN");
+  EXPECT_EQ(t.Text("PATH").data, "/a/b.txt");
+  EXPECT_EQ(t.Int("S").value, 1);
+  EXPECT_TRUE(list->items.empty());
+  EXPECT_EQ(combo->items, (Items{"x", "y"}));
+  EXPECT_EQ(t.Read("items.txt"), "x\r\ny\r\n");
 }
 
 }  // namespace
