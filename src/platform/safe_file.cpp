@@ -22,6 +22,10 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view dat
                          std::string* error) {
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
+  // A file the user may not write stays as it is, although the rename could
+  // replace it.
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+    return Fail(error, "cannot write " + path.string());
   std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return Fail(error, "cannot create a file in " + dir.string());
