@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "images/bitmap_palette.h"
 
+#include <algorithm>
+
 namespace korset {
 
 BitmapPalette CreateBitmapPalette(PackedBitmap& bitmap) {
@@ -9,11 +11,12 @@ BitmapPalette CreateBitmapPalette(PackedBitmap& bitmap) {
   if (count != 0) {
     std::span<const unsigned char> table = bitmap.Table();
     const std::size_t first = bitmap.header.compression == kBiBitfields ? kMaskBytes : 0;
+    // Entries a table cut short cannot give stay black.
+    const std::size_t present = table.size() > first ? (table.size() - first) / 4 : 0;
     palette.entries.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      std::size_t at = first + i * 4;
-      if (at + 3 > table.size()) break;  // a table cut short stays black
-      palette.entries[i] = {table[at + 2], table[at + 1], table[at], 0};
+    for (std::size_t i = 0, n = std::min<std::size_t>(count, present); i < n; ++i) {
+      const unsigned char* quad = table.data() + first + i * 4;
+      palette.entries[i] = {quad[2], quad[1], quad[0], 0};
     }
   } else {
     palette.entries.resize(256);
