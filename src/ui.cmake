@@ -4,8 +4,14 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 set(CMAKE_AUTOMOC OFF)
 
 add_library(korset_ui STATIC
+  controls/animation.cpp
+  controls/bitmap_control.cpp
   controls/control_base.cpp
+  controls/control_border.cpp
+  controls/drawn_control.cpp
   controls/pending_controls.cpp
+  controls/web_browser.cpp
+  forms/bitmap_painter.cpp
   forms/control_factory.cpp
   forms/form.cpp
   forms/painters.cpp

@@ -14,11 +14,8 @@ ControlBase* CreateRadioButton(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateListBox(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateComboBox(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateCheckBox(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreateBitmapControl(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateRichEdit(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateMarquee(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreateAnimation(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreateWebBrowser(Form&, ControlRec&) { return nullptr; }
 void StepMarquees(Form&) {}
 
 }  // namespace korset::ui

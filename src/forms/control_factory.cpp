@@ -49,10 +49,12 @@ bool CreateControl(Form& form, ControlRec& c) {
     form.shell().player().host().ShowErrorBox(7);
     return false;
   }
+  // A browser host places itself and takes no font or tooltip.
+  if (c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser)) return true;
   QWidget* w = control->widget();
   QRect r(c.x, c.y, c.width, c.height);  // as stored; the first layout applies the rules
   w->setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
-  if (c.kind != static_cast<std::int32_t>(ControlKind::WebBrowser)) w->setFont(form.shell().FontByName(c.font_name));
+  w->setFont(form.shell().FontByName(c.font_name));
   if (!c.tooltip_name.empty())
     if (const std::string* tip = TooltipTextByName(form.shell().app(), c.tooltip_name))
       w->setToolTip(form.shell().Text(*tip));

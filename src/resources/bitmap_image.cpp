@@ -15,4 +15,11 @@ std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file) {
   return image.copy();  // own the pixels
 }
 
+QImage IconImage(const QImage& bitmap, QSize icon_size) {
+  // A plain stretch, pixel for pixel as the desktop's default copy does it,
+  // and no alpha at all: the icon has no transparent pixels.
+  return bitmap.convertToFormat(QImage::Format_RGB32)
+      .scaled(icon_size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 }  // namespace korset::ui

@@ -7,12 +7,14 @@
 #include <QMoveEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTime>
 
 #include "actions/dispatcher.h"
 #include "actions/label_ticks.h"
 #include "controls/marquee_steps.h"
 #include "forms/form.h"
+#include "resources/bitmap_image.h"
 #include "shell/frame_metrics.h"
 #include "shell/main_frame.h"
 #include "shell/menu_bar.h"
@@ -56,7 +58,13 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   frame_->setWidget(main_child_);
   setCentralWidget(frame_);
 
-  if (std::optional<QImage> icon = shell_.LoadBitmap(h.icon_bitmap)) setWindowIcon(QPixmap::fromImage(*icon));
+  // The icon is the header's bitmap at the desktop's icon size.
+  if (!h.icon_bitmap.empty()) {
+    if (std::optional<QImage> bitmap = shell_.LoadBitmap(h.icon_bitmap)) {
+      const int side = style()->pixelMetric(QStyle::PM_LargeIconSize);
+      setWindowIcon(QPixmap::fromImage(IconImage(*bitmap, QSize(side, side))));
+    }
+  }
 
   ApplyHeader();
   main_child_->CreateFormControls();

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "controls/animation.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <cctype>
+#include <climits>
+
+#include "appfile/records.h"
+#include "controls/controls.h"
+#include "forms/form.h"
+#include "images/animation_list.h"
+
+namespace korset::ui {
+namespace {
+
+constexpr int kShortestPeriodMs = 10;
+
+// One more pass; an endless count wraps instead of overflowing.
+std::int32_t Increment(std::int32_t n) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u);
+}
+
+}  // namespace
+
+int FramePeriod(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+    value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX + 1LL);
+  if (negative) return static_cast<int>(std::max<long long>(-value, INT_MIN));
+  return static_cast<int>(std::min<long long>(value, INT_MAX));
+}
+
+int TimerInterval(int period) {
+  if (period < 0) return INT_MAX;
+  return std::max(period, kShortestPeriodMs);
+}
+
+ControlBase* CreateAnimation(Form& form, ControlRec& c) {
+  return new Animation(form, c);
+}
+
+Animation::Animation(Form& form, ControlRec& record)
+    : DrawnControl(form, record, BorderColumn::Common) {
+  record.option1 = LoadFrames() ? 1 : 0;
+  record.first_frame = frames_.empty() ? 0 : 1;
+  record.current_frame = record.first_frame;
+  if (record.option7) record.colour1.blue = 1;
+  // The timer runs while the control exists, stopped or not.
+  Counters& counters = shell().player().counters();
+  record.id = counters.animation_timer++;
+  connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+  timer_.start(TimerInterval(FramePeriod(record.font_name)));
+}
+
+Animation::~Animation() {
+  record().first_frame = 0;
+  record().current_frame = 0;
+}
+
+bool Animation::LoadFrames() {
+  Shell& sh = shell();
+  std::optional<std::filesystem::path> file = sh.player().AppFile(record().name + ".ANM");
+  if (!file) return false;
+  std::optional<std::vector<std::string>> names = LoadAnimationList(*file);
+  if (!names) return false;
+  for (const std::string& name : *names) frames_.push_back(sh.LoadBitmap(name));
+  return true;
+}
+
+int Animation::ShownFrame() const {
+  const int index = record().current_frame - 1;
+  return index >= 0 && index < frame_count() ? index : -1;
+}
+
+void Animation::Tick() {
+  ControlRec& c = record();
+  if (c.colour1.blue != 0 || frames_.empty()) return;
+  if (ShownFrame() >= 0 && c.current_frame < frame_count()) {
+    ++c.current_frame;
+  } else {
+    // The pass is complete. Passes are counted up to the loop count exactly,
+    // so a count of 0 or below -1 never ends.
+    c.current_frame = c.first_frame;
+    if (c.colour1.red != -1) {
+      c.colour1.green = Increment(c.colour1.green);
+      if (c.colour1.green == c.colour1.red) c.colour1.blue = 1;  // stops on the first frame
+    }
+  }
+  update();
+}
+
+void Animation::PaintClient(QPainter& p, const QRect& client) {
+  if (!record().option1) return;
+  const int shown = ShownFrame();
+  if (shown >= 0 && frames_[shown]) painted_ = shown;
+  if (painted_ >= 0) PaintControlBitmap(p, client, *frames_[painted_], {}, Colours());
+}
+
+void Animation::Press() {
+  ControlRec& c = record();
+  if (c.pressed) return;
+  c.pressed = 1;
+  TakeFocusOnPress();
+}
+
+void Animation::OnClickReleased() {
+  PlayClickSound(true);
+  HideHint();
+  record().pressed = 0;
+  PostClickName();
+}
+
+void Animation::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  Press();
+}
+
+void Animation::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
+  // A press dragged off the control has already been let go.
+  if (Inside(e->position().toPoint())) OnClickReleased();
+}
+
+void Animation::mouseMoveEvent(QMouseEvent* e) {
+  SetPointerCursor();
+  TrackClientPointer(e->position().toPoint());
+}
+
+void Animation::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  PointerLeft(true);
+}
+
+void Animation::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Space) return QWidget::keyPressEvent(e);
+  Press();
+}
+
+void Animation::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Space) return QWidget::keyReleaseEvent(e);
+  if (!e->isAutoRepeat()) OnClickReleased();
+}
+
+}  // namespace korset::ui

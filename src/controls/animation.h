@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The animation control: the frames listed in "NAME.ANM", one shown per
+// period of its own timer (`font_name` milliseconds), through the list
+// `colour1.red` times (-1: endlessly). The record keeps the state the
+// actions change: `first_frame` and `current_frame` (1-based frame numbers,
+// 0 for none), `colour1.green` (passes done) and `colour1.blue` (stopped).
+
+#include <QImage>
+#include <QTimer>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "controls/drawn_control.h"
+
+namespace korset::ui {
+
+class Animation : public DrawnControl {
+ public:
+  Animation(Form& form, ControlRec& record);
+  ~Animation() override;
+
+  /// One period of the frame timer: the next frame, or the end of a pass.
+  void Tick();
+  /// The frame the control shows now (index into the list), or -1.
+  int ShownFrame() const;
+  int frame_count() const { return static_cast<int>(frames_.size()); }
+  const QTimer& timer() const { return timer_; }
+
+  void OnClickReleased() override;
+
+ protected:
+  void PaintClient(QPainter& p, const QRect& client) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  bool LoadFrames();
+  void Press();
+
+  /// One entry per name in the list; a file that did not load draws nothing.
+  std::vector<std::optional<QImage>> frames_;
+  /// The last frame painted that had a picture: a frame without one leaves it.
+  int painted_ = -1;
+  QTimer timer_;
+};
+
+/// The frame period of `font_name`: leading blanks, a sign and digits, as
+/// far as they go; 0 without digits.
+int FramePeriod(std::string_view text);
+/// The timer interval for a period: the platform keeps at least 10 ms, and a
+/// negative period, taken as unsigned, is the longest it allows.
+int TimerInterval(int period);
+
+}  // namespace korset::ui

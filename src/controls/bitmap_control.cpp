@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "controls/bitmap_control.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "appfile/records.h"
+#include "controls/controls.h"
+#include "forms/form.h"
+
+namespace korset::ui {
+namespace {
+
+std::optional<QImage> LoadFace(Shell& shell, const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  return shell.LoadBitmap(name);
+}
+
+}  // namespace
+
+ControlBase* CreateBitmapControl(Form& form, ControlRec& c) {
+  return new BitmapControl(form, c);
+}
+
+BitmapControl::BitmapControl(Form& form, ControlRec& record)
+    : DrawnControl(form, record, BorderColumn::Bitmap),
+      normal_(LoadFace(shell(), record.content)),
+      pressed_(LoadFace(shell(), record.font_name)),
+      over_(LoadFace(shell(), record.group_name)) {}
+
+const QImage* BitmapControl::Face() const {
+  const ControlRec& c = record();
+  const QImage* face = normal_ ? &*normal_ : nullptr;
+  // Later rules win: pressed over focused over pointer-over.
+  if (c.option6 && over_) face = &*over_;
+  if (focused() && c.edge3d && over_) face = &*over_;
+  if (c.pressed && pressed_) face = &*pressed_;
+  return face;
+}
+
+void BitmapControl::PaintClient(QPainter& p, const QRect& client) {
+  const ControlRec& c = record();
+  const FaceColours colours = Colours();
+  if (const QImage* face = Face()) {
+    FaceStyle style;
+    if (c.option1) style.key = Shell::ColourOf(c.colour4);
+    style.face_fill = c.transparent == 1;
+    style.engraved = c.option9 && !isEnabled();
+    PaintControlBitmap(p, client, *face, style, colours);
+  }
+  if (!c.edge3d) return;
+  // Sunken comes last, so a pressed control looks pressed.
+  if (c.option6 == 1) DrawControlEdge(p, client, true, colours);
+  if (focused()) DrawControlEdge(p, client, true, colours);
+  if (c.pressed == 1) DrawControlEdge(p, client, false, colours);
+}
+
+void BitmapControl::Press() {
+  ControlRec& c = record();
+  if (c.pressed) return;
+  c.pressed = 1;
+  TakeFocusOnPress();
+  update();
+}
+
+void BitmapControl::OnClickReleased() {
+  PlayClickSound(true);
+  HideHint();
+  record().pressed = 0;
+  record().option6 = 0;
+  update();
+  PostClickName();
+}
+
+void BitmapControl::PointerOutside() {
+  ControlRec& c = record();
+  if (c.pressed || c.option6 == 1) update();
+  c.pressed = 0;
+  if (c.option6 == 1) c.option6 = 0;
+}
+
+void BitmapControl::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  Press();
+}
+
+void BitmapControl::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
+  // A press dragged off the control has already been let go.
+  if (Inside(e->position().toPoint())) OnClickReleased();
+}
+
+void BitmapControl::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  SetPointerCursor();
+  if (!TrackClientPointer(pos)) {
+    PointerOutside();
+    return;
+  }
+  ControlRec& c = record();
+  if ((e->buttons() & Qt::LeftButton) && !c.pressed) {
+    c.pressed = 1;
+    update();
+  } else if (!c.group_name.empty() || c.edge3d) {
+    // Pointer-over: a face of its own, or else the raised edge.
+    if (c.option6 == 0) {
+      c.option6 = 1;
+      update();
+    }
+  }
+}
+
+void BitmapControl::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  PointerLeft(true);
+  PointerOutside();
+}
+
+void BitmapControl::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Space) return QWidget::keyPressEvent(e);
+  Press();
+}
+
+void BitmapControl::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Space) return QWidget::keyReleaseEvent(e);
+  if (!e->isAutoRepeat()) OnClickReleased();
+}
+
+}  // namespace korset::ui

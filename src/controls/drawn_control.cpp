@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "controls/drawn_control.h"
+
+#include <QPaintEvent>
+
+#include "appfile/records.h"
+#include "forms/form.h"
+
+namespace korset::ui {
+namespace {
+
+// The desktop's dotted focus rectangle: every other pixel of the outline,
+// inverted, so that drawing it twice takes it away.
+void DrawFocusRect(QPainter& p, const QRect& r) {
+  if (r.isEmpty()) return;
+  QPolygon dots;
+  auto dot = [&dots, &r](int x, int y) {
+    if ((x - r.x() + y - r.y()) % 2 == 0) dots << QPoint(x, y);
+  };
+  for (int x = r.left(); x <= r.right(); ++x) {
+    dot(x, r.top());
+    if (r.bottom() != r.top()) dot(x, r.bottom());
+  }
+  for (int y = r.top() + 1; y < r.bottom(); ++y) {
+    dot(r.left(), y);
+    if (r.right() != r.left()) dot(r.right(), y);
+  }
+  p.save();
+  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  p.setPen(QPen(Qt::white, 1));
+  p.drawPoints(dots);
+  p.restore();
+}
+
+}  // namespace
+
+DrawnControl::DrawnControl(Form& form, ControlRec& record, BorderColumn column)
+    : QWidget(&form), ControlBase(form, record, this), border_(BorderFor(column, record.border)) {
+  const int b = border_.Width();
+  setContentsMargins(b, b, b, b);
+  // A tab stop only; a click takes the focus through the control itself.
+  setFocusPolicy(takes_focus() ? Qt::TabFocus : Qt::NoFocus);
+  setEnabled(record.option8 == 0);
+  setVisible(record.visible != 0);
+}
+
+bool DrawnControl::takes_focus() const {
+  return record().option2 == 0;
+}
+
+FaceColours DrawnControl::Colours() const {
+  // The system colours, whatever the control's own state.
+  const QPalette& pal = palette();
+  return {pal.color(QPalette::Active, QPalette::Button),
+          pal.color(QPalette::Active, QPalette::Light),
+          pal.color(QPalette::Active, QPalette::Dark)};
+}
+
+void DrawnControl::TakeFocusOnPress() {
+  if (takes_focus() && !hasFocus()) setFocus(Qt::MouseFocusReason);
+}
+
+void DrawnControl::SetPointerCursor() {
+  setCursor(record().option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool DrawnControl::TrackClientPointer(QPoint pos) {
+  const QPoint client_pos = pos - ClientRect().topLeft();
+  TrackPointer(client_pos, true);
+  if (Inside(pos)) return true;
+  // Over the border, which the shared rules count as inside.
+  if (rect().contains(client_pos)) PointerLeft(true);
+  return false;
+}
+
+void DrawnControl::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintBorder(p, rect(), border_, palette());
+  const QRect client = ClientRect();
+  PaintClient(p, client);
+  if (focused_) DrawFocusRect(p, client.adjusted(3, 3, -3, -3));
+}
+
+void DrawnControl::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  if (!takes_focus()) {
+    PassFocusOn();
+    return;
+  }
+  focused_ = true;
+  update();
+}
+
+void DrawnControl::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  if (!takes_focus() || !focused_) return;
+  focused_ = false;
+  update();
+}
+
+void DrawnControl::PassFocusOn() {
+  // The next tab stop among the form's controls after this one, wrapping.
+  QWidget* parent = parentWidget();
+  if (!parent) return;
+  const QObjectList& siblings = parent->children();
+  const qsizetype self = siblings.indexOf(this);
+  for (qsizetype i = 1; i < siblings.size(); ++i) {
+    auto* w = qobject_cast<QWidget*>(siblings[(self + i) % siblings.size()]);
+    if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+}  // namespace korset::ui
