@@ -15,6 +15,7 @@ class MainFrame : public QScrollArea {
   MainFrame(int scroll_width, int scroll_height, QWidget* parent)
       : QScrollArea(parent), scroll_width_(scroll_width), scroll_height_(scroll_height) {
     setWidgetResizable(false);
+    setFocusPolicy(Qt::NoFocus);  // clicks on controls that take no focus leave it where it is
     setVerticalScrollBarPolicy(scroll_height ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(scroll_width ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   }

@@ -82,8 +82,11 @@ MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
     // shown either way (after the tab of the label).
     if (item.alt == 1 || item.shift == 1 || item.ctrl == 1) {
       if (int key = QtKeyOfVirtualKey(item.key & 0xFFFF)) {
-        int mods = (item.alt == 1 ? Qt::ALT : 0) | (item.shift == 1 ? Qt::SHIFT : 0) | (item.ctrl == 1 ? Qt::CTRL : 0);
-        action->setShortcut(QKeySequence(key | mods));
+        Qt::KeyboardModifiers mods;
+        if (item.alt == 1) mods |= Qt::AltModifier;
+        if (item.shift == 1) mods |= Qt::ShiftModifier;
+        if (item.ctrl == 1) mods |= Qt::ControlModifier;
+        action->setShortcut(QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(key))));
         action->setShortcutContext(Qt::ApplicationShortcut);
       }
     }
