@@ -7,6 +7,8 @@ add_library(korset_ui STATIC
   controls/animation.cpp
   controls/bitmap_control.cpp
   controls/control_base.cpp
+  controls/label.cpp
+  controls/marquee.cpp
   controls/control_border.cpp
   controls/drawn_control.cpp
   controls/pending_controls.cpp

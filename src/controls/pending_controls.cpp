@@ -7,7 +7,6 @@
 
 namespace korset::ui {
 
-ControlBase* CreateLabel(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateEdit(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreatePushButton(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateRadioButton(Form&, ControlRec&) { return nullptr; }
@@ -15,7 +14,5 @@ ControlBase* CreateListBox(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateComboBox(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateCheckBox(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateRichEdit(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreateMarquee(Form&, ControlRec&) { return nullptr; }
-void StepMarquees(Form&) {}
 
 }  // namespace korset::ui

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#include "controls/marquee.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "appfile/control_kinds.h"
+#include "appfile/named_values.h"
+#include "appfile/records.h"
+#include "controls/control_border.h"
+#include "controls/controls.h"
+#include "controls/marquee_steps.h"
+#include "forms/control_factory.h"
+#include "forms/form.h"
+
+namespace korset::ui {
+namespace {
+
+// Positions wrap as the stored 32-bit values do, whatever the step.
+std::int32_t Wrapped(std::int64_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+}
+
+}  // namespace
+
+Marquee::Marquee(Form& form, ControlRec& c) : QWidget(&form), ControlBase(form, c, this) {
+  text_ = InitialText(form, c);
+  shown_ = QtText();
+  setFocusPolicy(Qt::NoFocus);
+  setVisible(c.visible != 0);
+}
+
+void Marquee::Step() {
+  ControlRec& c = record();
+  const int width = QFontMetrics(font()).horizontalAdvance(shown_);
+  c.colour4.green = Wrapped(std::int64_t{c.colour4.green} - c.align);
+  if (Wrapped(std::int64_t{width} + c.colour3.red + c.colour4.green) <= 0)
+    c.colour4.green = c.colour4.red;
+  update();  // a transparent marquee gets the form repainted beneath it first
+}
+
+void Marquee::paintEvent(QPaintEvent*) {
+  // The text moves in Step, once per fast-timer tick, not here: Qt paints
+  // for many reasons, and the speed must not depend on them.
+  const ControlRec& c = record();
+  QPainter p(this);
+  const ControlBorder border = BorderFor(BorderColumn::Common, c.border);
+  PaintBorder(p, rect(), border, palette());
+  const int b = border.Width();
+  const QRect client = rect().adjusted(b, b, -b, -b);
+  p.setClipRect(client);
+  if (c.transparent != 1)
+    if (std::optional<QColor> back = shell().BrushByName(c.back_name)) p.fillRect(client, *back);
+  // The value is read again at every paint: it may change while it scrolls.
+  Player& player = shell().player();
+  GetValue(player, c.content);
+  shown_ = shell().Text(player.values().scratch);
+  p.setFont(font());
+  p.setPen(Shell::ColourOf(c.colour1));
+  QFontMetrics fm(font());
+  p.drawText(QPoint(client.left() + c.colour4.green, client.top() + 2 + fm.ascent()), shown_);
+}
+
+void Marquee::Release() {
+  record().colour3.green = 0;
+  PlayClickSound(false);
+  HideHint();
+  PostClickName();
+}
+
+void Marquee::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) record().colour3.green = 1;
+}
+
+void Marquee::mouseReleaseEvent(QMouseEvent* e) {
+  // A release elsewhere leaves the marquee paused until a release on it.
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Release();
+}
+
+void Marquee::mouseMoveEvent(QMouseEvent* e) {
+  setCursor(record().option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  TrackPointer(e->position().toPoint(), false);
+}
+
+void Marquee::leaveEvent(QEvent* e) {
+  PointerLeft(false);
+  QWidget::leaveEvent(e);
+}
+
+ControlBase* CreateMarquee(Form& form, ControlRec& c) {
+  return new Marquee(form, c);
+}
+
+void StepMarquees(Form& form) {
+  for (ControlRec& c : form.shell().app().controls) {
+    if (c.kind != static_cast<std::int32_t>(ControlKind::Marquee) || c.colour3.green != 0) continue;
+    auto* marquee = dynamic_cast<Marquee*>(c.window);
+    // A hidden marquee is not painted, so it does not move either.
+    if (marquee && marquee->form() == &form && marquee->isVisible()) marquee->Step();
+  }
+}
+
+}  // namespace korset::ui
