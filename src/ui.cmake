@@ -6,14 +6,20 @@ set(CMAKE_AUTOMOC OFF)
 add_library(korset_ui STATIC
   controls/animation.cpp
   controls/bitmap_control.cpp
+  controls/check_box.cpp
   controls/control_base.cpp
   controls/label.cpp
   controls/marquee.cpp
   controls/control_border.cpp
   controls/drawn_control.cpp
+  controls/keyboard_group.cpp
+  controls/mark_button.cpp
   controls/pending_controls.cpp
+  controls/push_button.cpp
+  controls/radio_button.cpp
   controls/web_browser.cpp
   forms/bitmap_painter.cpp
+  forms/button_painter.cpp
   forms/control_factory.cpp
   forms/form.cpp
   forms/painters.cpp

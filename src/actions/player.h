@@ -45,7 +45,8 @@ struct Counters {
   std::int32_t animation_timer = 3524;
   /// Next control id; the loader numbered the controls 1 to N.
   std::int32_t next_control_id = 1;
-  std::string last_radio_group;
+  /// Group name of the radio button created last; never reset.
+  std::string last_radio_group = "-1";
 };
 
 /// What the record operations share between fields and records.

@@ -8,11 +8,8 @@
 namespace korset::ui {
 
 ControlBase* CreateEdit(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreatePushButton(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreateRadioButton(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateListBox(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateComboBox(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreateCheckBox(Form&, ControlRec&) { return nullptr; }
 ControlBase* CreateRichEdit(Form&, ControlRec&) { return nullptr; }
 
 }  // namespace korset::ui

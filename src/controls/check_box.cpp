@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "controls/check_box.h"
+
+#include "controls/controls.h"
+
+namespace korset::ui {
+
+ControlBase* CreateCheckBox(Form& form, ControlRec& c) {
+  return new CheckBox(form, c);
+}
+
+CheckBox::CheckBox(Form& form, ControlRec& record)
+    : MarkButton(form, record, QStyle::PE_IndicatorCheckBox) {
+  setTristate(true);  // only for showing a third state set from outside
+  if (record.option5) SetCheckState(1);
+}
+
+int CheckBox::CheckState() const {
+  switch (checkState()) {
+    case Qt::Checked:
+      return 1;
+    case Qt::PartiallyChecked:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+void CheckBox::SetCheckState(int state) {
+  setCheckState(state == 0 ? Qt::Unchecked : state == 2 ? Qt::PartiallyChecked : Qt::Checked);
+}
+
+void CheckBox::OnClickReleased() {
+  HideHint();
+  if (record().option2) SetCheckState(CheckState() == 1 ? 0 : 1);
+  // The form is told of every click; an empty name runs what is named "".
+  PostClickName(true);
+}
+
+}  // namespace korset::ui

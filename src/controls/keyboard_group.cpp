@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "controls/keyboard_group.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "appfile/control_kinds.h"
+#include "appfile/records.h"
+#include "controls/radio_button.h"
+#include "forms/form.h"
+
+namespace korset::ui {
+
+bool StartsKeyboardGroup(const ControlBase& control) {
+  if (const auto* radio = dynamic_cast<const RadioButton*>(&control)) return radio->starts_group();
+  switch (static_cast<ControlKind>(control.record().kind)) {
+    case ControlKind::Edit:
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MoveFocusByArrow(ControlBase& from, int key) {
+  bool previous = false;
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      previous = true;
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      break;
+    default:
+      return false;
+  }
+  // The form's controls in creation order, which is file order.
+  std::vector<ControlBase*> controls;
+  for (ControlRec& c : from.shell().app().controls) {
+    auto* control = dynamic_cast<ControlBase*>(c.window);
+    if (control && control->form() == from.form()) controls.push_back(control);
+  }
+  const auto self = std::find(controls.begin(), controls.end(), &from);
+  if (self == controls.end()) return true;
+  const std::size_t at = static_cast<std::size_t>(self - controls.begin());
+  std::size_t first = at;
+  while (first > 0 && !StartsKeyboardGroup(*controls[first])) --first;
+  std::size_t end = at + 1;
+  while (end < controls.size() && !StartsKeyboardGroup(*controls[end])) ++end;
+  const std::size_t count = end - first;
+  for (std::size_t step = 1; step < count; ++step) {
+    const std::size_t offset = at - first;
+    const std::size_t i = first + (previous ? offset + count - step : offset + step) % count;
+    QWidget* w = controls[i]->widget();
+    if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+      w->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
+}  // namespace korset::ui
