@@ -164,6 +164,7 @@ TEST(Label, BorderStylesInsetTheClientArea) {
     Application app = FormApp();
     app.controls = {LabelRec("L", "NOTHING")};
     app.controls[0].border = c.border;
+    app.controls[0].option6 = 1;  // no focus mark over the edges
     RunningPlayer p(std::move(app));
     QImage img = OnScreen(p, p.Widget("L"));
     EXPECT_EQ(img.pixelColor(c.inset, c.inset), kPaper) << c.border;
@@ -219,6 +220,7 @@ TEST(Label, TransparentLabelFocusedByAPress) {
   RunningPlayer p(std::move(app));
   Label* label = LabelOf(p, "L");
   ControlRec& c = Rec(p, "L");
+  label->clearFocus();  // whatever the window's activation did
   ASSERT_FALSE(label->hasFocus());
 
   // The press that gives the focus highlights but is not latched.
