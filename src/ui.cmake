@@ -6,22 +6,28 @@ set(CMAKE_AUTOMOC OFF)
 add_library(korset_ui STATIC
   controls/animation.cpp
   controls/bitmap_control.cpp
+  controls/border_frame.cpp
   controls/check_box.cpp
+  controls/combo_box.cpp
   controls/control_base.cpp
   controls/label.cpp
+  controls/list_box.cpp
   controls/marquee.cpp
   controls/control_border.cpp
   controls/drawn_control.cpp
+  controls/edit.cpp
   controls/keyboard_group.cpp
   controls/mark_button.cpp
   controls/pending_controls.cpp
   controls/push_button.cpp
   controls/radio_button.cpp
+  controls/rich_edit.cpp
   controls/web_browser.cpp
   forms/bitmap_painter.cpp
   forms/button_painter.cpp
   forms/control_factory.cpp
   forms/form.cpp
+  forms/item_painter.cpp
   forms/painters.cpp
   resources/bitmap_image.cpp
   shell/main_window.cpp

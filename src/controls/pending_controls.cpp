@@ -7,9 +7,5 @@
 
 namespace korset::ui {
 
-ControlBase* CreateEdit(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreateListBox(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreateComboBox(Form&, ControlRec&) { return nullptr; }
-ControlBase* CreateRichEdit(Form&, ControlRec&) { return nullptr; }
 
 }  // namespace korset::ui

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+#include "controls/combo_box.h"
+
+#include <QAbstractItemView>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+
+#include "actions/text_file_ops.h"
+#include "controls/border_frame.h"
+#include "controls/controls.h"
+#include "controls/list_box.h"
+#include "forms/form.h"
+
+namespace korset::ui {
+namespace {
+
+// The selection field's own sunken frame around the item.
+constexpr int kFieldFrame = 6;
+
+class ComboItemDelegate : public QStyledItemDelegate {
+ public:
+  explicit ComboItemDelegate(ComboBox* box) : QStyledItemDelegate(box), box_(box) {}
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    ItemState item;
+    item.index = index.row();
+    item.selected = option.state & QStyle::State_Selected;
+    item.enabled = option.state & QStyle::State_Enabled;
+    item.focus = option.state & QStyle::State_HasFocus;
+    p->save();
+    p->setFont(box_->font());
+    PaintComboItem(*p, option.rect, box_->look(), item, box_->HasKeyboardFocus(),
+                   index.data(Qt::DisplayRole).toString());
+    p->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return QSize(0, ItemHeightOf(box_->record(), box_->font()));
+  }
+
+ private:
+  ComboBox* box_;
+};
+
+}  // namespace
+
+ComboBox::ComboBox(Form& form, ControlRec& c) : QComboBox(&form), ControlBase(form, c, this) {
+  look_ = ItemLookOf(shell(), c);
+  // A placeholder keeps the first item added from being selected: a new
+  // item never changes the selection.
+  setPlaceholderText(QStringLiteral(" "));
+  setItemDelegate(new ComboItemDelegate(this));
+  view()->setVerticalScrollBarPolicy(c.option7 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  if (look_.back) {
+    QPalette pal = view()->palette();
+    pal.setColor(QPalette::Base, *look_.back);
+    view()->setPalette(pal);
+  }
+  setCursor(Qt::ArrowCursor);
+  ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
+  setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
+  setEnabled(c.option8 == 0);
+  setVisible(c.visible != 0);
+
+  if (!c.content.empty())
+    if (std::optional<std::filesystem::path> file = shell().player().AppFile(c.content))
+      FillItemsFromFile(this, *file);
+  if (c.option5) Select(0);
+}
+
+std::string ComboBox::Text() const {
+  return ItemText(currentIndex());
+}
+
+std::string ComboBox::ItemText(int index) const {
+  if (index < 0 || index >= count()) return {};
+  const QByteArray bytes = itemData(index).toByteArray();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void ComboBox::Select(int index) {
+  // A place outside the list clears the selection.
+  setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+void ComboBox::InsertBytes(int index, std::string_view text) {
+  insertItem(index, shell().Text(text),
+             QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ComboBox::AddItem(std::string_view text) {
+  int row = count();
+  if (record().option4)
+    row = SortedPlace(count(), text, shell().codec(), [this](int i) { return ItemText(i); });
+  InsertBytes(row, text);
+}
+
+void ComboBox::InsertItem(int index, std::string_view text) {
+  if (index == -1) index = count();
+  if (index < 0 || index > count()) return;
+  InsertBytes(index, text);
+}
+
+void ComboBox::DeleteItem(int index) {
+  if (index < 0 || index >= count()) return;
+  const bool was_selected = index == currentIndex();
+  removeItem(index);
+  if (was_selected) setCurrentIndex(-1);  // the selection goes with its item
+}
+
+void ComboBox::ClearItems() {
+  clear();
+}
+
+bool ComboBox::HasKeyboardFocus() const {
+  return hasFocus() || view()->isVisible();
+}
+
+int ComboBox::FieldHeight() const {
+  const QMargins m = contentsMargins();
+  return ItemHeightOf(record(), font()) + kFieldFrame + m.top() + m.bottom();
+}
+
+void ComboBox::FitHeight() {
+  const int field = FieldHeight();
+  const int item = ItemHeightOf(record(), font());
+  setMaxVisibleItems(std::max(1, (dropped_height_ - field) / std::max(item, 1)));
+  if (height() != field) resize(width(), field);
+}
+
+void ComboBox::resizeEvent(QResizeEvent* e) {
+  QComboBox::resizeEvent(e);
+  if (height() != FieldHeight()) dropped_height_ = height();
+  FitHeight();
+}
+
+void ComboBox::changeEvent(QEvent* e) {
+  QComboBox::changeEvent(e);
+  if (e->type() == QEvent::FontChange) FitHeight();
+}
+
+void ComboBox::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.rect = contentsRect();
+  option.currentText.clear();
+  option.currentIcon = QIcon();
+  p.drawComplexControl(QStyle::CC_ComboBox, option);
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  // The field shows the selected item, selected while the combo box has the focus.
+  ItemState item;
+  item.index = currentIndex();
+  item.selected = hasFocus();
+  item.enabled = isEnabled();
+  item.focus = hasFocus();
+  PaintComboItem(p, field, look_, item, hasFocus(), currentText());
+}
+
+void ComboBox::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) {
+    e->accept();
+    Select(-1);
+    return;
+  }
+  QComboBox::mousePressEvent(e);
+  // From the first press on, the combo box keeps its pressed colours.
+  if (e->button() == Qt::LeftButton) record().pressed = 1;
+}
+
+void ComboBox::mouseMoveEvent(QMouseEvent* e) {
+  QComboBox::mouseMoveEvent(e);
+  TrackPointer(e->position().toPoint(), false);
+}
+
+void ComboBox::leaveEvent(QEvent* e) {
+  QComboBox::leaveEvent(e);
+  PointerLeft(false);
+}
+
+ControlBase* CreateComboBox(Form& form, ControlRec& c) {
+  return new ComboBox(form, c);
+}
+
+}  // namespace korset::ui

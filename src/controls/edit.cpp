@@ -1,0 +1,442 @@
+// SPDX-License-Identifier: MIT
+#include "controls/edit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "actions/dispatcher.h"
+#include "appfile/named_values.h"
+#include "controls/border_frame.h"
+#include "controls/controls.h"
+#include "controls/viewport_events.h"
+#include "forms/form.h"
+
+namespace korset::ui {
+namespace {
+
+// Codes the allowed-characters filter always lets through: editing and
+// caret keys, and the characters that share their codes.
+bool AlwaysPasses(unsigned char code) {
+  switch (code) {
+    case 8:
+    case 9:
+    case 12:
+    case 13:
+    case 16:
+    case 45:
+    case 46:
+      return true;
+    default:
+      return code >= 35 && code <= 40;
+  }
+}
+
+// Characters as the desktop counts them: a line break is two.
+int CountOf(QChar ch) {
+  return ch == '\n' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator ? 2 : 1;
+}
+int CountOf(const QString& s) {
+  int n = 0;
+  for (QChar ch : s) n += CountOf(ch);
+  return n;
+}
+
+std::string ValueOf(Form& form, const ControlRec& c) {
+  Player& player = form.shell().player();
+  GetValue(player, c.content);
+  return player.values().scratch;
+}
+
+Qt::FocusPolicy EditFocusPolicy(const ControlRec& c) {
+  return c.option6 ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rules of both edits.
+
+EditControl::EditControl(Form& form, ControlRec& c, QWidget* widget)
+    : ControlBase(form, c, widget), max_length_(std::max(c.colour4.green, 0)) {}
+
+bool EditControl::PassesKeyFilter(unsigned char code) const {
+  if (AlwaysPasses(code)) return true;
+  const ControlRec& c = record();
+  const std::string* allowed =
+      c.group_name.empty() ? nullptr : AllowedCharsByName(shell().app(), c.group_name);
+  if (!allowed) return true;
+  // Listed characters above 127 never match: only plain ASCII can be admitted.
+  if (code >= 128) return false;
+  const char upper = static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
+  return allowed->find(upper) != std::string::npos;
+}
+
+QString EditControl::Cased(const QString& text) const {
+  const int mode = record().colour4.red;
+  if (mode != 2 && mode != 3) return text;
+  QString out = text;
+  for (QChar& ch : out) {
+    const QChar to = mode == 3 ? ch.toUpper() : ch.toLower();
+    // A letter whose other case the code page lacks stays as it is.
+    if (to != ch && (to.unicode() < 128 || shell().codec().FromUtf8(QString(to).toStdString())))
+      ch = to;
+  }
+  return out;
+}
+
+void EditControl::InsertText(const QString& text) {
+  if (IsReadOnly()) return;
+  QString s = Cased(text);
+  if (max_length_ > 0) {
+    // What does not fit is dropped.
+    int room = max_length_ - (TextLength() - SelectedLength());
+    qsizetype keep = 0;
+    for (; keep < s.size() && CountOf(s[keep]) <= room; ++keep) room -= CountOf(s[keep]);
+    s.truncate(keep);
+  }
+  if (!s.isEmpty()) InsertAtCaret(s);
+}
+
+void EditControl::InsertPasted(const QString& text) {
+  QString s = text;
+  s.replace("\r\n", "\n");
+  if (!IsMultiLine()) s = s.left(s.indexOf('\n'));  // a single line takes the first line
+  InsertText(s);
+}
+
+void EditControl::TypeChar(unsigned char c) {
+  if (!PassesKeyFilter(c)) return;
+  switch (c) {
+    case 8:
+      if (!IsReadOnly()) Backspace();
+      return;
+    case 13:
+      if (IsMultiLine()) InsertText("\n");
+      return;
+    case 9:
+      if (IsMultiLine()) InsertText("\t");
+      return;
+    default:
+      break;
+  }
+  if (c < 32) return;
+  InsertText(shell().Text(std::string(1, static_cast<char>(c))));
+}
+
+bool EditControl::HandleKeyPress(QKeyEvent* e) {
+  const ControlRec& c = record();
+  const bool shift = e->modifiers() & Qt::ShiftModifier;
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A held key counts once.
+      if (!c.click_name.empty()) {
+        // Run before the key goes any further; the run may close the form,
+        // so nothing of this edit is used afterwards.
+        if (!e->isAutoRepeat())
+          RunNamed(shell().player(), form()->handle(), std::string(c.click_name));
+        return true;
+      }
+      if (c.option7) {
+        if (!e->isAutoRepeat()) FocusNextField(shift);
+        return true;
+      }
+      if (!IsMultiLine()) return false;
+      TypeChar(13);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      if (!IsMultiLine()) return false;
+      if (shift || e->key() == Qt::Key_Backtab) {
+        CaretLeft(8);
+      } else {
+        for (int i = 0; i < 8; ++i) TypeChar(' ');
+      }
+      return true;
+    default:
+      break;
+  }
+  if (e->matches(QKeySequence::Paste)) {
+    InsertPasted(QGuiApplication::clipboard()->text());
+    return true;
+  }
+  const QString text = e->text();
+  if (text.isEmpty() ||
+      (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  for (QChar ch : text)
+    if (ch.unicode() < 32 || ch.unicode() == 127) return false;
+  for (QChar ch : text) {
+    const std::string byte = shell().Bytes(QString(ch));
+    if (byte.size() == 1) TypeChar(static_cast<unsigned char>(byte[0]));
+  }
+  return true;
+}
+
+void EditControl::HandleKeyRelease(QKeyEvent* e) {
+  if (e->isAutoRepeat()) return;
+  switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Shift:
+    case Qt::Key_End:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return;
+    default:
+      break;
+  }
+  // A full field passes the focus on once the caret has reached its end by typing.
+  if (record().option5 && max_length_ > 0 && TextLength() == max_length_ && CaretAtEnd())
+    FocusNextField(false);
+}
+
+void EditControl::HandleFocusChange(bool focused) {
+  focused_ = focused;
+  ApplyColours();
+  if (!focused) return;
+  if (record().option4)
+    SelectAllText();
+  else
+    CaretToEnd();
+}
+
+void EditControl::ApplyColours() {
+  const ControlRec& c = record();
+  const QColor text = Shell::ColourOf(focused_ ? c.colour2 : c.colour1);
+  // A name without a brush paints nothing: what is behind shows through.
+  const QColor back =
+      shell().BrushByName(focused_ ? c.alt_name : c.back_name).value_or(Qt::transparent);
+  QWidget* w = widget();
+  QPalette pal = w->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+    pal.setColor(g, QPalette::Text, text);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    pal.setColor(g, QPalette::Base, back);
+  w->setPalette(pal);
+  w->update();
+}
+
+// ---------------------------------------------------------------------------
+// Single-line edit.
+
+LineEdit::LineEdit(Form& form, ControlRec& c) : QLineEdit(&form), EditControl(form, c, this) {
+  setFrame(false);
+  ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
+  setReadOnly(c.option3 != 0);
+  if (c.pressed) setEchoMode(QLineEdit::Password);
+  setAcceptDrops(false);
+  setFocusPolicy(EditFocusPolicy(c));
+  setEnabled(c.option8 == 0);
+  SetText(ValueOf(form, c));
+  ApplyColours();
+  setVisible(c.visible != 0);
+}
+
+std::string LineEdit::Text() const {
+  return shell().Bytes(text());
+}
+
+void LineEdit::SetText(std::string_view text) {
+  // Set text keeps the edit's case but is not held to its maximum length.
+  setText(Cased(shell().Text(text)));
+}
+
+bool LineEdit::CaretAtEnd() const {
+  return !hasSelectedText() && cursorPosition() == text().size();
+}
+
+void LineEdit::CaretLeft(int n) {
+  deselect();
+  cursorBackward(false, n);
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* e) {
+  if (!HandleKeyPress(e)) QLineEdit::keyPressEvent(e);
+}
+
+void LineEdit::keyReleaseEvent(QKeyEvent* e) {
+  QLineEdit::keyReleaseEvent(e);
+  HandleKeyRelease(e);
+}
+
+void LineEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  HandleFocusChange(true);
+}
+
+void LineEdit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  HandleFocusChange(false);
+}
+
+void LineEdit::mouseMoveEvent(QMouseEvent* e) {
+  QLineEdit::mouseMoveEvent(e);
+  TrackPointer(e->position().toPoint(), false);
+}
+
+void LineEdit::mouseReleaseEvent(QMouseEvent* e) {
+  QLineEdit::mouseReleaseEvent(e);
+  HideHint();
+}
+
+void LineEdit::leaveEvent(QEvent* e) {
+  QLineEdit::leaveEvent(e);
+  PointerLeft(false);
+}
+
+void LineEdit::contextMenuEvent(QContextMenuEvent* e) {
+  // The menu's paste keeps to the edit's case and length.
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* a : menu->actions()) {
+    if (a->objectName() != QLatin1String("edit-paste")) continue;
+    disconnect(a, &QAction::triggered, nullptr, nullptr);
+    connect(a, &QAction::triggered, this,
+            [this] { InsertPasted(QGuiApplication::clipboard()->text()); });
+  }
+  menu->popup(e->globalPos());
+}
+
+// ---------------------------------------------------------------------------
+// Multi-line edit.
+
+TextEdit::TextEdit(Form& form, ControlRec& c) : QPlainTextEdit(&form), EditControl(form, c, this) {
+  ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
+  const int bars = c.colour4.blue;
+  const bool horizontal = bars == 1 || bars == 3;
+  const bool vertical = bars == 2 || bars == 3;
+  setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  // Lines wrap at the edge unless the edit scrolls sideways.
+  setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document()->setDocumentMargin(1);
+  setReadOnly(c.option3 != 0);
+  if (c.option3) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setAcceptDrops(false);
+  setFocusPolicy(EditFocusPolicy(c));
+  setEnabled(c.option8 == 0);
+  SetText(ValueOf(form, c));
+  ApplyColours();
+  setVisible(c.visible != 0);
+}
+
+std::string TextEdit::Text() const {
+  QString text = toPlainText();
+  text.replace('\n', "\r\n");
+  return shell().Bytes(text);
+}
+
+void TextEdit::SetText(std::string_view text) {
+  QString s = shell().Text(text);
+  s.replace("\r\n", "\n");
+  setPlainText(Cased(s));
+}
+
+std::vector<std::string> TextEdit::Lines() const {
+  std::vector<std::string> lines;
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    if (layout) layout->blockBoundingRect(block);  // lays the block out at the edit's width
+    const QTextLayout* tl = block.layout();
+    if (!tl || tl->lineCount() <= 1) {
+      lines.push_back(shell().Bytes(text));
+      continue;
+    }
+    for (int i = 0; i < tl->lineCount(); ++i) {
+      const QTextLine line = tl->lineAt(i);
+      lines.push_back(shell().Bytes(text.mid(line.textStart(), line.textLength())));
+    }
+  }
+  return lines;
+}
+
+int TextEdit::TextLength() const {
+  return CountOf(toPlainText());
+}
+int TextEdit::SelectedLength() const {
+  return CountOf(textCursor().selectedText());
+}
+
+bool TextEdit::CaretAtEnd() const {
+  const QTextCursor cursor = textCursor();
+  return !cursor.hasSelection() && cursor.atEnd();
+}
+
+void TextEdit::Backspace() {
+  QTextCursor cursor = textCursor();
+  cursor.deletePreviousChar();
+  setTextCursor(cursor);
+}
+
+void TextEdit::CaretLeft(int n) {
+  QTextCursor cursor = textCursor();
+  cursor.clearSelection();
+  cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, n);
+  setTextCursor(cursor);
+}
+
+bool TextEdit::event(QEvent* e) {
+  if (ForwardMouseToViewport(*this, e)) return true;
+  return QPlainTextEdit::event(e);
+}
+
+bool TextEdit::viewportEvent(QEvent* e) {
+  const bool result = QPlainTextEdit::viewportEvent(e);
+  switch (e->type()) {
+    case QEvent::MouseMove:
+      TrackPointer(static_cast<QMouseEvent*>(e)->position().toPoint(), false);
+      break;
+    case QEvent::MouseButtonRelease:
+      HideHint();
+      break;
+    case QEvent::Leave:
+      PointerLeft(false);
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+void TextEdit::keyPressEvent(QKeyEvent* e) {
+  if (!HandleKeyPress(e)) QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextEdit::keyReleaseEvent(QKeyEvent* e) {
+  QPlainTextEdit::keyReleaseEvent(e);
+  HandleKeyRelease(e);
+}
+
+void TextEdit::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  HandleFocusChange(true);
+}
+
+void TextEdit::focusOutEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusOutEvent(e);
+  HandleFocusChange(false);
+}
+
+void TextEdit::insertFromMimeData(const QMimeData* source) {
+  if (source && source->hasText()) InsertPasted(source->text());
+}
+
+ControlBase* CreateEdit(Form& form, ControlRec& c) {
+  if (c.option1) return new TextEdit(form, c);
+  return new LineEdit(form, c);
+}
+
+}  // namespace korset::ui

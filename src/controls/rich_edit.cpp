@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "controls/rich_edit.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "controls/border_frame.h"
+#include "controls/controls.h"
+#include "controls/viewport_events.h"
+#include "forms/form.h"
+
+namespace korset::ui {
+
+RichEdit::RichEdit(Form& form, ControlRec& c) : QTextEdit(&form), ControlBase(form, c, this) {
+  ApplyBorder(this, BorderFor(BorderColumn::RichEdit, c.border));
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setTabChangesFocus(true);
+  setAcceptDrops(false);
+  setVerticalScrollBarPolicy(c.option1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, shell().ColourByName(c.back_name));
+  setPalette(pal);
+  viewport()->setCursor(Qt::ArrowCursor);
+  setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
+  setVisible(c.visible != 0);
+  // The rich-text file of `content` is shown once the rich-text reader is
+  // in place; until then the control starts empty, as with a missing file.
+}
+
+std::string RichEdit::Text() const {
+  return shell().Bytes(toPlainText().replace('\n', "\r\n"));
+}
+
+void RichEdit::SetText(std::string_view text) {
+  QString s = shell().Text(text);
+  setPlainText(s.replace("\r\n", "\n"));
+}
+
+bool RichEdit::event(QEvent* e) {
+  if (ForwardMouseToViewport(*this, e)) return true;
+  return QTextEdit::event(e);
+}
+
+bool RichEdit::viewportEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseMove:
+      // The view never sees pointer moves: no drag selection, no cursor change.
+      TrackPointer(static_cast<QMouseEvent*>(e)->position().toPoint(), false);
+      return true;
+    case QEvent::MouseButtonRelease:
+      return true;
+    case QEvent::Leave:
+      PointerLeft(false);
+      break;
+    default:
+      break;
+  }
+  return QTextEdit::viewportEvent(e);
+}
+
+void RichEdit::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    e->ignore();  // Escape belongs to the form
+    return;
+  }
+  QTextEdit::keyPressEvent(e);
+}
+
+ControlBase* CreateRichEdit(Form& form, ControlRec& c) {
+  return new RichEdit(form, c);
+}
+
+}  // namespace korset::ui
