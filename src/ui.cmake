@@ -18,7 +18,6 @@ add_library(korset_ui STATIC
   controls/edit.cpp
   controls/keyboard_group.cpp
   controls/mark_button.cpp
-  controls/pending_controls.cpp
   controls/push_button.cpp
   controls/radio_button.cpp
   controls/rich_edit.cpp
