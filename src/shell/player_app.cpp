@@ -38,7 +38,7 @@ void SubstituteFonts() {
 // The offscreen platform reports what it cannot do with every window; a
 // headless run has no use for that.
 void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (message.contains("propagateSizeHints")) return;
+  if (message.startsWith("This plugin does not support")) return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   if (type == QtFatalMsg) std::abort();
 }
