@@ -5,34 +5,9 @@
 
 #include "appfile/records.h"
 #include "forms/form.h"
+#include "forms/painters.h"
 
 namespace korset::ui {
-namespace {
-
-// The desktop's dotted focus rectangle: every other pixel of the outline,
-// inverted, so that drawing it twice takes it away.
-void DrawFocusRect(QPainter& p, const QRect& r) {
-  if (r.isEmpty()) return;
-  QPolygon dots;
-  auto dot = [&dots, &r](int x, int y) {
-    if ((x - r.x() + y - r.y()) % 2 == 0) dots << QPoint(x, y);
-  };
-  for (int x = r.left(); x <= r.right(); ++x) {
-    dot(x, r.top());
-    if (r.bottom() != r.top()) dot(x, r.bottom());
-  }
-  for (int y = r.top() + 1; y < r.bottom(); ++y) {
-    dot(r.left(), y);
-    if (r.right() != r.left()) dot(r.right(), y);
-  }
-  p.save();
-  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  p.setPen(QPen(Qt::white, 1));
-  p.drawPoints(dots);
-  p.restore();
-}
-
-}  // namespace
 
 DrawnControl::DrawnControl(Form& form, ControlRec& record, BorderColumn column)
     : QWidget(&form), ControlBase(form, record, this), border_(BorderFor(column, record.border)) {

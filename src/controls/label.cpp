@@ -12,6 +12,7 @@
 #include "controls/controls.h"
 #include "forms/control_factory.h"
 #include "forms/form.h"
+#include "forms/painters.h"
 
 namespace korset::ui {
 namespace {
@@ -24,27 +25,6 @@ void Edge(QPainter& p, const QRect& r, const QColor& top_left, const QColor& bot
   p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), top_left);
   p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottom_right);
   p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottom_right);
-}
-
-// The focus mark: every other pixel of the rectangle's outline inverted, so
-// it shows on any background, transparent labels included.
-void DrawFocusMark(QPainter& p, const QRect& r) {
-  if (r.width() <= 0 || r.height() <= 0) return;
-  p.save();
-  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  p.setPen(QPen(Qt::white, 0));
-  auto dot = [&p](int x, int y) {
-    if ((x + y) % 2 == 0) p.drawPoint(x, y);
-  };
-  for (int x = r.left(); x <= r.right(); ++x) {
-    dot(x, r.top());
-    if (r.bottom() != r.top()) dot(x, r.bottom());
-  }
-  for (int y = r.top() + 1; y < r.bottom(); ++y) {
-    dot(r.left(), y);
-    if (r.right() != r.left()) dot(r.right(), y);
-  }
-  p.restore();
 }
 
 int LabelAlignment(std::int32_t align) {
@@ -103,7 +83,7 @@ void Label::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::Dark));
     p.drawText(client, flags, QtText());
   }
-  if (c.option6 == 0 && focused_) DrawFocusMark(p, client);
+  if (c.option6 == 0 && focused_) DrawFocusRect(p, client);
 }
 
 void Label::Press() {

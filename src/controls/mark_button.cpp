@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-#include "forms/item_painter.h"
+#include "forms/painters.h"
 #include "shell/shell.h"
 
 namespace korset::ui {

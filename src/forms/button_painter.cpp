@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "forms/bitmap_painter.h"
-#include "forms/item_painter.h"
+#include "forms/painters.h"
 
 namespace korset::ui {
 namespace {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/item_painter.h"
 
+#include "forms/painters.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
@@ -84,27 +86,6 @@ void PaintComboItem(QPainter& p, const QRect& r, const ItemLook& look, const Ite
   Fill(p, r, brush);
   if (item.index >= 0) DrawItemText(p, r, 1, colour, text);
   if (item.focus) DrawFocusRect(p, r);
-}
-
-void DrawFocusRect(QPainter& p, const QRect& r) {
-  if (r.width() < 1 || r.height() < 1) return;
-  p.save();
-  p.setCompositionMode(QPainter::CompositionMode_Difference);
-  // The outline's pixels on a checkerboard that starts at the top-left corner.
-  auto dot = [&](int x, int y) {
-    if ((x - r.x() + y - r.y()) % 2 == 0) p.fillRect(x, y, 1, 1, Qt::white);
-  };
-  const int right = r.x() + r.width() - 1;
-  const int bottom = r.y() + r.height() - 1;
-  for (int x = r.x(); x <= right; ++x) {
-    dot(x, r.y());
-    if (bottom != r.y()) dot(x, bottom);
-  }
-  for (int y = r.y() + 1; y < bottom; ++y) {
-    dot(r.x(), y);
-    if (right != r.x()) dot(right, y);
-  }
-  p.restore();
 }
 
 }  // namespace korset::ui

@@ -53,7 +53,5 @@ void PaintListItem(QPainter& p, const QRect& r, const ItemLook& look, const Item
 /// whether the combo box has the keyboard focus.
 void PaintComboItem(QPainter& p, const QRect& r, const ItemLook& look, const ItemState& item,
                     bool has_focus, const QString& text);
-/// The desktop's dotted focus rectangle, inverting what is under it.
-void DrawFocusRect(QPainter& p, const QRect& r);
 
 }  // namespace korset::ui

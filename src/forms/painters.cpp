@@ -30,4 +30,25 @@ void DrawBitmapCentred(QPainter& p, const QImage& bitmap, const QRect& r) {
   p.drawImage(x, y, bitmap);
 }
 
+void DrawFocusRect(QPainter& p, const QRect& r) {
+  if (r.width() < 1 || r.height() < 1) return;
+  p.save();
+  p.setCompositionMode(QPainter::CompositionMode_Difference);
+  // The outline's pixels on a checkerboard that starts at the top-left corner.
+  auto dot = [&](int x, int y) {
+    if ((x - r.x() + y - r.y()) % 2 == 0) p.fillRect(x, y, 1, 1, Qt::white);
+  };
+  const int right = r.x() + r.width() - 1;
+  const int bottom = r.y() + r.height() - 1;
+  for (int x = r.x(); x <= right; ++x) {
+    dot(x, r.y());
+    if (bottom != r.y()) dot(x, bottom);
+  }
+  for (int y = r.y() + 1; y < bottom; ++y) {
+    dot(r.x(), y);
+    if (right != r.x()) dot(right, y);
+  }
+  p.restore();
+}
+
 }  // namespace korset::ui

@@ -17,6 +17,11 @@ void DrawBitmapTiled(QPainter& p, const QImage& bitmap, const QRect& r);
 /// The bitmap at its own size, centred in `r` (integer halves).
 void DrawBitmapCentred(QPainter& p, const QImage& bitmap, const QRect& r);
 
+/// The desktop's dotted focus rectangle: every other pixel of the outline,
+/// on a checkerboard from its top-left corner, inverted, so that drawing it
+/// twice takes it away and it shows on any background.
+void DrawFocusRect(QPainter& p, const QRect& r);
+
 /// How many tiles DrawBitmapTiled draws across and down.
 QSize TileCount(QSize bitmap, const QRect& r);
 
