@@ -36,7 +36,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   const AppHeader& h = shell_.app().header;
   setWindowTitle(shell_.Text(h.title));
 
-  menus_ = new MenuBar(shell_, this);
+  menus_ = std::make_unique<MenuBar>(shell_, this);
 
   // The main frame scrolls the main form by the header's extents.
   frame_ = new MainFrame(h.scroll_width, h.scroll_height, this);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QTimer>
+#include <memory>
 
 #include "shell/shell.h"
 
@@ -25,7 +26,7 @@ class MainWindow : public QMainWindow {
   Shell& shell() { return shell_; }
   Form* main_child() const { return main_child_; }
   QScrollArea* main_frame() const;
-  MenuBar* menus() const { return menus_; }
+  MenuBar* menus() const { return menus_.get(); }
 
   /// The client size the header's outer size leaves for the main frame.
   QSize DesignedClientSize() const;
@@ -55,7 +56,7 @@ class MainWindow : public QMainWindow {
   Shell& shell_;
   MainFrame* frame_ = nullptr;
   Form* main_child_ = nullptr;
-  MenuBar* menus_ = nullptr;
+  std::unique_ptr<MenuBar> menus_;
   QTimer fast_timer_;
   QTimer slow_timer_;
   QTimer clock_timer_;
