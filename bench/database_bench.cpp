@@ -12,7 +12,7 @@
 
 #include "actions/player.h"
 #include "database/record_ops.h"
-#include "null_host.h"
+#include "support/null_host.h"
 #include "platform/byte_io.h"
 #include "platform/safe_file.h"
 
@@ -71,7 +71,7 @@ Fixture& Files() {
 }
 
 struct OpenPlayer {
-  bench::NullHost host;
+  testing::NullHost host;
   Player player{Files().App(), Files().dir, host};
   OpenPlayer() { DbOpen(player, "PEOPLE"); }
 };

@@ -5,7 +5,7 @@
 
 #include "platform/host.h"
 
-namespace korset::bench {
+namespace korset::testing {
 
 class NullHost : public Host {
  public:
@@ -35,4 +35,4 @@ class NullHost : public Host {
   void Browse(const ControlRec&, BrowserCommand, std::string_view) override {}
 };
 
-}  // namespace korset::bench
+}  // namespace korset::testing
