@@ -124,6 +124,9 @@ void MainWindow::ShowAtStart() {
   } else {
     move(designed_pos_);
   }
+  // With keep_focus the focus stays where the user puts it: at first on no
+  // control (the window itself holds it until Tab or a click moves it).
+  if (h.keep_focus != 0) setFocus(Qt::OtherFocusReason);
   if (h.start_maximized) showMaximized();
   else show();
   if (!h.centered && !h.start_maximized) {

@@ -106,7 +106,10 @@ TEST_F(EndToEnd, StartFailuresShowErrorTwo) {
 }
 
 TEST_F(EndToEnd, DemoBuildsAndStarts) {
-  Played r = Play("print title\nexpect var size Medium\nmenu mi_espresso\nexpect var cups \" 1\"\n", KORSET_DEMO_DIR);
+  // The demo keeps the focus where the user puts it: on no control at first.
+  Played r = Play("print title\nexpect focus \"\"\nkey Tab\nexpect focus espresso_btn\n"
+                  "expect var size Medium\nmenu mi_espresso\nexpect var cups \" 1\"\n",
+                  KORSET_DEMO_DIR);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("title = korset demo - Coffee counter\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << r.out;  // every control was created
