@@ -25,11 +25,7 @@ class ComboItemDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* p, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    ItemState item;
-    item.index = index.row();
-    item.selected = option.state & QStyle::State_Selected;
-    item.enabled = option.state & QStyle::State_Enabled;
-    item.focus = option.state & QStyle::State_HasFocus;
+    ItemState item = ItemStateOf(option, index);
     p->save();
     p->setFont(box_->font());
     PaintComboItem(*p, option.rect, box_->look(), item, box_->HasKeyboardFocus(),

@@ -45,11 +45,7 @@ class ListItemDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* p, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    ItemState item;
-    item.index = index.row();
-    item.selected = option.state & QStyle::State_Selected;
-    item.enabled = option.state & QStyle::State_Enabled;
-    item.focus = option.state & QStyle::State_HasFocus;
+    ItemState item = ItemStateOf(option, index);
     p->save();
     p->setFont(option.font);
     PaintListItem(*p, option.rect, box_->look(), item, index.data(Qt::DisplayRole).toString());

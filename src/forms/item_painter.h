@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QModelIndex>
 #include <QRect>
+#include <QStyleOptionViewItem>
 #include <QString>
 #include <optional>
 
@@ -42,6 +44,16 @@ struct ItemState {
   bool enabled = true;
   bool focus = false;  ///< the item has the keyboard focus: a focus rectangle
 };
+
+/// The state of the item a view asks its delegate to paint.
+inline ItemState ItemStateOf(const QStyleOptionViewItem& option, const QModelIndex& index) {
+  ItemState item;
+  item.index = index.row();
+  item.selected = option.state & QStyle::State_Selected;
+  item.enabled = option.state & QStyle::State_Enabled;
+  item.focus = option.state & QStyle::State_HasFocus;
+  return item;
+}
 
 /// Text margin of left- and right-aligned items.
 inline constexpr int kItemMargin = 5;
