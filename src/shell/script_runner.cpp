@@ -15,6 +15,7 @@
 #include "forms/form.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "shell/settle.h"
 #include "shell/shell.h"
 
 namespace korset::ui {
@@ -79,15 +80,6 @@ void ScriptRunner::Expect(bool ok, const QString& what, const QString& got) {
   expectation_failed_ = true;
   std::fprintf(stderr, "%s:%d: expected %s, got %s\n", script_.string().c_str(), line_number_,
                what.toUtf8().constData(), got.toUtf8().constData());
-}
-
-// Lets posted names, queued clicks and repaints run, as the loop would
-// between two inputs of a user.
-void ScriptRunner::Settle() {
-  for (int i = 0; i < 5; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
 }
 
 ControlRec* ScriptRunner::Control(const QString& name) {

@@ -38,7 +38,6 @@ class ScriptRunner : public QObject {
   bool RunLine(const QStringList& words);
   ControlRec* Control(const QString& name);
   ControlBase* Window(const QString& name, bool must_exist = true);
-  void Settle();
   void Print(const QString& line);
   void Expect(bool ok, const QString& what, const QString& got);
   void Fail(const QString& message);

@@ -14,6 +14,7 @@
 #include "forms/form.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
+#include "shell/settle.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
 
@@ -55,12 +56,7 @@ class RunningPlayer {
   QWidget* Widget(std::string_view name);
 
   /// Lets posted names, queued clicks and repaints run.
-  static void Settle() {
-    for (int i = 0; i < 5; ++i) {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-  }
+  static void Settle() { ui::Settle(); }
 
  private:
   std::unique_ptr<korset::testing::TempDir> temp_;
