@@ -12,9 +12,9 @@
 
 #include "actions/player.h"
 #include "database/record_ops.h"
-#include "support/null_host.h"
 #include "platform/byte_io.h"
 #include "platform/safe_file.h"
+#include "support/null_host.h"
 
 namespace korset {
 namespace {
@@ -23,7 +23,8 @@ constexpr std::size_t kRecords = 100000;
 
 struct Fixture {
   Fixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korset_db_bench_XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "korset_db_bench_XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::exit(1);
     dir = pattern;
     ReplaceFileContents(dir / "PEOPLE.REC", "name\nage\nsalary\n\n");
@@ -32,8 +33,10 @@ struct Fixture {
       std::string record(32, '\0');
       std::string name = "person" + std::to_string(i);
       record.replace(0, name.size(), name);
-      WriteI32(reinterpret_cast<unsigned char*>(record.data()) + 20, static_cast<std::int32_t>(i % 90));
-      WriteF64(reinterpret_cast<unsigned char*>(record.data()) + 24, 1000.0 + static_cast<double>(i));
+      WriteI32(reinterpret_cast<unsigned char*>(record.data()) + 20,
+               static_cast<std::int32_t>(i % 90));
+      WriteF64(reinterpret_cast<unsigned char*>(record.data()) + 24,
+               1000.0 + static_cast<double>(i));
       data += record;
     }
     ReplaceFileContents(dir / "PEOPLE.DBS", data);

@@ -30,7 +30,8 @@ void CheckLines(std::string_view bytes, const korset::LineListRules& rules) {
   for (const std::string& line : korset::ReadLineList(bytes, rules)) {
     Check(line.size() <= 2047, "a line longer than 2047 bytes");
     Check(line.find('\n') == std::string::npos, "a line feed inside a line");
-    if (rules.zero_byte_ends) Check(line.find('\0') == std::string::npos, "a zero byte inside an item");
+    if (rules.zero_byte_ends)
+      Check(line.find('\0') == std::string::npos, "a zero byte inside an item");
   }
 }
 
@@ -64,18 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view rest = bytes.substr(2);
   std::size_t zero = rest.find('\0');
   std::string_view list = rest.substr(0, zero);
-  std::string_view file = zero == std::string_view::npos ? std::string_view() : rest.substr(zero + 1);
+  std::string_view file =
+      zero == std::string_view::npos ? std::string_view() : rest.substr(zero + 1);
 
   korset::testing::NullHost host;
   korset::Player player(Variables(capacity), ".", host);
   std::vector<std::string> fields = korset::ReadLineList(list, korset::kFieldListRules);
   // Records of record_size bytes while whole ones remain, as a data file is read.
-  for (std::size_t pos = 0; record_size > 0 && pos + record_size <= file.size(); pos += record_size) {
+  for (std::size_t pos = 0; record_size > 0 && pos + record_size <= file.size();
+       pos += record_size) {
     std::string record(file.substr(pos, record_size));
     player.database_scratch().display_line.clear();
     std::size_t at = 0;
     for (const std::string& f : fields) at = korset::DecodeField(player, f, record, at);
-    Check(player.database_scratch().display_line.size() <= 2047, "a display line longer than 2047 bytes");
+    Check(player.database_scratch().display_line.size() <= 2047,
+          "a display line longer than 2047 bytes");
     std::string again(record_size, '\0');
     at = 0;
     for (const std::string& f : fields) at = korset::EncodeField(player.app(), f, again, at);

@@ -19,20 +19,20 @@ inline constexpr std::int32_t kActionKindCount = 200;
 
 /// What an action's target, operand or text names.
 enum class ActionRef : std::uint8_t {
-  None,          ///< not read
-  Any,           ///< read, but not a name of the application (a literal, a field)
+  None,  ///< not read
+  Any,   ///< read, but not a name of the application (a literal, a field)
   Control,
-  Value,         ///< a variable of any kind
+  Value,  ///< a variable of any kind
   IntVar,
-  Event,         ///< an event name: actions, a dialog or a message box
-  File,          ///< a file of the application directory
+  Event,  ///< an event name: actions, a dialog or a message box
+  File,   ///< a file of the application directory
   Window,
   TitledWindow,  ///< "MAIN_WINDOW", a dialog or a window
   Dialog,
   MessageBox,
   Database,
   MenuItem,
-  LoopFlag,      ///< "Y" repeats a sound
+  LoopFlag,  ///< "Y" repeats a sound
 };
 
 struct ActionKindInfo {

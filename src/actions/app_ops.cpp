@@ -60,6 +60,8 @@ void PlayWave(Player& p, std::string_view loop_flag, std::string_view file) {
     p.host().PlayWave(*path, loop_flag == "Y");
 }
 
-void StopSound(Player& p) { p.host().StopSound(); }
+void StopSound(Player& p) {
+  p.host().StopSound();
+}
 
 }  // namespace korset

@@ -9,7 +9,9 @@
 namespace korset {
 namespace {
 
-ControlRec* Find(Player& p, std::string_view t) { return FindByName(p.app().controls, t); }
+ControlRec* Find(Player& p, std::string_view t) {
+  return FindByName(p.app().controls, t);
+}
 
 ControlWindow* WindowOf(Player& p, std::string_view t) {
   ControlRec* c = Find(p, t);
@@ -222,9 +224,15 @@ void ListDeleteSelected(Player& p, std::string_view t) {
   StoreIndex(p, index);
 }
 
-void ListGetSelected(Player& p, std::string_view t, std::string_view s) { GetSelected(p, t, s, true); }
-void ListSelect(Player& p, std::string_view t, std::string_view s) { SelectFromIntVar(p, t, s); }
-void ListCount(Player& p, std::string_view t, std::string_view s) { Count(p, t, s); }
+void ListGetSelected(Player& p, std::string_view t, std::string_view s) {
+  GetSelected(p, t, s, true);
+}
+void ListSelect(Player& p, std::string_view t, std::string_view s) {
+  SelectFromIntVar(p, t, s);
+}
+void ListCount(Player& p, std::string_view t, std::string_view s) {
+  Count(p, t, s);
+}
 
 void ListClear(Player& p, std::string_view t) {
   if (ControlWindow* w = WindowOf(p, t)) w->ClearItems();
@@ -246,10 +254,18 @@ void ComboDeleteSelected(Player& p, std::string_view t) {
   w->Select(w->ItemCount() > 0 ? 0 : -1);
 }
 
-void ComboGetSelected(Player& p, std::string_view t, std::string_view s) { GetSelected(p, t, s, false); }
-void ComboSelect(Player& p, std::string_view t, std::string_view s) { SelectFromIntVar(p, t, s); }
-void ComboCount(Player& p, std::string_view t, std::string_view s) { Count(p, t, s); }
-void ComboClear(Player& p, std::string_view t) { ListClear(p, t); }
+void ComboGetSelected(Player& p, std::string_view t, std::string_view s) {
+  GetSelected(p, t, s, false);
+}
+void ComboSelect(Player& p, std::string_view t, std::string_view s) {
+  SelectFromIntVar(p, t, s);
+}
+void ComboCount(Player& p, std::string_view t, std::string_view s) {
+  Count(p, t, s);
+}
+void ComboClear(Player& p, std::string_view t) {
+  ListClear(p, t);
+}
 
 void SetEditText(Player& p, std::string_view t, std::string_view s) {
   ControlRec* c = FindOpaque(p, t);

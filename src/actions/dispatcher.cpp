@@ -19,7 +19,8 @@ void RunActions(Player& p, std::string_view event) {
     if (p.tracing())
       p.Trace("  action " + std::to_string(index) + " " + std::string(kind->name) + " target=" +
               p.codec().ToUtf8(action.target) + " operand=" + p.codec().ToUtf8(action.operand) +
-              " text=" + p.codec().ToUtf8(action.text) + " option=" + std::to_string(action.option));
+              " text=" + p.codec().ToUtf8(action.text) +
+              " option=" + std::to_string(action.option));
     if (kind->run(p, action) == RunFlow::End) return;
   }
 }

@@ -9,14 +9,17 @@
 
 namespace korset {
 namespace {
-bool IsLabel(const ControlRec& c) { return c.kind == static_cast<std::int32_t>(ControlKind::Label); }
+bool IsLabel(const ControlRec& c) {
+  return c.kind == static_cast<std::int32_t>(ControlKind::Label);
+}
 }  // namespace
 
 std::string MakeClockText(int hour, int minute, int second) {
   const char* suffix = hour >= 12 ? "PM" : "AM";
   int shown = hour > 12 ? hour - 12 : hour == 0 ? 12 : hour;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d %s", shown % 100, minute % 100, second % 100, suffix);
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d %s", shown % 100, minute % 100, second % 100,
+                suffix);
   return buf;
 }
 

@@ -32,8 +32,8 @@ enum class ValueKind : std::int32_t { None = 0, String = 1, Text = 2, Integer = 
 
 /// The values every read and write passes through.
 struct ValueState {
-  std::string scratch;      ///< the scratch text
-  std::string hint;         ///< the hint text
+  std::string scratch;  ///< the scratch text
+  std::string hint;     ///< the hint text
   ValueKind kind = ValueKind::None;
   std::int32_t last_integer = 0;
 };

@@ -128,7 +128,8 @@ void ChooseFile(Player& p, FileDialog kind, std::string_view t, std::string_view
   if (path.size() > kMaxFileName) path.clear();
   p.SetScratch(path);
   if (TextVarRec* v = FindByName(p.app().text_vars, t))
-    v->data = path.size() <= static_cast<std::size_t>(std::max(v->capacity, 0)) ? path : std::string();
+    v->data =
+        path.size() <= static_cast<std::size_t>(std::max(v->capacity, 0)) ? path : std::string();
   if (flag) flag->value = 1;
 }
 

@@ -12,7 +12,9 @@ namespace korset {
 namespace {
 
 // 32-bit two's-complement arithmetic without undefined behaviour.
-std::int32_t Wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+std::int32_t Wrap(std::int64_t v) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
 
 // Source and destination texts of CopyText and AppendText.
 struct TextPair {
@@ -39,7 +41,9 @@ TextPair FindTexts(Player& p, std::string_view t, std::string_view s) {
 }
 
 // Room for capacity - 1 characters, as the copy rules have always had it.
-std::int64_t Room(const TextVarRec& v) { return std::int64_t{v.capacity} - 1; }
+std::int64_t Room(const TextVarRec& v) {
+  return std::int64_t{v.capacity} - 1;
+}
 
 }  // namespace
 
@@ -54,7 +58,8 @@ bool CopyText(Player& p, std::string_view t, std::string_view s) {
 bool AppendText(Player& p, std::string_view t, std::string_view s) {
   TextPair x = FindTexts(p, t, s);
   if (x.refused) return false;
-  if (static_cast<std::int64_t>(x.source->size() + x.destination->data.size()) > Room(*x.destination))
+  if (static_cast<std::int64_t>(x.source->size() + x.destination->data.size()) >
+      Room(*x.destination))
     return false;
   std::string source = *x.source;  // the source may be the destination
   x.destination->data += source;
@@ -77,26 +82,44 @@ bool Calculate(Player& p, Arithmetic op, std::string_view t, std::string_view s)
   if (num_dest) {
     double b = num_dest->value;
     switch (op) {
-      case Arithmetic::Add: num_dest->value = b + a; break;
-      case Arithmetic::Subtract: num_dest->value = b - a; break;
-      case Arithmetic::Multiply: num_dest->value = b * a; break;
-      case Arithmetic::Divide: num_dest->value = b / a; break;
-      case Arithmetic::Assign: num_dest->value = a; break;
+      case Arithmetic::Add:
+        num_dest->value = b + a;
+        break;
+      case Arithmetic::Subtract:
+        num_dest->value = b - a;
+        break;
+      case Arithmetic::Multiply:
+        num_dest->value = b * a;
+        break;
+      case Arithmetic::Divide:
+        num_dest->value = b / a;
+        break;
+      case Arithmetic::Assign:
+        num_dest->value = a;
+        break;
     }
   }
   if (int_dest) {
     std::int64_t b = int_dest->value;
     std::int64_t ta = TruncateToInt32(a);
     switch (op) {
-      case Arithmetic::Add: int_dest->value = Wrap(b + ta); break;
-      case Arithmetic::Subtract: int_dest->value = Wrap(b - ta); break;
-      case Arithmetic::Multiply: int_dest->value = Wrap(b * ta); break;
+      case Arithmetic::Add:
+        int_dest->value = Wrap(b + ta);
+        break;
+      case Arithmetic::Subtract:
+        int_dest->value = Wrap(b - ta);
+        break;
+      case Arithmetic::Multiply:
+        int_dest->value = Wrap(b * ta);
+        break;
       case Arithmetic::Divide:
         // A fraction that truncates to 0 leaves the integer as it is; the
         // smallest integer divided by -1 wraps to itself.
         if (ta != 0) int_dest->value = Wrap(b / ta);
         break;
-      case Arithmetic::Assign: int_dest->value = static_cast<std::int32_t>(ta); break;
+      case Arithmetic::Assign:
+        int_dest->value = static_cast<std::int32_t>(ta);
+        break;
     }
   }
   return true;
@@ -111,7 +134,8 @@ bool NumberToText(Player& p, std::string_view t, std::string_view s) {
   p.SetScratch(text);
   TextVarRec* dest = FindByName(p.app().text_vars, s);
   if (!dest) return false;
-  if (static_cast<std::int64_t>(p.values().scratch.size()) < Room(*dest)) dest->data = p.values().scratch;
+  if (static_cast<std::int64_t>(p.values().scratch.size()) < Room(*dest))
+    dest->data = p.values().scratch;
   return true;
 }
 
@@ -156,10 +180,17 @@ bool CompareValues(Player& p, std::string_view t, std::string_view s, std::int32
   }
   int r = 0;
   switch (kind) {
-    case Kind::None: return false;
-    case Kind::Text: r = CollateTexts(t_text, s_text, p.codec()); break;
-    case Kind::Integer: r = t_int < s_int ? -1 : t_int > s_int ? 1 : 0; break;
-    case Kind::Number: r = t_num < s_num ? -1 : t_num > s_num ? 1 : 0; break;  // unordered: 0
+    case Kind::None:
+      return false;
+    case Kind::Text:
+      r = CollateTexts(t_text, s_text, p.codec());
+      break;
+    case Kind::Integer:
+      r = t_int < s_int ? -1 : t_int > s_int ? 1 : 0;
+      break;
+    case Kind::Number:
+      r = t_num < s_num ? -1 : t_num > s_num ? 1 : 0;
+      break;  // unordered: 0
   }
   if (op == kNotEqual && r != 0) r = kNotEqual;
   return r == op;

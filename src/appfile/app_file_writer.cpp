@@ -40,12 +40,15 @@ std::string EncodeApplicationFile(const Application& app) {
   PutRecord(out, app.header);
   ForEachSection(app, [&](int index, const char*, const auto& list) {
     if (index == 6) PutI32(out, app.after_databases);
-    PutI32(out, list.empty() ? app.extras.empty_counts[index] : static_cast<std::int32_t>(list.size()));
+    PutI32(out,
+           list.empty() ? app.extras.empty_counts[index] : static_cast<std::int32_t>(list.size()));
     for (const auto& rec : list) {
       PutRecord(out, rec);
       using R = std::decay_t<decltype(rec)>;
-      if constexpr (std::is_same_v<R, StringVarRec>) PutBlock(out, rec.data, rec.size, rec.block_raw);
-      if constexpr (std::is_same_v<R, TextVarRec>) PutBlock(out, rec.data, rec.length, rec.block_raw);
+      if constexpr (std::is_same_v<R, StringVarRec>)
+        PutBlock(out, rec.data, rec.size, rec.block_raw);
+      if constexpr (std::is_same_v<R, TextVarRec>)
+        PutBlock(out, rec.data, rec.length, rec.block_raw);
     }
   });
   out += app.extras.trailing;

@@ -31,9 +31,18 @@ struct ControlKindName {
 
 /// The authoring tool's names of the control kinds.
 inline constexpr std::array<ControlKindName, 12> kControlKindNames = {{
-    {1, "label"}, {2, "edit"}, {3, "push_button"}, {4, "radio_button"},
-    {5, "list_box"}, {6, "combo_box"}, {7, "check_box"}, {8, "bitmap"},
-    {12, "rich_edit"}, {13, "marquee"}, {14, "animation"}, {15, "web_browser"},
+    {1, "label"},
+    {2, "edit"},
+    {3, "push_button"},
+    {4, "radio_button"},
+    {5, "list_box"},
+    {6, "combo_box"},
+    {7, "check_box"},
+    {8, "bitmap"},
+    {12, "rich_edit"},
+    {13, "marquee"},
+    {14, "animation"},
+    {15, "web_browser"},
 }};
 
 inline std::optional<std::string_view> ControlKindToName(std::int32_t code) {

@@ -39,11 +39,16 @@ struct Field {
 
 template <class T>
 constexpr FieldKind KindOfMember() {
-  if constexpr (std::is_same_v<T, std::string>) return FieldKind::Text;
-  else if constexpr (std::is_same_v<T, std::int32_t>) return FieldKind::Int32;
-  else if constexpr (std::is_same_v<T, std::uint8_t>) return FieldKind::UInt8;
-  else if constexpr (std::is_same_v<T, double>) return FieldKind::Double;
-  else static_assert(!sizeof(T), "no field kind for this member type");
+  if constexpr (std::is_same_v<T, std::string>)
+    return FieldKind::Text;
+  else if constexpr (std::is_same_v<T, std::int32_t>)
+    return FieldKind::Int32;
+  else if constexpr (std::is_same_v<T, std::uint8_t>)
+    return FieldKind::UInt8;
+  else if constexpr (std::is_same_v<T, double>)
+    return FieldKind::Double;
+  else
+    static_assert(!sizeof(T), "no field kind for this member type");
 }
 
 /// Fields<R>() is the table of record kind R (defined in record_fields.cpp).
@@ -59,11 +64,20 @@ void DecodeFields(const unsigned char* bytes, R& rec) {
     void* m = f.ref(rec);
     const unsigned char* p = bytes + f.offset;
     switch (f.kind) {
-      case FieldKind::Text: static_cast<std::string*>(m)->assign(CutText(p, f.width)); break;
-      case FieldKind::Int32: *static_cast<std::int32_t*>(m) = ReadI32(p); break;
-      case FieldKind::UInt8: *static_cast<std::uint8_t*>(m) = *p; break;
-      case FieldKind::Double: *static_cast<double*>(m) = ReadF64(p); break;
-      default: break;
+      case FieldKind::Text:
+        static_cast<std::string*>(m)->assign(CutText(p, f.width));
+        break;
+      case FieldKind::Int32:
+        *static_cast<std::int32_t*>(m) = ReadI32(p);
+        break;
+      case FieldKind::UInt8:
+        *static_cast<std::uint8_t*>(m) = *p;
+        break;
+      case FieldKind::Double:
+        *static_cast<double*>(m) = ReadF64(p);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -83,10 +97,17 @@ void EncodeFields(const R& rec, unsigned char* bytes) {
         std::memcpy(p, s.data(), std::min<std::size_t>(s.size(), f.width));
         break;
       }
-      case FieldKind::Int32: WriteI32(p, *static_cast<const std::int32_t*>(m)); break;
-      case FieldKind::UInt8: *p = *static_cast<const std::uint8_t*>(m); break;
-      case FieldKind::Double: WriteF64(p, *static_cast<const double*>(m)); break;
-      default: break;
+      case FieldKind::Int32:
+        WriteI32(p, *static_cast<const std::int32_t*>(m));
+        break;
+      case FieldKind::UInt8:
+        *p = *static_cast<const std::uint8_t*>(m);
+        break;
+      case FieldKind::Double:
+        WriteF64(p, *static_cast<const double*>(m));
+        break;
+      default:
+        break;
     }
   }
 }

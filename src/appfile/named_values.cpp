@@ -27,7 +27,9 @@ bool AnyTextVar(const Application& app, std::string_view name, Flag flag) {
 
 }  // namespace
 
-std::string IntVarText(const IntVarRec& v) { return FormatInteger(v.value, v.width, v.zero_pad != 0); }
+std::string IntVarText(const IntVarRec& v) {
+  return FormatInteger(v.value, v.width, v.zero_pad != 0);
+}
 
 std::string NumberVarText(const NumberVarRec& v) {
   return FormatNumber(v.value, v.currency ? "$ " : "", v.width, v.decimals, v.zero_pad != 0);
@@ -155,7 +157,8 @@ bool ShowMessageBox(Player& player, WindowHandle owner, std::string_view name) {
   read_all(box->caption_var, caption);
   read_all(box->text_var, text);
   if (caption.size() > kMaxCaption) caption.resize(kMaxCaption);
-  MessageIcon icon = box->icon >= 1 && box->icon <= 4 ? static_cast<MessageIcon>(box->icon) : MessageIcon::None;
+  MessageIcon icon =
+      box->icon >= 1 && box->icon <= 4 ? static_cast<MessageIcon>(box->icon) : MessageIcon::None;
   player.host().ShowMessageBox(owner, text, caption, icon);
   return true;
 }

@@ -8,15 +8,19 @@
 
 namespace korset {
 
-#define KORSET_FIELD(off, width, member)                                                  \
-  Field<Rec> {                                                                            \
-    #member, off, width, KindOfMember<std::remove_cvref_t<decltype(std::declval<Rec&>().member)>>(), \
-        [](Rec& r) -> void* { return &r.member; }                                         \
+#define KORSET_FIELD(off, width, member)                                                 \
+  Field<Rec> {                                                                           \
+#member, off, width,                                                                 \
+        KindOfMember < std::remove_cvref_t < decltype(std::declval <Rec&>().member)>>(), \
+        [](Rec & r) -> void* { return &r.member; }                                       \
   }
-#define KORSET_GAP(off, width, kind, label) \
-  Field<Rec> { label, off, width, FieldKind::kind, nullptr }
-#define KORSET_RGB(off, member) \
-  KORSET_FIELD(off, 4, member.red), KORSET_FIELD(off + 4, 4, member.green), KORSET_FIELD(off + 8, 4, member.blue)
+#define KORSET_GAP(off, width, kind, label)     \
+  Field<Rec> {                                  \
+    label, off, width, FieldKind::kind, nullptr \
+  }
+#define KORSET_RGB(off, member)                                             \
+  KORSET_FIELD(off, 4, member.red), KORSET_FIELD(off + 4, 4, member.green), \
+      KORSET_FIELD(off + 8, 4, member.blue)
 
 template <>
 std::span<const Field<AppHeader>> Fields<AppHeader>() {
@@ -98,12 +102,9 @@ template <>
 std::span<const Field<StringVarRec>> Fields<StringVarRec>() {
   using Rec = StringVarRec;
   static constexpr Field<Rec> table[] = {
-      KORSET_FIELD(0, 24, name),
-      KORSET_FIELD(24, 4, size),
-      KORSET_GAP(28, 4, Slot, "data"),
-      KORSET_FIELD(32, 24, database),
-      KORSET_GAP(56, 4, Link, "next"),
-      KORSET_GAP(60, 4, Link, "prev"),
+      KORSET_FIELD(0, 24, name),       KORSET_FIELD(24, 4, size),
+      KORSET_GAP(28, 4, Slot, "data"), KORSET_FIELD(32, 24, database),
+      KORSET_GAP(56, 4, Link, "next"), KORSET_GAP(60, 4, Link, "prev"),
   };
   return table;
 }
@@ -112,16 +113,11 @@ template <>
 std::span<const Field<TextVarRec>> Fields<TextVarRec>() {
   using Rec = TextVarRec;
   static constexpr Field<Rec> table[] = {
-      KORSET_FIELD(0, 24, name),
-      KORSET_FIELD(24, 4, capacity),
-      KORSET_FIELD(28, 4, length),
-      KORSET_FIELD(32, 4, is_hint),
-      KORSET_FIELD(36, 4, is_time),
-      KORSET_FIELD(40, 4, is_date),
-      KORSET_GAP(44, 4, Slot, "data"),
-      KORSET_FIELD(48, 24, database),
-      KORSET_GAP(72, 4, Link, "next"),
-      KORSET_GAP(76, 4, Link, "prev"),
+      KORSET_FIELD(0, 24, name),       KORSET_FIELD(24, 4, capacity),
+      KORSET_FIELD(28, 4, length),     KORSET_FIELD(32, 4, is_hint),
+      KORSET_FIELD(36, 4, is_time),    KORSET_FIELD(40, 4, is_date),
+      KORSET_GAP(44, 4, Slot, "data"), KORSET_FIELD(48, 24, database),
+      KORSET_GAP(72, 4, Link, "next"), KORSET_GAP(76, 4, Link, "prev"),
   };
   return table;
 }
@@ -130,12 +126,9 @@ template <>
 std::span<const Field<IntVarRec>> Fields<IntVarRec>() {
   using Rec = IntVarRec;
   static constexpr Field<Rec> table[] = {
-      KORSET_FIELD(0, 24, name),
-      KORSET_FIELD(24, 4, width),
-      KORSET_FIELD(28, 4, value),
-      KORSET_FIELD(32, 4, zero_pad),
-      KORSET_FIELD(36, 24, database),
-      KORSET_GAP(60, 4, Link, "next"),
+      KORSET_FIELD(0, 24, name),       KORSET_FIELD(24, 4, width),
+      KORSET_FIELD(28, 4, value),      KORSET_FIELD(32, 4, zero_pad),
+      KORSET_FIELD(36, 24, database),  KORSET_GAP(60, 4, Link, "next"),
       KORSET_GAP(64, 4, Link, "prev"),
   };
   return table;
@@ -145,14 +138,10 @@ template <>
 std::span<const Field<NumberVarRec>> Fields<NumberVarRec>() {
   using Rec = NumberVarRec;
   static constexpr Field<Rec> table[] = {
-      KORSET_FIELD(0, 24, name),
-      KORSET_FIELD(24, 4, width),
-      KORSET_FIELD(28, 4, decimals),
-      KORSET_FIELD(32, 8, value),
-      KORSET_FIELD(40, 4, currency),
-      KORSET_FIELD(44, 4, zero_pad),
-      KORSET_FIELD(48, 24, database),
-      KORSET_GAP(72, 4, Link, "next"),
+      KORSET_FIELD(0, 24, name),       KORSET_FIELD(24, 4, width),
+      KORSET_FIELD(28, 4, decimals),   KORSET_FIELD(32, 8, value),
+      KORSET_FIELD(40, 4, currency),   KORSET_FIELD(44, 4, zero_pad),
+      KORSET_FIELD(48, 24, database),  KORSET_GAP(72, 4, Link, "next"),
       KORSET_GAP(76, 4, Link, "prev"),
   };
   return table;
@@ -179,12 +168,8 @@ template <>
 std::span<const Field<MessageBoxRec>> Fields<MessageBoxRec>() {
   using Rec = MessageBoxRec;
   static constexpr Field<Rec> table[] = {
-      KORSET_FIELD(0, 21, name),
-      KORSET_FIELD(21, 21, caption_var),
-      KORSET_FIELD(42, 22, text_var),
-      KORSET_FIELD(64, 4, icon),
-      KORSET_GAP(68, 4, Link, "next"),
-      KORSET_GAP(72, 4, Link, "prev"),
+      KORSET_FIELD(0, 21, name), KORSET_FIELD(21, 21, caption_var), KORSET_FIELD(42, 22, text_var),
+      KORSET_FIELD(64, 4, icon), KORSET_GAP(68, 4, Link, "next"),   KORSET_GAP(72, 4, Link, "prev"),
   };
   return table;
 }
@@ -319,12 +304,9 @@ template <>
 std::span<const Field<BrushRec>> Fields<BrushRec>() {
   using Rec = BrushRec;
   static constexpr Field<Rec> table[] = {
-      KORSET_FIELD(0, 24, name),
-      KORSET_FIELD(24, 4, red),
-      KORSET_FIELD(28, 4, green),
-      KORSET_FIELD(32, 4, blue),
-      KORSET_GAP(36, 4, Slot, "brush"),
-      KORSET_GAP(40, 4, Link, "next"),
+      KORSET_FIELD(0, 24, name),        KORSET_FIELD(24, 4, red),
+      KORSET_FIELD(28, 4, green),       KORSET_FIELD(32, 4, blue),
+      KORSET_GAP(36, 4, Slot, "brush"), KORSET_GAP(40, 4, Link, "next"),
       KORSET_GAP(44, 4, Link, "prev"),
   };
   return table;
@@ -401,14 +383,10 @@ template <>
 std::span<const Field<ActionRec>> Fields<ActionRec>() {
   using Rec = ActionRec;
   static constexpr Field<Rec> table[] = {
-      KORSET_FIELD(0, 24, name),
-      KORSET_FIELD(24, 4, kind),
-      KORSET_FIELD(28, 4, option),
-      KORSET_FIELD(32, 21, target),
-      KORSET_FIELD(53, 21, operand),
-      KORSET_FIELD(74, 46, text),
-      KORSET_GAP(120, 4, Link, "next"),
-      KORSET_GAP(124, 4, Link, "prev"),
+      KORSET_FIELD(0, 24, name),        KORSET_FIELD(24, 4, kind),
+      KORSET_FIELD(28, 4, option),      KORSET_FIELD(32, 21, target),
+      KORSET_FIELD(53, 21, operand),    KORSET_FIELD(74, 46, text),
+      KORSET_GAP(120, 4, Link, "next"), KORSET_GAP(124, 4, Link, "prev"),
   };
   return table;
 }

@@ -16,9 +16,9 @@ inline constexpr std::size_t kMaxSettingsLine = 2047;
 inline constexpr std::size_t kMaxAppFileName = 255;
 
 struct StartupSettings {
-  bool ok = false;           ///< false: error 2 ("Couldn't read data file")
-  std::string app_file;      ///< the first value, exactly as written
-  std::string message;       ///< why the file was refused
+  bool ok = false;       ///< false: error 2 ("Couldn't read data file")
+  std::string app_file;  ///< the first value, exactly as written
+  std::string message;   ///< why the file was refused
 };
 
 /// Reads the settings from the bytes of the file. A file without any value
@@ -42,7 +42,6 @@ struct ApplicationLocation {
 /// The application file of the application directory `app_dir`: the first
 /// value of its SS01.INI (the file name matched without regard to case),
 /// named relative to the directory. Failing this is error 2.
-ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir,
-                                          const Codec& codec);
+ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir, const Codec& codec);
 
 }  // namespace korset

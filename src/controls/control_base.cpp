@@ -27,23 +27,36 @@ ControlBase::~ControlBase() {
   if (record_.window == this) record_.window = nullptr;
 }
 
-Shell& ControlBase::shell() const { return form_->shell(); }
+Shell& ControlBase::shell() const {
+  return form_->shell();
+}
 
-QString ControlBase::QtText() const { return shell().Text(text_); }
+QString ControlBase::QtText() const {
+  return shell().Text(text_);
+}
 
 void ControlBase::SetText(std::string_view text) {
   text_.assign(text);
   OnTextChanged();
 }
 
-void ControlBase::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-void ControlBase::SetVisible(bool visible) { widget_->setVisible(visible); }
-void ControlBase::Focus() { widget_->setFocus(Qt::OtherFocusReason); }
-bool ControlBase::HasTabStop() const { return widget_->focusPolicy() & Qt::TabFocus; }
+void ControlBase::SetEnabled(bool enabled) {
+  widget_->setEnabled(enabled);
+}
+void ControlBase::SetVisible(bool visible) {
+  widget_->setVisible(visible);
+}
+void ControlBase::Focus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+bool ControlBase::HasTabStop() const {
+  return widget_->focusPolicy() & Qt::TabFocus;
+}
 
 void ControlBase::SetTabStop(bool tab_stop) {
   Qt::FocusPolicy p = widget_->focusPolicy();
-  widget_->setFocusPolicy(tab_stop ? Qt::FocusPolicy(p | Qt::TabFocus) : Qt::FocusPolicy(p & ~Qt::TabFocus));
+  widget_->setFocusPolicy(tab_stop ? Qt::FocusPolicy(p | Qt::TabFocus)
+                                   : Qt::FocusPolicy(p & ~Qt::TabFocus));
 }
 
 void ControlBase::PostClick() {
@@ -53,7 +66,9 @@ void ControlBase::PostClick() {
       w, [this] { OnClickReleased(); }, Qt::QueuedConnection);
 }
 
-void ControlBase::Invalidate(bool) { widget_->update(); }
+void ControlBase::Invalidate(bool) {
+  widget_->update();
+}
 
 void ControlBase::InvalidateBehind() {
   if (QWidget* parent = widget_->parentWidget()) parent->update(widget_->geometry());
@@ -63,7 +78,9 @@ void ControlBase::UpdateParent() {
   if (QWidget* parent = widget_->parentWidget()) parent->repaint();
 }
 
-void ControlBase::OnClickReleased() { PostClickName(); }
+void ControlBase::OnClickReleased() {
+  PostClickName();
+}
 
 void ControlBase::TrackPointer(QPoint pos, bool plays_entry_sound) {
   if (shell().app().header.show_pointer_position && shell().main_window())
@@ -97,7 +114,9 @@ void ControlBase::HideHint() {
   shell().SetHintText("");
 }
 
-void ControlBase::PlaySound(std::string_view file) { PlayWave(shell().player(), "N", file); }
+void ControlBase::PlaySound(std::string_view file) {
+  PlayWave(shell().player(), "N", file);
+}
 
 void ControlBase::PlayClickSound(bool def_wav_with_entry_sound) {
   PlaySound(def_wav_with_entry_sound && record_.entry_sound ? std::string_view("DEF.WAV")

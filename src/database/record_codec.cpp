@@ -12,18 +12,22 @@ namespace {
 
 constexpr std::size_t kMaxLine = 2047;
 
-std::size_t Capacity(const TextVarRec& v) { return static_cast<std::size_t>(std::max(v.capacity, 0)); }
+std::size_t Capacity(const TextVarRec& v) {
+  return static_cast<std::size_t>(std::max(v.capacity, 0));
+}
 
 // Copies `n` bytes of the record from `pos`, zeros past its end.
 template <std::size_t N>
 std::array<unsigned char, N> Bytes(const std::string& record, std::size_t pos) {
   std::array<unsigned char, N> out{};
-  for (std::size_t i = 0; i < N && pos + i < record.size(); ++i) out[i] = static_cast<unsigned char>(record[pos + i]);
+  for (std::size_t i = 0; i < N && pos + i < record.size(); ++i)
+    out[i] = static_cast<unsigned char>(record[pos + i]);
   return out;
 }
 
 void PutBytes(std::string& record, std::size_t pos, const unsigned char* bytes, std::size_t n) {
-  for (std::size_t i = 0; i < n && pos + i < record.size(); ++i) record[pos + i] = static_cast<char>(bytes[i]);
+  for (std::size_t i = 0; i < n && pos + i < record.size(); ++i)
+    record[pos + i] = static_cast<char>(bytes[i]);
 }
 
 void AppendColumn(Player& p, std::string column) {
@@ -44,7 +48,8 @@ std::size_t FieldWidth(const Application& app, std::string_view name) {
   return 0;
 }
 
-std::size_t EncodeField(const Application& app, std::string_view name, std::string& record, std::size_t pos) {
+std::size_t EncodeField(const Application& app, std::string_view name, std::string& record,
+                        std::size_t pos) {
   if (const TextVarRec* v = FindByName(app.text_vars, name)) {
     std::size_t k = Capacity(*v);
     std::size_t n = std::min(v->data.size(), k);
@@ -66,14 +71,16 @@ std::size_t EncodeField(const Application& app, std::string_view name, std::stri
   return pos;
 }
 
-std::size_t DecodeField(Player& p, std::string_view name, const std::string& record, std::size_t pos) {
+std::size_t DecodeField(Player& p, std::string_view name, const std::string& record,
+                        std::size_t pos) {
   Application& app = p.app();
   DatabaseScratch& d = p.database_scratch();
   if (TextVarRec* v = FindByName(app.text_vars, name)) {
     std::size_t k = Capacity(*v);
     // The buffer's byte k - 1 is set to zero: at most k - 1 characters survive.
     std::size_t keep = k == 0 ? 0 : k - 1;
-    std::string_view field = pos < record.size() ? std::string_view(record).substr(pos, keep) : std::string_view();
+    std::string_view field =
+        pos < record.size() ? std::string_view(record).substr(pos, keep) : std::string_view();
     v->data.assign(field.substr(0, field.find('\0')));
     std::string column = v->data;
     std::size_t width = std::min(keep, kMaxLine);
@@ -95,7 +102,8 @@ std::size_t DecodeField(Player& p, std::string_view name, const std::string& rec
     v->value = ReadF64(Bytes<8>(record, pos).data());
     d.number_total += v->value;
     d.last_numeric = DatabaseScratch::Numeric::Number;
-    AppendColumn(p, FormatNumber(v->value, v->currency ? "$" : "", v->width, v->decimals, v->zero_pad != 0));
+    AppendColumn(
+        p, FormatNumber(v->value, v->currency ? "$" : "", v->width, v->decimals, v->zero_pad != 0));
     p.values().kind = ValueKind::Number;
     return pos + 8;
   }

@@ -18,13 +18,15 @@ std::size_t FieldWidth(const Application& app, std::string_view name);
 
 /// Writes the field's variable into `record` at `pos`; returns the new
 /// position. Nothing is written at or beyond the record's end.
-std::size_t EncodeField(const Application& app, std::string_view name, std::string& record, std::size_t pos);
+std::size_t EncodeField(const Application& app, std::string_view name, std::string& record,
+                        std::size_t pos);
 
 /// Loads the field's variable from `record` at `pos` and appends its column
 /// to the display line; returns the new position. Bytes beyond the record's
 /// end read as zero. The variables are written directly, without refreshing
 /// the controls that show them.
-std::size_t DecodeField(Player& p, std::string_view name, const std::string& record, std::size_t pos);
+std::size_t DecodeField(Player& p, std::string_view name, const std::string& record,
+                        std::size_t pos);
 
 /// Removes blanks from the end of a text.
 void TrimTrailingBlanks(std::string& text);

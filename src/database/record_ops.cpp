@@ -13,13 +13,21 @@
 namespace korset {
 namespace {
 
-DbLinkRec* FindDb(Player& p, std::string_view t) { return FindByName(p.app().databases, t); }
+DbLinkRec* FindDb(Player& p, std::string_view t) {
+  return FindByName(p.app().databases, t);
+}
 
-std::size_t RecordSize(const DbLinkRec& db) { return static_cast<std::size_t>(std::max(db.record_size, 0)); }
+std::size_t RecordSize(const DbLinkRec& db) {
+  return static_cast<std::size_t>(std::max(db.record_size, 0));
+}
 
-void SyncCount(DbLinkRec& db) { db.record_count = static_cast<std::int32_t>(db.records.size()); }
+void SyncCount(DbLinkRec& db) {
+  db.record_count = static_cast<std::int32_t>(db.records.size());
+}
 
-const IntVarRec* FirstIntVar(Player& p, std::string_view name) { return FindByName(p.app().int_vars, name); }
+const IntVarRec* FirstIntVar(Player& p, std::string_view name) {
+  return FindByName(p.app().int_vars, name);
+}
 
 void SetRecordNumber(Player& p, std::int32_t value) {
   for (IntVarRec& v : p.app().int_vars)
@@ -92,7 +100,8 @@ bool DbOpen(Player& p, std::string_view t) {
   // file's records, and the count covers them all.
   std::size_t size = RecordSize(*db);
   if (size > 0)
-    for (std::size_t pos = 0; pos + size <= bytes.size(); pos += size) db->records.push_back(bytes.substr(pos, size));
+    for (std::size_t pos = 0; pos + size <= bytes.size(); pos += size)
+      db->records.push_back(bytes.substr(pos, size));
   SyncCount(*db);
   db->open_flag = 1;
   db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(0);
@@ -201,7 +210,8 @@ bool DbFirst(Player& p, std::string_view t) {
 bool DbLast(Player& p, std::string_view t) {
   DbLinkRec* db = FindDb(p, t);
   if (!db) return false;
-  db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(db->records.size() - 1);
+  db->current =
+      db->records.empty() ? std::nullopt : std::optional<std::size_t>(db->records.size() - 1);
   return Show(p, *db);
 }
 

@@ -17,18 +17,30 @@ using Factory = ControlBase* (*)(Form&, ControlRec&);
 // The window class of each kind.
 Factory FactoryFor(std::int32_t kind) {
   switch (static_cast<ControlKind>(kind)) {
-    case ControlKind::Label: return CreateLabel;
-    case ControlKind::Edit: return CreateEdit;
-    case ControlKind::PushButton: return CreatePushButton;
-    case ControlKind::RadioButton: return CreateRadioButton;
-    case ControlKind::ListBox: return CreateListBox;
-    case ControlKind::ComboBox: return CreateComboBox;
-    case ControlKind::CheckBox: return CreateCheckBox;
-    case ControlKind::Bitmap: return CreateBitmapControl;
-    case ControlKind::RichEdit: return CreateRichEdit;
-    case ControlKind::Marquee: return CreateMarquee;
-    case ControlKind::Animation: return CreateAnimation;
-    case ControlKind::WebBrowser: return CreateWebBrowser;
+    case ControlKind::Label:
+      return CreateLabel;
+    case ControlKind::Edit:
+      return CreateEdit;
+    case ControlKind::PushButton:
+      return CreatePushButton;
+    case ControlKind::RadioButton:
+      return CreateRadioButton;
+    case ControlKind::ListBox:
+      return CreateListBox;
+    case ControlKind::ComboBox:
+      return CreateComboBox;
+    case ControlKind::CheckBox:
+      return CreateCheckBox;
+    case ControlKind::Bitmap:
+      return CreateBitmapControl;
+    case ControlKind::RichEdit:
+      return CreateRichEdit;
+    case ControlKind::Marquee:
+      return CreateMarquee;
+    case ControlKind::Animation:
+      return CreateAnimation;
+    case ControlKind::WebBrowser:
+      return CreateWebBrowser;
   }
   return nullptr;
 }
@@ -37,7 +49,8 @@ Factory FactoryFor(std::int32_t kind) {
 
 std::string InitialText(Form& form, const ControlRec& c) {
   Player& player = form.shell().player();
-  if (IsDateField(player.app(), c.content)) return QDate::currentDate().toString("MM/dd/yy").toStdString();
+  if (IsDateField(player.app(), c.content))
+    return QDate::currentDate().toString("MM/dd/yy").toStdString();
   GetValue(player, c.content);
   return player.values().scratch;
 }

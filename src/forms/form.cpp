@@ -20,7 +20,9 @@ Form::Form(Shell& shell, std::string name, QWidget* parent)
   setAutoFillBackground(false);
 }
 
-Form::~Form() { DestroyControls(); }
+Form::~Form() {
+  DestroyControls();
+}
 
 void Form::set_background(FormBackground background) {
   background_ = std::move(background);
@@ -96,9 +98,15 @@ void Form::paintEvent(QPaintEvent* e) {
   painter.fillRect(e->rect(), background_.colour);
   if (!background_.bitmap) return;
   switch (background_.mode) {
-    case FormBackground::Mode::Stretched: DrawBitmapStretched(painter, *background_.bitmap, rect()); break;
-    case FormBackground::Mode::Centred: DrawBitmapCentred(painter, *background_.bitmap, rect()); break;
-    case FormBackground::Mode::Tiled: DrawBitmapTiled(painter, *background_.bitmap, rect()); break;
+    case FormBackground::Mode::Stretched:
+      DrawBitmapStretched(painter, *background_.bitmap, rect());
+      break;
+    case FormBackground::Mode::Centred:
+      DrawBitmapCentred(painter, *background_.bitmap, rect());
+      break;
+    case FormBackground::Mode::Tiled:
+      DrawBitmapTiled(painter, *background_.bitmap, rect());
+      break;
   }
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "forms/item_painter.h"
 
-#include "forms/painters.h"
-
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
 
+#include "forms/painters.h"
 #include "shell/shell.h"
 
 namespace korset::ui {

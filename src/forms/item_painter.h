@@ -6,11 +6,11 @@
 // list box's alignment and the focus rectangle.
 
 #include <QColor>
-#include <QPainter>
 #include <QModelIndex>
+#include <QPainter>
 #include <QRect>
-#include <QStyleOptionViewItem>
 #include <QString>
+#include <QStyleOptionViewItem>
 #include <optional>
 
 #include "appfile/records.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/app_path.h"
 
-#include "platform/text_case.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/text_case.h"
 
 namespace korset {
 namespace {
@@ -41,7 +41,8 @@ std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_di
     std::error_code ec;
     if (searching && !std::filesystem::exists(cur / part, ec)) {
       std::vector<std::string> matches;
-      for (std::filesystem::directory_iterator it(cur, ec), end; !ec && it != end; it.increment(ec)) {
+      for (std::filesystem::directory_iterator it(cur, ec), end; !ec && it != end;
+           it.increment(ec)) {
         std::string entry = it->path().filename().string();
         if (EqualIgnoringCase(entry, part)) matches.push_back(std::move(entry));
       }

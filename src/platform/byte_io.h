@@ -33,7 +33,9 @@ inline void WriteU32(unsigned char* p, std::uint32_t v) {
   p[3] = static_cast<unsigned char>(v >> 24);
 }
 
-inline void WriteI32(unsigned char* p, std::int32_t v) { WriteU32(p, static_cast<std::uint32_t>(v)); }
+inline void WriteI32(unsigned char* p, std::int32_t v) {
+  WriteU32(p, static_cast<std::uint32_t>(v));
+}
 
 inline void WriteF64(unsigned char* p, double v) {
   auto bits = std::bit_cast<std::uint64_t>(v);
@@ -45,7 +47,8 @@ inline void WriteF64(unsigned char* p, double v) {
 /// whole field when it has no terminator.
 inline std::string_view CutText(const unsigned char* p, std::size_t width) {
   const void* nul = std::memchr(p, 0, width);
-  std::size_t n = nul ? static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - p) : width;
+  std::size_t n =
+      nul ? static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - p) : width;
   return {reinterpret_cast<const char*>(p), n};
 }
 

@@ -71,8 +71,10 @@ std::string Codec::ToUtf8(std::string_view bytes) const {
   out.reserve(bytes.size());
   for (char ch : bytes) {
     auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80) out += ch;
-    else AppendUtf8(out, upper_ ? upper_[b - 0x80] : char32_t{b});
+    if (b < 0x80)
+      out += ch;
+    else
+      AppendUtf8(out, upper_ ? upper_[b - 0x80] : char32_t{b});
   }
   return out;
 }

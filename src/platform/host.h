@@ -97,7 +97,8 @@ class Host {
   // Controls whose work belongs to the front end.
   virtual void LoadRichText(const ControlRec& control, const std::filesystem::path& file) = 0;
   virtual void Print(const ControlRec& control, PrintSource source) = 0;
-  virtual void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) = 0;
+  virtual void Browse(const ControlRec& control, BrowserCommand command,
+                      std::string_view address) = 0;
 };
 
 }  // namespace korset

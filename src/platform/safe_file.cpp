@@ -32,7 +32,7 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view dat
 
   // Keep the permissions of the file being replaced; a new file gets the
   // usual ones for the user's umask.
-  struct stat st{};
+  struct stat st {};
   mode_t mode;
   if (::stat(path.c_str(), &st) == 0) {
     mode = st.st_mode & 07777;

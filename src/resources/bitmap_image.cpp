@@ -11,7 +11,8 @@ std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file) {
   if (!packed) return std::nullopt;
   std::optional<RgbaImage> rgba = DecodeBitmap(*packed);
   if (!rgba || rgba->width <= 0 || rgba->height <= 0) return std::nullopt;
-  QImage image(rgba->pixels.data(), rgba->width, rgba->height, rgba->width * 4, QImage::Format_RGBA8888);
+  QImage image(rgba->pixels.data(), rgba->width, rgba->height, rgba->width * 4,
+               QImage::Format_RGBA8888);
   return image.copy();  // own the pixels
 }
 

@@ -10,25 +10,29 @@
 namespace korset::ui {
 
 enum class FrameKind {
-  None,     ///< no frame at all (child windows without a border)
-  Thin,     ///< a one-pixel border
-  Dialog,   ///< the fixed frame of captioned and dialog-framed windows
-  Sizing,   ///< the thicker frame of resizable windows
+  None,    ///< no frame at all (child windows without a border)
+  Thin,    ///< a one-pixel border
+  Dialog,  ///< the fixed frame of captioned and dialog-framed windows
+  Sizing,  ///< the thicker frame of resizable windows
 };
 
 struct FrameMetrics {
-  static constexpr int kCaption = 19;      ///< caption bar, its bottom line included
-  static constexpr int kMenuBar = 19;      ///< one row of menu bar
+  static constexpr int kCaption = 19;  ///< caption bar, its bottom line included
+  static constexpr int kMenuBar = 19;  ///< one row of menu bar
   static constexpr int kThinBorder = 1;
   static constexpr int kDialogFrame = 3;
   static constexpr int kSizingFrame = 4;
 
   static constexpr int Border(FrameKind kind) {
     switch (kind) {
-      case FrameKind::None: return 0;
-      case FrameKind::Thin: return kThinBorder;
-      case FrameKind::Dialog: return kDialogFrame;
-      case FrameKind::Sizing: return kSizingFrame;
+      case FrameKind::None:
+        return 0;
+      case FrameKind::Thin:
+        return kThinBorder;
+      case FrameKind::Dialog:
+        return kDialogFrame;
+      case FrameKind::Sizing:
+        return kSizingFrame;
     }
     return 0;
   }

@@ -27,7 +27,9 @@ constexpr int kFastTimerMs = 100;
 constexpr int kSlowTimerMs = 500;
 constexpr int kClockTimerMs = 1000;
 
-FrameKind MainFrameKind(const AppHeader& h) { return h.border_style == 4 ? FrameKind::Sizing : FrameKind::Dialog; }
+FrameKind MainFrameKind(const AppHeader& h) {
+  return h.border_style == 4 ? FrameKind::Sizing : FrameKind::Dialog;
+}
 
 }  // namespace
 
@@ -45,12 +47,12 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
 
   main_child_ = new Form(shell_, "MAIN_WINDOW", nullptr);
   FormBackground background;
-  background.colour = h.system_dialog_colour ? shell_.ButtonFaceColour()
+  background.colour = h.system_dialog_colour   ? shell_.ButtonFaceColour()
                       : h.system_window_colour ? shell_.WindowColour()
                                                : Shell::ColourOf(h.red, h.green, h.blue);
   if (h.bitmap_background == 1) {
     background.bitmap = shell_.LoadBitmap(h.background_bitmap);
-    background.mode = h.stretch_bitmap ? FormBackground::Mode::Stretched
+    background.mode = h.stretch_bitmap  ? FormBackground::Mode::Stretched
                       : h.centre_bitmap ? FormBackground::Mode::Centred
                                         : FormBackground::Mode::Tiled;
   }
@@ -84,7 +86,9 @@ MainWindow::~MainWindow() {
   shell_.set_main_window(nullptr);
 }
 
-QScrollArea* MainWindow::main_frame() const { return frame_; }
+QScrollArea* MainWindow::main_frame() const {
+  return frame_;
+}
 
 QSize MainWindow::DesignedClientSize() const {
   const AppHeader& h = shell_.app().header;
@@ -94,7 +98,8 @@ QSize MainWindow::DesignedClientSize() const {
 
 void MainWindow::ApplyHeader() {
   const AppHeader& h = shell_.app().header;
-  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags =
+      Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (h.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
   if (h.maximize_box) flags |= Qt::WindowMaximizeButtonHint;
   if (h.topmost) flags |= Qt::WindowStaysOnTopHint;
@@ -116,10 +121,14 @@ void MainWindow::ShowAtStart() {
     QSize outer = frameGeometry().size();
     int x = (screen.width() - outer.width()) / 2 + screen.left();
     int y = (screen.height() - outer.height()) / 2 + screen.top();
-    if (x < 0) x = 0;
-    else if (x + outer.width() > screen.width()) x = screen.width() - outer.width();
-    if (y < 0) y = 0;
-    else if (y + outer.height() > screen.height()) y = screen.height() - outer.height();
+    if (x < 0)
+      x = 0;
+    else if (x + outer.width() > screen.width())
+      x = screen.width() - outer.width();
+    if (y < 0)
+      y = 0;
+    else if (y + outer.height() > screen.height())
+      y = screen.height() - outer.height();
     move(x, y);
   } else {
     move(designed_pos_);
@@ -127,21 +136,27 @@ void MainWindow::ShowAtStart() {
   // With keep_focus the focus stays where the user puts it: at first on no
   // control (the window itself holds it until Tab or a click moves it).
   if (h.keep_focus != 0) setFocus(Qt::OtherFocusReason);
-  if (h.start_maximized) showMaximized();
-  else show();
+  if (h.start_maximized)
+    showMaximized();
+  else
+    show();
   if (!h.centered && !h.start_maximized) {
     // Placed once more after showing, one pixel larger, as the player always was.
-    if (minimumSize() == maximumSize()) setFixedSize(size() + QSize(1, 1));
-    else resize(size() + QSize(1, 1));
+    if (minimumSize() == maximumSize())
+      setFixedSize(size() + QSize(1, 1));
+    else
+      resize(size() + QSize(1, 1));
   }
 }
 
 void MainWindow::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
-  if (shell_.app().header.fixed_position == 1 && isVisible() && e->pos() != e->oldPos() && !isMaximized()) {
+  if (shell_.app().header.fixed_position == 1 && isVisible() && e->pos() != e->oldPos() &&
+      !isMaximized()) {
     // The window cannot be moved: it goes back where it was.
     QPoint back = e->oldPos();
-    QMetaObject::invokeMethod(this, [this, back] { move(back); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, back] { move(back); }, Qt::QueuedConnection);
   }
 }
 
@@ -159,7 +174,8 @@ void MainWindow::PostRunNameAtFocus(std::string name) {
 }
 
 void MainWindow::PostClose() {
-  QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 bool MainWindow::event(QEvent* e) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "shell/player_app.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <unistd.h>
 #include <QFont>
 #include <QTimer>
 #include <cstdio>
@@ -49,9 +50,12 @@ int RunPlayer(const Options& options) {
   if (options.headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-      QByteArray dir = QDir::tempPath().toLocal8Bit() + "/korset-runtime-" + QByteArray::number(getuid());
+      QByteArray dir =
+          QDir::tempPath().toLocal8Bit() + "/korset-runtime-" + QByteArray::number(getuid());
       QDir().mkpath(QString::fromLocal8Bit(dir));
-      QFile::setPermissions(QString::fromLocal8Bit(dir), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      QFile::setPermissions(QString::fromLocal8Bit(dir), QFileDevice::ReadOwner |
+                                                             QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner);
       qputenv("XDG_RUNTIME_DIR", dir);
     }
     qInstallMessageHandler(QuietOffscreenMessages);
@@ -80,7 +84,8 @@ int RunPlayer(const Options& options) {
 
   Player player(std::move(app), options.app_dir, host, options.codec);
   shell.set_player(&player);
-  if (options.trace) player.SetTrace([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  if (options.trace)
+    player.SetTrace([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
 
   int status = 0;
   {

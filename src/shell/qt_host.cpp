@@ -19,26 +19,38 @@
 namespace korset::ui {
 namespace {
 
-QWidget* WidgetOf(WindowHandle h) { return reinterpret_cast<QWidget*>(h); }
+QWidget* WidgetOf(WindowHandle h) {
+  return reinterpret_cast<QWidget*>(h);
+}
 
 const char* IconName(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Information: return "information";
-    case MessageIcon::Question: return "question";
-    case MessageIcon::Exclamation: return "exclamation";
-    case MessageIcon::Error: return "error";
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+      return "information";
+    case MessageIcon::Question:
+      return "question";
+    case MessageIcon::Exclamation:
+      return "exclamation";
+    case MessageIcon::Error:
+      return "error";
+    case MessageIcon::None:
+      break;
   }
   return "none";
 }
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -69,7 +81,9 @@ void QtHost::ShowErrorBox(int id) {
   ShowMessageBox(FocusWindow(), StringTableText(id), kErrorBoxCaption, MessageIcon::Exclamation);
 }
 
-WindowHandle QtHost::FocusWindow() { return HandleOf(QApplication::focusWidget()); }
+WindowHandle QtHost::FocusWindow() {
+  return HandleOf(QApplication::focusWidget());
+}
 
 void QtHost::InvalidateFocusWindow() {
   if (QWidget* w = QApplication::focusWidget()) w->update();
@@ -81,7 +95,9 @@ void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
   shell_.Log("open dialog " + shell_.Text(dialog.name));
 }
 
-void QtHost::CloseDialog(const DialogRec& dialog) { shell_.Log("close dialog " + shell_.Text(dialog.name)); }
+void QtHost::CloseDialog(const DialogRec& dialog) {
+  shell_.Log("close dialog " + shell_.Text(dialog.name));
+}
 
 std::optional<std::string> QtHost::WindowTitle(const TitledWindow& window) {
   if (window.kind == TitledWindow::Kind::Main && shell_.main_window())
@@ -126,7 +142,8 @@ void QtHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
 
 void QtHost::PlayWave(const std::filesystem::path& file, bool loop) {
   if (shell_.headless()) {
-    shell_.Log(QString("play wave %1%2").arg(QString::fromStdString(file.filename().string()), loop ? " loop" : ""));
+    shell_.Log(QString("play wave %1%2")
+                   .arg(QString::fromStdString(file.filename().string()), loop ? " loop" : ""));
     return;
   }
 #ifdef KORSET_WITH_MULTIMEDIA
@@ -155,7 +172,8 @@ void QtHost::RunProgram(std::string_view command_line) {
   QProcess::startDetached(program, args);
 }
 
-std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owner, std::string_view title,
+std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owner,
+                                              std::string_view title,
                                               std::string_view filter_description,
                                               std::string_view filter_pattern,
                                               std::string_view initial_name) {
@@ -166,27 +184,32 @@ std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owne
       answer = shell_.file_answers().front();
       shell_.file_answers().pop_front();
     }
-    shell_.Log(QString("%1 %2 -> %3").arg(what, Quote(title), answer ? '"' + *answer + '"' : QString("cancelled")));
+    shell_.Log(QString("%1 %2 -> %3")
+                   .arg(what, Quote(title), answer ? '"' + *answer + '"' : QString("cancelled")));
     if (!answer) return std::nullopt;
     return answer->toStdString();
   }
   QWidget* parent = owner ? WidgetOf(owner)->window() : shell_.main_window();
-  QString filter = shell_.Text(filter_description).trimmed() + " (" + shell_.Text(filter_pattern) + ")";
+  QString filter =
+      shell_.Text(filter_description).trimmed() + " (" + shell_.Text(filter_pattern) + ")";
   QString initial = QString::fromStdString(std::string(initial_name));
   // Only existing files can be chosen, in both dialogs.
   QString chosen = kind == FileDialog::Open
                        ? QFileDialog::getOpenFileName(parent, shell_.Text(title), initial, filter)
-                       : QFileDialog::getSaveFileName(parent, shell_.Text(title), initial, filter, nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+                       : QFileDialog::getSaveFileName(parent, shell_.Text(title), initial, filter,
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();
 }
 
 void QtHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
-  shell_.Log(QString("rich text %1 %2").arg(shell_.Text(control.name), QString::fromStdString(file.filename().string())));
+  shell_.Log(QString("rich text %1 %2")
+                 .arg(shell_.Text(control.name), QString::fromStdString(file.filename().string())));
 }
 
-void QtHost::Print(const ControlRec& control, PrintSource) { shell_.Log("print " + shell_.Text(control.name)); }
+void QtHost::Print(const ControlRec& control, PrintSource) {
+  shell_.Log("print " + shell_.Text(control.name));
+}
 
 void QtHost::Browse(const ControlRec& control, BrowserCommand, std::string_view) {
   shell_.Log("browse " + shell_.Text(control.name));

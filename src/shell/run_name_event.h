@@ -32,6 +32,8 @@ class RunNameEvent : public QEvent {
 };
 
 /// A window as the engine sees it.
-inline WindowHandle HandleOf(const void* widget) { return reinterpret_cast<WindowHandle>(widget); }
+inline WindowHandle HandleOf(const void* widget) {
+  return reinterpret_cast<WindowHandle>(widget);
+}
 
 }  // namespace korset::ui

@@ -21,7 +21,9 @@
 namespace korset::ui {
 namespace {
 
-QPoint Centre(QWidget* w) { return w->rect().center(); }
+QPoint Centre(QWidget* w) {
+  return w->rect().center();
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ void ScriptRunner::Print(const QString& line) {
 }
 
 void ScriptRunner::Fail(const QString& message) {
-  std::fprintf(stderr, "%s:%d: %s\n", script_.string().c_str(), line_number_, message.toUtf8().constData());
+  std::fprintf(stderr, "%s:%d: %s\n", script_.string().c_str(), line_number_,
+               message.toUtf8().constData());
   broken_ = true;
 }
 
@@ -89,7 +92,9 @@ ControlRec* ScriptRunner::Control(const QString& name) {
 ControlBase* ScriptRunner::Window(const QString& name, bool must_exist) {
   ControlRec* c = Control(name);
   auto* w = c ? dynamic_cast<ControlBase*>(c->window) : nullptr;
-  if (!w && must_exist) Fail(c ? "control " + name + " has no window (its form is not open)" : "no control named " + name);
+  if (!w && must_exist)
+    Fail(c ? "control " + name + " has no window (its form is not open)"
+           : "no control named " + name);
   return w;
 }
 
@@ -106,7 +111,8 @@ QString ScriptRunner::StateOf(ControlBase& control) {
 
 QString ScriptRunner::ItemsOf(ControlBase& control) {
   QStringList items;
-  for (int i = 0; i < control.ItemCount(); ++i) items << '"' + shell_.Text(control.ItemText(i)) + '"';
+  for (int i = 0; i < control.ItemCount(); ++i)
+    items << '"' + shell_.Text(control.ItemText(i)) + '"';
   return "[" + items.join(", ") + "] selected " + QString::number(control.SelectedIndex());
 }
 
@@ -129,7 +135,8 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     QWidget* widget = c->widget();
     QTest::mouseMove(widget, Centre(widget));
     if (cmd == "click") QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
-    if (cmd == "right-click") QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, Centre(widget));
+    if (cmd == "right-click")
+      QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, Centre(widget));
     if (cmd == "double-click") {
       QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
       QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
@@ -170,9 +177,12 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     while (t.elapsed() < w[1].toInt()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   } else if (cmd == "answer") {
     if (!need(1)) return false;
-    if (w[1] == "cancel") shell_.file_answers().push_back(std::nullopt);
-    else if (w[1] == "file" && need(2)) shell_.file_answers().push_back(w[2]);
-    else return Fail("answer takes: file PATH, or cancel"), false;
+    if (w[1] == "cancel")
+      shell_.file_answers().push_back(std::nullopt);
+    else if (w[1] == "file" && need(2))
+      shell_.file_answers().push_back(w[2]);
+    else
+      return Fail("answer takes: file PATH, or cancel"), false;
   } else if (cmd == "print" || cmd == "expect") {
     if (!need(1)) return false;
     const QString what = w[1];
@@ -196,19 +206,25 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     } else if (what == "focus") {
       got.clear();
       for (ControlRec& rec : shell_.app().controls)
-        if (auto* c = dynamic_cast<ControlBase*>(rec.window); c && c->widget()->hasFocus()) got = shell_.Text(rec.name);
+        if (auto* c = dynamic_cast<ControlBase*>(rec.window); c && c->widget()->hasFocus())
+          got = shell_.Text(rec.name);
     } else {
-      return Fail("unknown " + cmd + " subject " + what + " (var, text, items, state, title, focus)"), false;
+      return Fail("unknown " + cmd + " subject " + what +
+                  " (var, text, items, state, title, focus)"),
+             false;
     }
     if (!expect) {
       Print(what + (subject.isEmpty() ? "" : " " + subject) + " = " + got);
     } else {
-      if (w.size() <= first_expected) return Fail("expect " + what + " needs the expected value"), false;
+      if (w.size() <= first_expected)
+        return Fail("expect " + what + " needs the expected value"), false;
       QString wanted = w.mid(first_expected).join(' ');
-      bool ok = what == "state" ? std::all_of(w.begin() + first_expected, w.end(),
-                                              [&](const QString& s) { return got.split(' ').contains(s); })
-                                : got == wanted;
-      Expect(ok, what + (subject.isEmpty() ? "" : " " + subject) + " \"" + wanted + "\"", "\"" + got + "\"");
+      bool ok = what == "state"
+                    ? std::all_of(w.begin() + first_expected, w.end(),
+                                  [&](const QString& s) { return got.split(' ').contains(s); })
+                    : got == wanted;
+      Expect(ok, what + (subject.isEmpty() ? "" : " " + subject) + " \"" + wanted + "\"",
+             "\"" + got + "\"");
     }
   } else if (cmd == "screenshot") {
     if (!need(1)) return false;

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "appfile/named_values.h"
-#include "resources/bitmap_image.h"
 #include "platform/control_window.h"
+#include "resources/bitmap_image.h"
 #include "shell/qt_text.h"
 
 namespace korset::ui {
@@ -16,8 +16,12 @@ Shell::Shell(const Options& options) : options_(options) {
   log_ = [](const QString& line) { std::fprintf(stdout, "%s\n", line.toUtf8().constData()); };
 }
 
-QString Shell::Text(std::string_view bytes) const { return ToQt(codec(), bytes); }
-std::string Shell::Bytes(const QString& text) const { return FromQt(codec(), text); }
+QString Shell::Text(std::string_view bytes) const {
+  return ToQt(codec(), bytes);
+}
+std::string Shell::Bytes(const QString& text) const {
+  return FromQt(codec(), text);
+}
 
 void Shell::Log(const QString& line) const {
   if (log_) log_(line);
@@ -34,8 +38,10 @@ QFont Shell::FontByName(std::string_view name) {
     if (!lf.face_name.empty()) font.setFamily(Text(lf.face_name));
     // A negative height is the character height in pixels, a positive one
     // the cell height, of which the character takes about four fifths.
-    if (lf.height < 0) font.setPixelSize(-lf.height);
-    else if (lf.height > 0) font.setPixelSize(std::max(1, lf.height * 4 / 5));
+    if (lf.height < 0)
+      font.setPixelSize(-lf.height);
+    else if (lf.height > 0)
+      font.setPixelSize(std::max(1, lf.height * 4 / 5));
     if (lf.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight, 1, 1000)));
     font.setItalic(lf.italic != 0);
     font.setUnderline(lf.underline != 0);
@@ -45,18 +51,25 @@ QFont Shell::FontByName(std::string_view name) {
   return font;
 }
 
-QColor Shell::WindowColour() const { return QApplication::palette().color(QPalette::Base); }
-QColor Shell::ButtonFaceColour() const { return QApplication::palette().color(QPalette::Button); }
+QColor Shell::WindowColour() const {
+  return QApplication::palette().color(QPalette::Base);
+}
+QColor Shell::ButtonFaceColour() const {
+  return QApplication::palette().color(QPalette::Button);
+}
 
 QColor Shell::ColourOf(std::int32_t red, std::int32_t green, std::int32_t blue) {
   return QColor(red & 0xFF, green & 0xFF, blue & 0xFF);
 }
-QColor Shell::ColourOf(const Rgb& rgb) { return ColourOf(rgb.red, rgb.green, rgb.blue); }
+QColor Shell::ColourOf(const Rgb& rgb) {
+  return ColourOf(rgb.red, rgb.green, rgb.blue);
+}
 
 std::optional<QColor> Shell::BrushByName(std::string_view name) const {
   if (name == "SYSTEM_WINDOW") return WindowColour();
   if (name == "SYSTEM_DIALOG") return ButtonFaceColour();
-  if (const BrushRec* b = FindByName(player_->app().brushes, name)) return ColourOf(b->red, b->green, b->blue);
+  if (const BrushRec* b = FindByName(player_->app().brushes, name))
+    return ColourOf(b->red, b->green, b->blue);
   return std::nullopt;
 }
 

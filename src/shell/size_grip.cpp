@@ -15,9 +15,10 @@ struct Ridge {
   QPalette::ColorRole pen;
 };
 constexpr Ridge kRidges[] = {
-    {1, 1, QPalette::Light},  {2, 2, QPalette::Button},  {3, 4, QPalette::Dark},   {4, 5, QPalette::Dark},
-    {5, 6, QPalette::Light},  {6, 7, QPalette::Button},  {7, 8, QPalette::Dark},   {8, 9, QPalette::Dark},
-    {9, 10, QPalette::Light}, {10, 11, QPalette::Button}, {11, 12, QPalette::Dark}, {12, 13, QPalette::Dark},
+    {1, 1, QPalette::Light},    {2, 2, QPalette::Button}, {3, 4, QPalette::Dark},
+    {4, 5, QPalette::Dark},     {5, 6, QPalette::Light},  {6, 7, QPalette::Button},
+    {7, 8, QPalette::Dark},     {8, 9, QPalette::Dark},   {9, 10, QPalette::Light},
+    {10, 11, QPalette::Button}, {11, 12, QPalette::Dark}, {12, 13, QPalette::Dark},
     {13, 14, QPalette::Light},
 };
 
@@ -29,7 +30,9 @@ SizeGrip::SizeGrip(QWidget* parent) : QWidget(parent) {
   raise();
 }
 
-void SizeGrip::Place(int right, int bottom) { setGeometry(right - kSide, bottom - kSide, kSide, kSide); }
+void SizeGrip::Place(int right, int bottom) {
+  setGeometry(right - kSide, bottom - kSide, kSide, kSide);
+}
 
 void SizeGrip::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -35,7 +35,8 @@ class EndToEnd : public ::testing::Test {
   void Build(const std::string& yaml) {
     dir_.Write("app.yaml", yaml);
     dir_.Write("SS01.INI", "Data=app.dat\r\n");
-    std::string cmd = std::string(KORSET_TOOL_PATH) + " build " + (dir_.path() / "app.yaml").string() + " -o " +
+    std::string cmd = std::string(KORSET_TOOL_PATH) + " build " +
+                      (dir_.path() / "app.yaml").string() + " -o " +
                       (dir_.path() / "app.dat").string();
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
@@ -43,11 +44,13 @@ class EndToEnd : public ::testing::Test {
   Played Play(const std::string& script, const std::filesystem::path& app_dir = {}) {
     dir_.Write("test.script", script);
     std::filesystem::path dir = app_dir.empty() ? dir_.path() : app_dir;
-    std::string cmd = std::string(KORSET_PATH) + " --headless --script " + (dir_.path() / "test.script").string() +
-                      " " + dir.string() + " >" + (dir_.path() / "out").string() + " 2>" +
-                      (dir_.path() / "err").string() + " </dev/null";
+    std::string cmd = std::string(KORSET_PATH) + " --headless --script " +
+                      (dir_.path() / "test.script").string() + " " + dir.string() + " >" +
+                      (dir_.path() / "out").string() + " 2>" + (dir_.path() / "err").string() +
+                      " </dev/null";
     int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir_.path() / "out"), Read(dir_.path() / "err")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir_.path() / "out"),
+            Read(dir_.path() / "err")};
   }
 
   std::string Path(const std::string& name) { return (dir_.path() / name).string(); }
@@ -62,7 +65,8 @@ int_vars: [{name: n, width: 3, zero_pad: 1}, {name: one, value: 1}]
 actions:
   - {name: start, kind: var_add, target: one, operand: n}
 )");
-  Played r = Play("print title\nprint var n\nexpect var n 001\nscreenshot " + Path("shot.png") + "\n");
+  Played r =
+      Play("print title\nprint var n\nexpect var n 001\nscreenshot " + Path("shot.png") + "\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "title = Shop\nvar n = 001\n");
   QImage shot(QString::fromStdString(Path("shot.png")));
@@ -101,15 +105,17 @@ TEST_F(EndToEnd, StartFailuresShowErrorTwo) {
   dir_.Write("SS01.INI", "Data=missing.dat\r\n");
   Played r = Play("print title\n");
   EXPECT_EQ(r.status, 2);  // a script run cannot go on
-  EXPECT_NE(r.out.find("message box exclamation \"ERROR\" \"Couldn't read data file\""), std::string::npos)
+  EXPECT_NE(r.out.find("message box exclamation \"ERROR\" \"Couldn't read data file\""),
+            std::string::npos)
       << r.out;
 }
 
 TEST_F(EndToEnd, DemoBuildsAndStarts) {
   // The demo keeps the focus where the user puts it: on no control at first.
-  Played r = Play("print title\nexpect focus \"\"\nkey Tab\nexpect focus espresso_btn\n"
-                  "expect var size Medium\nmenu mi_espresso\nexpect var cups \" 1\"\n",
-                  KORSET_DEMO_DIR);
+  Played r = Play(
+      "print title\nexpect focus \"\"\nkey Tab\nexpect focus espresso_btn\n"
+      "expect var size Medium\nmenu mi_espresso\nexpect var cups \" 1\"\n",
+      KORSET_DEMO_DIR);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("title = korset demo - Coffee counter\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << r.out;  // every control was created

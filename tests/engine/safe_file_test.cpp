@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
+#include "platform/safe_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "platform/safe_file.h"
 
 namespace korset {
 namespace {
@@ -29,7 +28,8 @@ class SafeFile : public ::testing::Test {
     return s.str();
   }
   std::size_t Entries() {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
   fs::path dir_;
 };

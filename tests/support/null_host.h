@@ -26,8 +26,9 @@ class NullHost : public Host {
   void PlayWave(const std::filesystem::path&, bool) override {}
   void StopSound() override {}
   void RunProgram(std::string_view) override {}
-  std::optional<std::string> ChooseFile(FileDialog, WindowHandle, std::string_view, std::string_view,
-                                        std::string_view, std::string_view) override {
+  std::optional<std::string> ChooseFile(FileDialog, WindowHandle, std::string_view,
+                                        std::string_view, std::string_view,
+                                        std::string_view) override {
     return std::nullopt;
   }
   void LoadRichText(const ControlRec&, const std::filesystem::path&) override {}

@@ -24,10 +24,17 @@ void Fill(R& rec, unsigned& counter, const std::string& tag) {
         *static_cast<std::string*>(m) = s;
         break;
       }
-      case FieldKind::Int32: *static_cast<std::int32_t*>(m) = static_cast<std::int32_t>(counter % 977) - 3; break;
-      case FieldKind::UInt8: *static_cast<std::uint8_t*>(m) = static_cast<std::uint8_t>(counter); break;
-      case FieldKind::Double: *static_cast<double*>(m) = counter * 0.25 - 7.5; break;
-      default: break;
+      case FieldKind::Int32:
+        *static_cast<std::int32_t*>(m) = static_cast<std::int32_t>(counter % 977) - 3;
+        break;
+      case FieldKind::UInt8:
+        *static_cast<std::uint8_t*>(m) = static_cast<std::uint8_t>(counter);
+        break;
+      case FieldKind::Double:
+        *static_cast<double*>(m) = counter * 0.25 - 7.5;
+        break;
+      default:
+        break;
     }
   }
 }

@@ -2,12 +2,12 @@
 // The tool as a user runs it: real processes, real files.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "appfile/app_file.h"
 #include "support/sample_app.h"
@@ -25,8 +25,9 @@ struct Result {
 class ToolCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("korset-cli-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("korset-cli-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -104,12 +105,13 @@ TEST_F(ToolCli, BrokenInputGivesOneClearLine) {
     std::string args;
     std::string message;
   };
-  for (const Case& c : {Case{"dump " + Path("missing.dat"), "cannot open"},
-                        Case{"dump " + Path("cut.dat"), "section actions"},
-                        Case{"dump " + dir_.string(), "SS01.INI"},
-                        Case{"build " + Path("bad.yaml") + " -o " + Path("x.dat"),
-                             Path("bad.yaml") + ":3: header: unknown key 'widht' (did you mean 'width'?)"},
-                        Case{"build " + Path("missing.yaml") + " -o " + Path("x.dat"), "cannot read"}}) {
+  for (const Case& c :
+       {Case{"dump " + Path("missing.dat"), "cannot open"},
+        Case{"dump " + Path("cut.dat"), "section actions"},
+        Case{"dump " + dir_.string(), "SS01.INI"},
+        Case{"build " + Path("bad.yaml") + " -o " + Path("x.dat"),
+             Path("bad.yaml") + ":3: header: unknown key 'widht' (did you mean 'width'?)"},
+        Case{"build " + Path("missing.yaml") + " -o " + Path("x.dat"), "cannot read"}}) {
     Result r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
@@ -210,16 +212,22 @@ actions:
   Result r = Run("run " + Path("app.dat") + " --vars --controls");
   ASSERT_EQ(r.status, 0) << r.err;
   // The click on "more" runs after start; find shows Bob; close writes all three.
-  EXPECT_NE(r.out.find("who = Bob\nage =  25\nRECORD_NUMBER = 1\nn = 3\nsum = 96\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("control list \"\" items [\"Ann      30\", \"Bob      25\", \"Cy       41\"]"),
-            std::string::npos) << r.out;
-  EXPECT_EQ(Read(dir_ / "PEOPLE.DBS"),
-            std::string("Ann\0\0\0\0\0\x1e\0\0\0Bob\0\0\0\0\0\x19\0\0\0Cy\0\0\0\0\0\0\x29\0\0\0", 36));
+  EXPECT_NE(r.out.find("who = Bob\nage =  25\nRECORD_NUMBER = 1\nn = 3\nsum = 96\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(
+      r.out.find("control list \"\" items [\"Ann      30\", \"Bob      25\", \"Cy       41\"]"),
+      std::string::npos)
+      << r.out;
+  EXPECT_EQ(
+      Read(dir_ / "PEOPLE.DBS"),
+      std::string("Ann\0\0\0\0\0\x1e\0\0\0Bob\0\0\0\0\0\x19\0\0\0Cy\0\0\0\0\0\0\x29\0\0\0", 36));
 
   // Opened again, the file's records come back; the list shows one field.
   r = Run("run " + Path("app.dat") + " --no-open --event again --vars --controls");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("control list \"\" items [\"Ann\", \"Bob\", \"Cy\"]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("control list \"\" items [\"Ann\", \"Bob\", \"Cy\"]"), std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("who = Ann\nage =  30\nRECORD_NUMBER = 0\n"), std::string::npos) << r.out;
 }
 

@@ -138,7 +138,8 @@ fonts:
   std::string bytes = EncodeApplicationFile(app);
   Application loaded;
   ASSERT_TRUE(LoadApplicationBytes(bytes, loaded, {.keep_raw = true}).ok);
-  Application rebuilt = BuildApplicationFromYaml(DumpApplicationYaml(loaded, Codec(), "x"), Codec());
+  Application rebuilt =
+      BuildApplicationFromYaml(DumpApplicationYaml(loaded, Codec(), "x"), Codec());
   EXPECT_EQ(rebuilt, app);
 }
 
@@ -158,7 +159,8 @@ TEST(YamlBuild, MistakesNameTheirLine) {
       {"actions:\n  - name: \"this name is far too long for its field\"\n", 2,
        "longer than its field (24 bytes)"},
       {"header:\n  title: \"\\u4e2d\"\n", 2, "cannot represent"},
-      {"actions:\n  - kind: label_shwo\n", 2, "unknown action kind 'label_shwo' (did you mean 'label_show'?)"},
+      {"actions:\n  - kind: label_shwo\n", 2,
+       "unknown action kind 'label_shwo' (did you mean 'label_show'?)"},
       {"controls:\n  - kind: buton\n", 2, "unknown control kind"},
       {"text_vars:\n  - capacity: 3\n    text: toolong\n", 2, "exceeds its capacity 3"},
       {"text_vars:\n  - capacity: 3\n    length: 9\n", 2, "exceeds capacity + 1"},
@@ -175,7 +177,8 @@ TEST(YamlBuild, MistakesNameTheirLine) {
       ADD_FAILURE() << "accepted: " << c.yaml;
     } catch (const BuildError& e) {
       EXPECT_EQ(e.line, c.line) << c.yaml << " -> " << e.what();
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.yaml << " -> " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.yaml << " -> " << e.what();
     }
   }
 }

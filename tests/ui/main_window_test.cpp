@@ -68,7 +68,8 @@ TEST(FormLayout, MinusOneAndBelow) {
     rec.y = c.y;
     rec.width = c.w;
     rec.height = c.h;
-    EXPECT_EQ(LayoutRect(rec, QSize(400, 300)), c.expected) << c.x << "," << c.y << "," << c.w << "," << c.h;
+    EXPECT_EQ(LayoutRect(rec, QSize(400, 300)), c.expected)
+        << c.x << "," << c.y << "," << c.w << "," << c.h;
   }
 }
 
@@ -97,7 +98,8 @@ TEST(SizeGrip, PlacedAtTheCornerWithRidges) {
   QColor dark = grip.palette().color(QPalette::Dark);
   // The third ridge runs dark up the diagonal; the fifth is light; the top
   // left stays clear.
-  for (QPoint pt : {QPoint(17, 19), QPoint(18, 18), QPoint(19, 17)}) EXPECT_EQ(img.pixelColor(pt).rgb(), dark.rgb());
+  for (QPoint pt : {QPoint(17, 19), QPoint(18, 18), QPoint(19, 17)})
+    EXPECT_EQ(img.pixelColor(pt).rgb(), dark.rgb());
   EXPECT_EQ(img.pixelColor(15, 19).rgb(), light.rgb());
   EXPECT_NE(img.pixelColor(0, 0).rgb(), dark.rgb());
 }

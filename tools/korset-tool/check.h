@@ -18,10 +18,10 @@ enum class Severity { Warning, Error };
 
 struct Finding {
   Severity severity = Severity::Error;
-  std::string section;  ///< YAML section key: "controls", "header", …
+  std::string section;    ///< YAML section key: "controls", "header", …
   std::size_t index = 0;  ///< 0-based position in the section
-  std::string name;     ///< the record's name (UTF-8), empty for the header
-  std::string message;  ///< UTF-8
+  std::string name;       ///< the record's name (UTF-8), empty for the header
+  std::string message;    ///< UTF-8
 };
 
 /// Every finding for `app`, whose files live in `app_dir`, in section order.

@@ -40,7 +40,8 @@ std::optional<std::string> ParseCommandLine(const std::string& command,
     } else if (a == "--codepage" || a.starts_with("--codepage=")) {
       if (!value(v)) return "option --codepage needs a code page";
       auto codec = Codec::ByName(v);
-      if (!codec) return "unknown code page '" + v + "' (known: " + std::string(Codec::KnownNames()) + ")";
+      if (!codec)
+        return "unknown code page '" + v + "' (known: " + std::string(Codec::KnownNames()) + ")";
       cl.codec = *codec;
     } else if (run && (a == "--event" || a.starts_with("--event="))) {
       if (!value(v)) return "option --event needs a name";
@@ -57,7 +58,8 @@ std::optional<std::string> ParseCommandLine(const std::string& command,
       if (!value(v)) return "option --max-steps needs a number";
       char* end = nullptr;
       cl.max_steps = std::strtol(v.c_str(), &end, 10);
-      if (v.empty() || *end != '\0' || cl.max_steps <= 0) return "option --max-steps needs a positive number";
+      if (v.empty() || *end != '\0' || cl.max_steps <= 0)
+        return "option --max-steps needs a positive number";
     } else if (a == "--") {
       for (++i; i < args.size(); ++i) cl.positional.push_back(args[i]);
     } else if (a.size() > 1 && a[0] == '-') {
@@ -156,7 +158,8 @@ int RunBuild(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   try {
     app = BuildApplicationFromYaml(yaml, cl.codec);
   } catch (const BuildError& e) {
-    err << input << ":" << (e.line > 0 ? std::to_string(e.line) + ":" : "") << " " << e.what() << "\n";
+    err << input << ":" << (e.line > 0 ? std::to_string(e.line) + ":" : "") << " " << e.what()
+        << "\n";
     return kExitFailure;
   }
   std::string bytes = EncodeApplicationFile(app);
@@ -183,7 +186,8 @@ int RunCheck(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   fs::path app_file;
   if (!LoadGiven(cl.positional[0], cl.codec, false, app, app_file, err)) return kExitFailure;
   std::error_code ec;
-  fs::path app_dir = fs::is_directory(cl.positional[0], ec) ? fs::path(cl.positional[0]) : app_file.parent_path();
+  fs::path app_dir =
+      fs::is_directory(cl.positional[0], ec) ? fs::path(cl.positional[0]) : app_file.parent_path();
   if (app_dir.empty()) app_dir = ".";
   bool errors = false;
   for (const Finding& f : CheckApplication(app, app_dir, cl.codec)) {

@@ -24,7 +24,9 @@ std::string ConsoleControl::ItemText(int index) const {
   return items_[static_cast<std::size_t>(index)];
 }
 
-void ConsoleControl::Select(int index) { selected_ = index >= 0 && index < ItemCount() ? index : -1; }
+void ConsoleControl::Select(int index) {
+  selected_ = index >= 0 && index < ItemCount() ? index : -1;
+}
 
 void ConsoleControl::AddItem(std::string_view text) {
   auto at = sorted_ ? std::upper_bound(items_.begin(), items_.end(), text) : items_.end();

@@ -14,26 +14,40 @@ namespace {
 
 const char* IconName(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Information: return "information";
-    case MessageIcon::Question: return "question";
-    case MessageIcon::Exclamation: return "exclamation";
-    case MessageIcon::Error: return "error";
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+      return "information";
+    case MessageIcon::Question:
+      return "question";
+    case MessageIcon::Exclamation:
+      return "exclamation";
+    case MessageIcon::Error:
+      return "error";
+    case MessageIcon::None:
+      break;
   }
   return "none";
 }
 
 const char* CommandName(BrowserCommand c) {
   switch (c) {
-    case BrowserCommand::Back: return "back";
-    case BrowserCommand::Forward: return "forward";
-    case BrowserCommand::Home: return "home";
-    case BrowserCommand::Navigate: return "navigate";
-    case BrowserCommand::Refresh: return "refresh";
-    case BrowserCommand::Stop: return "stop";
-    case BrowserCommand::Hide: return "hide";
-    case BrowserCommand::Show: return "show";
-    case BrowserCommand::Print: return "print";
+    case BrowserCommand::Back:
+      return "back";
+    case BrowserCommand::Forward:
+      return "forward";
+    case BrowserCommand::Home:
+      return "home";
+    case BrowserCommand::Navigate:
+      return "navigate";
+    case BrowserCommand::Refresh:
+      return "refresh";
+    case BrowserCommand::Stop:
+      return "stop";
+    case BrowserCommand::Hide:
+      return "hide";
+    case BrowserCommand::Show:
+      return "show";
+    case BrowserCommand::Print:
+      return "print";
   }
   return "?";
 }
@@ -58,7 +72,8 @@ void ConsoleHost::OpenControls(Player& player) {
     if (items) {
       if (auto file = player.AppFile(c.content)) FillItemsFromFile(control.get(), *file);
       if (c.option5 != 0 && control->ItemCount() > 0) control->Select(0);
-    } else if (kind != ControlKind::Bitmap && kind != ControlKind::RichEdit && kind != ControlKind::Animation &&
+    } else if (kind != ControlKind::Bitmap && kind != ControlKind::RichEdit &&
+               kind != ControlKind::Animation &&
                !(kind == ControlKind::PushButton && c.transparent == 1)) {
       GetValue(player, c.content);
       control->SetText(player.values().scratch);
@@ -79,7 +94,8 @@ void ConsoleHost::PrintControls(const Player& player) const {
     auto kind = static_cast<ControlKind>(c.kind);
     if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox) {
       out_ << " items [";
-      for (std::size_t i = 0; i < control->items().size(); ++i) out_ << (i ? ", " : "") << Quote(control->items()[i]);
+      for (std::size_t i = 0; i < control->items().size(); ++i)
+        out_ << (i ? ", " : "") << Quote(control->items()[i]);
       out_ << "] selected " << control->SelectedIndex();
     }
     if (kind == ControlKind::CheckBox || kind == ControlKind::RadioButton)
@@ -94,12 +110,23 @@ std::string ConsoleHost::Quote(std::string_view text) const {
   std::string out = "\"";
   for (char c : codec_.ToUtf8(text)) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
     }
   }
   return out + "\"";
@@ -138,9 +165,13 @@ void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
   out_ << (show ? "show window " : "hide window ") << Name(window.name) << "\n";
 }
 
-void ConsoleHost::PostRunNameAtFocus(std::string name) { posted_.push_back({false, std::move(name)}); }
+void ConsoleHost::PostRunNameAtFocus(std::string name) {
+  posted_.push_back({false, std::move(name)});
+}
 
-void ConsoleHost::PostClose() { posted_.push_back({true, {}}); }
+void ConsoleHost::PostClose() {
+  posted_.push_back({true, {}});
+}
 
 void ConsoleHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {
   menu_text_[&item] = text;
@@ -154,7 +185,9 @@ std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
 }
 
 void ConsoleHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
-  const char* name = state == MenuItemState::Checked ? "checked" : state == MenuItemState::Grayed ? "grayed" : "enabled";
+  const char* name = state == MenuItemState::Checked  ? "checked"
+                     : state == MenuItemState::Grayed ? "grayed"
+                                                      : "enabled";
   out_ << "menu state " << Name(item.item_name) << " " << name << "\n";
 }
 
@@ -162,15 +195,18 @@ void ConsoleHost::PlayWave(const std::filesystem::path& file, bool loop) {
   out_ << "play wave " << file.filename().string() << (loop ? " loop" : "") << "\n";
 }
 
-void ConsoleHost::StopSound() { out_ << "stop sound\n"; }
+void ConsoleHost::StopSound() {
+  out_ << "stop sound\n";
+}
 
 void ConsoleHost::RunProgram(std::string_view command_line) {
   out_ << "run program " << Quote(command_line) << " (not started)\n";
 }
 
 // Nobody is there to pick a file: the dialog is cancelled.
-std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle, std::string_view title,
-                                                   std::string_view, std::string_view,
+std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle,
+                                                   std::string_view title, std::string_view,
+                                                   std::string_view,
                                                    std::string_view initial_name) {
   out_ << (kind == FileDialog::Open ? "open file dialog " : "save file dialog ") << Quote(title);
   if (!initial_name.empty()) out_ << " proposing \"" << initial_name << "\"";
@@ -183,11 +219,14 @@ void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem:
 }
 
 void ConsoleHost::Print(const ControlRec& control, PrintSource source) {
-  const char* what = source == PrintSource::Edit ? "edit" : source == PrintSource::ListBox ? "list" : "rich text";
+  const char* what = source == PrintSource::Edit      ? "edit"
+                     : source == PrintSource::ListBox ? "list"
+                                                      : "rich text";
   out_ << "print " << what << " " << Name(control.name) << "\n";
 }
 
-void ConsoleHost::Browse(const ControlRec& control, BrowserCommand command, std::string_view address) {
+void ConsoleHost::Browse(const ControlRec& control, BrowserCommand command,
+                         std::string_view address) {
   out_ << "browse " << Name(control.name) << " " << CommandName(command);
   if (command == BrowserCommand::Navigate) out_ << " " << Quote(address);
   out_ << "\n";

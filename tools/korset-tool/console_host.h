@@ -9,8 +9,8 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "actions/player.h"
 #include "console_control.h"
@@ -58,9 +58,9 @@ class ConsoleHost : public Host {
   void StopSound() override;
   void RunProgram(std::string_view command_line) override;
   std::optional<std::string> ChooseFile(FileDialog kind, WindowHandle owner, std::string_view title,
-                                       std::string_view filter_description,
-                                       std::string_view filter_pattern,
-                                       std::string_view initial_name) override;
+                                        std::string_view filter_description,
+                                        std::string_view filter_pattern,
+                                        std::string_view initial_name) override;
   void LoadRichText(const ControlRec& control, const std::filesystem::path& file) override;
   void Print(const ControlRec& control, PrintSource source) override;
   void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) override;

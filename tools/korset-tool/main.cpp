@@ -40,9 +40,11 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   using Runner = int (*)(const CommandLine&, std::ostream&, std::ostream&);
-  Runner run = command == "dump" ? RunDump : command == "build" ? RunBuild : command == "check" ? RunCheck
-                                                                                                  : command == "run" ? RunRun
-                                                                                                                     : nullptr;
+  Runner run = command == "dump"    ? RunDump
+               : command == "build" ? RunBuild
+               : command == "check" ? RunCheck
+               : command == "run"   ? RunRun
+                                    : nullptr;
   if (!run) {
     std::cerr << "korset-tool: unknown command '" << command << "' (see korset-tool --help)\n";
     return kExitFailure;

@@ -22,7 +22,8 @@ constexpr WindowHandle kMainChild = 1;
 
 // Runs what the actions posted, first in, first out. False when the
 // application closed.
-bool Drain(Player& player, ConsoleHost& host, long& steps, const CommandLine& cl, std::ostream& out) {
+bool Drain(Player& player, ConsoleHost& host, long& steps, const CommandLine& cl,
+           std::ostream& out) {
   while (!host.posted().empty()) {
     if (++steps > cl.max_steps) {
       out << "stopped after " << cl.max_steps << " posted names (see --max-steps)\n";
@@ -79,7 +80,8 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     return kExitOk;
   }
   if (cl.positional.size() != 1) {
-    err << "korset-tool run: " << (cl.positional.empty() ? "missing the input" : "too many arguments")
+    err << "korset-tool run: "
+        << (cl.positional.empty() ? "missing the input" : "too many arguments")
         << " (see korset-tool run --help)\n";
     return kExitFailure;
   }
@@ -107,7 +109,8 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       if (!open) break;
       std::optional<std::string> name = cl.codec.FromUtf8(event);
       if (!name) {
-        err << "korset-tool run: event name '" << event << "' cannot be written in " << cl.codec.name() << "\n";
+        err << "korset-tool run: event name '" << event << "' cannot be written in "
+            << cl.codec.name() << "\n";
         return kExitFailure;
       }
       RunNamed(player, kMainChild, *name);

@@ -62,9 +62,11 @@ void ParseRecord(const YAML::Node& node, R& rec, const Codec& codec, const std::
       block_size = &rec.size;
     } else {
       block_size = &rec.length;
-      if (rec.capacity < 0) throw BuildError(LineOf(node), where + ": capacity must not be negative");
+      if (rec.capacity < 0)
+        throw BuildError(LineOf(node), where + ": capacity must not be negative");
       if (rec.data.size() > static_cast<std::size_t>(rec.capacity))
-        throw BuildError(LineOf(node), where + ": text of " + text_size + " bytes exceeds its capacity " +
+        throw BuildError(LineOf(node), where + ": text of " + text_size +
+                                           " bytes exceeds its capacity " +
                                            std::to_string(rec.capacity));
     }
     if (!size_given) *block_size = static_cast<std::int32_t>(rec.data.size() + 1);
@@ -74,10 +76,12 @@ void ParseRecord(const YAML::Node& node, R& rec, const Codec& codec, const std::
     if constexpr (std::is_same_v<R, TextVarRec>) {
       if (std::int64_t{rec.length} > std::int64_t{rec.capacity} + 1)
         throw BuildError(LineOf(node), where + ": length " + std::to_string(rec.length) +
-                                           " exceeds capacity + 1 (" + std::to_string(rec.capacity + 1LL) + ")");
+                                           " exceeds capacity + 1 (" +
+                                           std::to_string(rec.capacity + 1LL) + ")");
     }
     if (block_raw)
-      rec.block_raw = ParseRaw(*block_raw, where + " block_raw", static_cast<std::size_t>(*block_size));
+      rec.block_raw =
+          ParseRaw(*block_raw, where + " block_raw", static_cast<std::size_t>(*block_size));
   }
 }
 
@@ -88,7 +92,8 @@ void ParseExtras(const YAML::Node& node, Application& app) {
     if (key == "trailing") {
       app.extras.trailing = ParseHex(kv.second, "raw trailing");
     } else if (key == "empty_counts") {
-      if (!kv.second.IsMap()) throw BuildError(LineOf(kv.second), "raw empty_counts: expected a map");
+      if (!kv.second.IsMap())
+        throw BuildError(LineOf(kv.second), "raw empty_counts: expected a map");
       for (const auto& c : kv.second) {
         bool found = false;
         ForEachSection(app, [&](int index, const char* section, const auto&) {
@@ -96,11 +101,14 @@ void ParseExtras(const YAML::Node& node, Application& app) {
           found = true;
           std::int32_t count = ParseInt32(c.second, std::string("raw empty_counts ") + section);
           if (count > 0)
-            throw BuildError(LineOf(c.second), std::string("raw empty_counts ") + section +
-                                                   ": an empty section's count must be zero or negative");
+            throw BuildError(LineOf(c.second),
+                             std::string("raw empty_counts ") + section +
+                                 ": an empty section's count must be zero or negative");
           app.extras.empty_counts[index] = count;
         });
-        if (!found) throw BuildError(LineOf(c.first), "raw empty_counts: unknown section '" + c.first.Scalar() + "'");
+        if (!found)
+          throw BuildError(LineOf(c.first),
+                           "raw empty_counts: unknown section '" + c.first.Scalar() + "'");
       }
     } else {
       UnknownKey(kv.first, "raw", {"trailing", "empty_counts"});
@@ -143,7 +151,8 @@ Application BuildApplicationFromYaml(std::string_view yaml, const Codec& codec) 
         throw BuildError(LineOf(kv.second), key + ": expected a list of records");
       list.clear();
       std::size_t index = 0;
-      for (const auto& item : kv.second) ParseRecord(item, list.emplace_back(), codec, Where(section, index++));
+      for (const auto& item : kv.second)
+        ParseRecord(item, list.emplace_back(), codec, Where(section, index++));
     });
     if (!found) {
       std::vector<std::string_view> known = {"header", "after_databases", "raw"};
@@ -152,7 +161,8 @@ Application BuildApplicationFromYaml(std::string_view yaml, const Codec& codec) 
     }
   }
   // The loader numbers the controls in file order; so does the build.
-  for (std::size_t i = 0; i < app.controls.size(); ++i) app.controls[i].id = static_cast<std::int32_t>(i + 1);
+  for (std::size_t i = 0; i < app.controls.size(); ++i)
+    app.controls[i].id = static_cast<std::int32_t>(i + 1);
   return app;
 }
 

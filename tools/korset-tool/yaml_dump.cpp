@@ -87,7 +87,8 @@ std::string DumpApplicationYaml(const Application& app, const Codec& codec,
       out << YAML::EndMap;
     }
     if (!app.extras.trailing.empty())
-      out << YAML::Key << "trailing" << YAML::Value << YAML::DoubleQuoted << ToHex(app.extras.trailing);
+      out << YAML::Key << "trailing" << YAML::Value << YAML::DoubleQuoted
+          << ToHex(app.extras.trailing);
     out << YAML::EndMap;
   }
   out << YAML::EndMap;

@@ -83,7 +83,8 @@ std::int64_t ParseInteger(const YAML::Node& node, std::string_view what, std::in
     throw BuildError(LineOf(node), std::string(what) + ": expected an integer, got '" + s + "'");
   if (ec == std::errc::result_out_of_range || magnitude > (std::uint64_t{1} << 40))
     throw BuildError(LineOf(node), std::string(what) + ": " + s + " is out of range");
-  std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+  std::int64_t value =
+      negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
   if (value < lo || value > hi)
     throw BuildError(LineOf(node), std::string(what) + ": " + s + " is out of range (" +
                                        std::to_string(lo) + " to " + std::to_string(hi) + ")");
@@ -93,7 +94,8 @@ std::int64_t ParseInteger(const YAML::Node& node, std::string_view what, std::in
 }  // namespace
 
 std::int32_t ParseInt32(const YAML::Node& node, std::string_view what) {
-  return static_cast<std::int32_t>(ParseInteger(node, what, std::numeric_limits<std::int32_t>::min(),
+  return static_cast<std::int32_t>(ParseInteger(node, what,
+                                                std::numeric_limits<std::int32_t>::min(),
                                                 std::numeric_limits<std::int32_t>::max()));
 }
 
@@ -123,8 +125,9 @@ std::int32_t ParseKind(const YAML::Node& node, std::string_view what, bool is_ac
     for (const auto& k : kControlKindNames) names.push_back(k.name);
   }
   std::string hint = ClosestName(s, names);
-  throw BuildError(LineOf(node), std::string(what) + ": unknown " + (is_action ? "action" : "control") +
-                                     " kind '" + s + "'" + (hint.empty() ? "" : " (did you mean '" + hint + "'?)"));
+  throw BuildError(LineOf(node), std::string(what) + ": unknown " +
+                                     (is_action ? "action" : "control") + " kind '" + s + "'" +
+                                     (hint.empty() ? "" : " (did you mean '" + hint + "'?)"));
 }
 
 std::uint8_t ParseUInt8(const YAML::Node& node, std::string_view what) {
@@ -156,16 +159,17 @@ std::string ParseText(const YAML::Node& node, std::string_view what, std::size_t
   if (bytes->find('\0') != std::string::npos)
     throw BuildError(LineOf(node), std::string(what) + ": a text cannot hold a zero byte");
   if (width && bytes->size() > width)
-    throw BuildError(LineOf(node), std::string(what) + ": text of " + std::to_string(bytes->size()) +
-                                       " bytes is longer than its field (" + std::to_string(width) +
-                                       " bytes)");
+    throw BuildError(LineOf(node),
+                     std::string(what) + ": text of " + std::to_string(bytes->size()) +
+                         " bytes is longer than its field (" + std::to_string(width) + " bytes)");
   return *bytes;
 }
 
 std::string ParseHex(const YAML::Node& node, std::string_view what) {
   std::string hex = Scalar(node, what, "hex bytes");
   if (hex.size() % 2 != 0)
-    throw BuildError(LineOf(node), std::string(what) + ": '" + hex + "' is not an even number of hex digits");
+    throw BuildError(LineOf(node),
+                     std::string(what) + ": '" + hex + "' is not an even number of hex digits");
   std::string bytes;
   bytes.reserve(hex.size() / 2);
   for (std::size_t i = 0; i < hex.size(); i += 2) {
@@ -179,17 +183,21 @@ std::string ParseHex(const YAML::Node& node, std::string_view what) {
 }
 
 RawPatches ParseRaw(const YAML::Node& node, std::string_view what, std::size_t limit) {
-  if (!node.IsMap()) throw BuildError(LineOf(node), std::string(what) + ": expected a map of offset: hex bytes");
+  if (!node.IsMap())
+    throw BuildError(LineOf(node), std::string(what) + ": expected a map of offset: hex bytes");
   RawPatches out;
   for (const auto& kv : node) {
-    auto offset = static_cast<std::uint32_t>(ParseInteger(kv.first, what, 0, static_cast<std::int64_t>(limit)));
+    auto offset = static_cast<std::uint32_t>(
+        ParseInteger(kv.first, what, 0, static_cast<std::int64_t>(limit)));
     std::string bytes = ParseHex(kv.second, what);
     if (offset + bytes.size() > limit)
-      throw BuildError(LineOf(kv.second), std::string(what) + ": bytes at offset " + std::to_string(offset) +
-                                              " do not fit (" + std::to_string(limit) + " bytes)");
+      throw BuildError(LineOf(kv.second), std::string(what) + ": bytes at offset " +
+                                              std::to_string(offset) + " do not fit (" +
+                                              std::to_string(limit) + " bytes)");
     out.push_back({offset, std::move(bytes)});
   }
-  std::sort(out.begin(), out.end(), [](const RawPatch& a, const RawPatch& b) { return a.offset < b.offset; });
+  std::sort(out.begin(), out.end(),
+            [](const RawPatch& a, const RawPatch& b) { return a.offset < b.offset; });
   return out;
 }
 

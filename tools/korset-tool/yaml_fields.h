@@ -80,7 +80,9 @@ void EmitFields(YAML::Emitter& out, const R& rec, const Codec& codec, std::strin
     out << YAML::Key << std::string(name) << YAML::Value;
     const void* m = f.ref(r);
     switch (f.kind) {
-      case FieldKind::Text: EmitText(out, *static_cast<const std::string*>(m), codec); break;
+      case FieldKind::Text:
+        EmitText(out, *static_cast<const std::string*>(m), codec);
+        break;
       case FieldKind::Int32:
         if constexpr (kHasNamedKind<R>) {
           if (f.name == "kind") {
@@ -90,9 +92,14 @@ void EmitFields(YAML::Emitter& out, const R& rec, const Codec& codec, std::strin
         }
         out << *static_cast<const std::int32_t*>(m);
         break;
-      case FieldKind::UInt8: out << static_cast<int>(*static_cast<const std::uint8_t*>(m)); break;
-      case FieldKind::Double: out << FormatDouble(*static_cast<const double*>(m)); break;
-      default: break;
+      case FieldKind::UInt8:
+        out << static_cast<int>(*static_cast<const std::uint8_t*>(m));
+        break;
+      case FieldKind::Double:
+        out << FormatDouble(*static_cast<const double*>(m));
+        break;
+      default:
+        break;
     }
   }
   if (!open_group.empty()) out << YAML::EndMap;
@@ -116,7 +123,9 @@ bool ParseField(const std::string& key, const YAML::Node& value, R& rec, const C
     void* m = f.ref(rec);
     std::string what = where + " " + key;
     switch (f.kind) {
-      case FieldKind::Text: *static_cast<std::string*>(m) = ParseText(value, what, f.width, codec); break;
+      case FieldKind::Text:
+        *static_cast<std::string*>(m) = ParseText(value, what, f.width, codec);
+        break;
       case FieldKind::Int32:
         if constexpr (kHasNamedKind<R>) {
           if (f.name == "kind") {
@@ -126,9 +135,14 @@ bool ParseField(const std::string& key, const YAML::Node& value, R& rec, const C
         }
         *static_cast<std::int32_t*>(m) = ParseInt32(value, what);
         break;
-      case FieldKind::UInt8: *static_cast<std::uint8_t*>(m) = ParseUInt8(value, what); break;
-      case FieldKind::Double: *static_cast<double*>(m) = ParseDouble(value, what); break;
-      default: break;
+      case FieldKind::UInt8:
+        *static_cast<std::uint8_t*>(m) = ParseUInt8(value, what);
+        break;
+      case FieldKind::Double:
+        *static_cast<double*>(m) = ParseDouble(value, what);
+        break;
+      default:
+        break;
     }
     return true;
   }
@@ -147,10 +161,12 @@ bool ParseField(const std::string& key, const YAML::Node& value, R& rec, const C
     if (!found) {
       std::vector<std::string_view> names;
       for (const Field<R>& f : Fields<R>())
-        if (f.HasValue() && f.name.starts_with(key + ".")) names.push_back(f.name.substr(key.size() + 1));
+        if (f.HasValue() && f.name.starts_with(key + "."))
+          names.push_back(f.name.substr(key.size() + 1));
       std::string hint = ClosestName(sub, names);
-      throw BuildError(LineOf(kv.first), where + " " + key + ": unknown key '" + sub + "'" +
-                                             (hint.empty() ? "" : " (did you mean '" + hint + "'?)"));
+      throw BuildError(LineOf(kv.first),
+                       where + " " + key + ": unknown key '" + sub + "'" +
+                           (hint.empty() ? "" : " (did you mean '" + hint + "'?)"));
     }
     ParseField(dotted, kv.second, rec, codec, where);
   }
