@@ -34,6 +34,7 @@ add_library(korset_ui STATIC
   shell/player_app.cpp
   shell/qt_host.cpp
   shell/script_runner.cpp
+  forms/form_context.cpp
   shell/shell.cpp
   shell/size_grip.cpp
 )

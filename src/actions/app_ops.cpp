@@ -64,4 +64,25 @@ void StopSound(Player& p) {
   p.host().StopSound();
 }
 
+bool ShowMessageBox(Player& player, WindowHandle owner, std::string_view name) {
+  const MessageBoxRec* box = FindByName(player.app().message_boxes, name);
+  if (!box) return false;
+  // Every list is tried, so a name in several lists takes the last one's value.
+  auto read_all = [&](const std::string& var, std::string& into) {
+    ReadStringVar(player, var, into);
+    ReadTextVar(player, var, into);
+    ReadIntVar(player, var, into);
+    ReadNumberVar(player, var, into);
+  };
+  std::string caption;
+  std::string text;
+  read_all(box->caption_var, caption);
+  read_all(box->text_var, text);
+  if (caption.size() > kMaxCaption) caption.resize(kMaxCaption);
+  MessageIcon icon =
+      box->icon >= 1 && box->icon <= 4 ? static_cast<MessageIcon>(box->icon) : MessageIcon::None;
+  player.host().ShowMessageBox(owner, text, caption, icon);
+  return true;
+}
+
 }  // namespace korset

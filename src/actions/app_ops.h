@@ -32,4 +32,10 @@ void RunProgram(Player& p, std::string_view t);
 void PlayWave(Player& p, std::string_view loop_flag, std::string_view file);
 void StopSound(Player& p);
 
+/// Longest message box caption (a 256-byte buffer).
+inline constexpr std::size_t kMaxCaption = 255;
+
+/// Shows the message box named `name` over `owner`; false when there is none.
+bool ShowMessageBox(Player& player, WindowHandle owner, std::string_view name);
+
 }  // namespace korset

@@ -6,14 +6,14 @@
 
 namespace korset {
 
-Player::Player(Application app, std::filesystem::path app_dir, Host& host, Codec codec)
-    : app_(std::move(app)), app_dir_(std::move(app_dir)), host_(host), codec_(codec) {
-  for (std::uint32_t i = 0; i < app_.actions.size(); ++i)
-    actions_by_name_[app_.actions[i].name].push_back(i);
-  counters_.next_control_id = static_cast<std::int32_t>(app_.controls.size()) + 1;
-  AssignMenuCommandIds(app_.menu_items);
+Player::Player(Application application, std::filesystem::path app_dir, Host& host, Codec codec)
+    : ValueScope(std::move(application)), app_dir_(std::move(app_dir)), host_(host), codec_(codec) {
+  for (std::uint32_t i = 0; i < app().actions.size(); ++i)
+    actions_by_name_[app().actions[i].name].push_back(i);
+  counters_.next_control_id = static_cast<std::int32_t>(app().controls.size()) + 1;
+  AssignMenuCommandIds(app().menu_items);
   // Databases start closed, with nothing in memory, whatever the file held.
-  for (DbLinkRec& db : app_.databases) {
+  for (DbLinkRec& db : app().databases) {
     db.open_flag = 0;
     db.record_count = 0;
     db.records.clear();
@@ -30,10 +30,6 @@ const std::vector<std::uint32_t>& Player::ActionsNamed(std::string_view name) co
   static const std::vector<std::uint32_t> kNone;
   auto it = actions_by_name_.find(name);
   return it == actions_by_name_.end() ? kNone : it->second;
-}
-
-void Player::SetScratch(std::string_view text) {
-  values_.scratch.assign(text.substr(0, kMaxValueText));
 }
 
 void AssignMenuCommandIds(std::vector<MenuItemRec>& items) {

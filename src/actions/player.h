@@ -15,28 +15,14 @@
 #include <vector>
 
 #include "appfile/application.h"
+#include "appfile/value_scope.h"
 #include "platform/codec.h"
 #include "platform/host.h"
 
 namespace korset {
 
-/// Longest text the shared buffers hold (2048 bytes with the terminator).
-inline constexpr std::size_t kMaxValueText = 2047;
-/// Longest message box caption (a 256-byte buffer).
-inline constexpr std::size_t kMaxCaption = 255;
 /// Longest event name a run keeps (a 32-byte copy).
 inline constexpr std::size_t kMaxEventName = 31;
-
-/// Kinds of the last variable read.
-enum class ValueKind : std::int32_t { None = 0, String = 1, Text = 2, Integer = 3, Number = 4 };
-
-/// The values every read and write passes through.
-struct ValueState {
-  std::string scratch;  ///< the scratch text
-  std::string hint;     ///< the hint text
-  ValueKind kind = ValueKind::None;
-  std::int32_t last_integer = 0;
-};
 
 /// Counters that hand out ids while the application runs.
 struct Counters {
@@ -58,18 +44,15 @@ struct DatabaseScratch {
   enum class Numeric { None, Integer, Number } last_numeric = Numeric::None;
 };
 
-class Player {
+class Player : public ValueScope {
  public:
   Player(Application app, std::filesystem::path app_dir, Host& host, Codec codec = {});
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
-  Application& app() { return app_; }
-  const Application& app() const { return app_; }
   Host& host() { return host_; }
   const Codec& codec() const { return codec_; }
   const std::filesystem::path& app_dir() const { return app_dir_; }
-  ValueState& values() { return values_; }
   Counters& counters() { return counters_; }
   DatabaseScratch& database_scratch() { return database_scratch_; }
 
@@ -80,9 +63,6 @@ class Player {
   /// Indexes of the actions named `name`, in file order.
   const std::vector<std::uint32_t>& ActionsNamed(std::string_view name) const;
 
-  /// Sets the scratch text, cut to what the buffer holds.
-  void SetScratch(std::string_view text);
-
   /// Receives one line for every name run and every action executed.
   void SetTrace(std::function<void(const std::string&)> trace) { trace_ = std::move(trace); }
   bool tracing() const { return static_cast<bool>(trace_); }
@@ -91,11 +71,9 @@ class Player {
   }
 
  private:
-  Application app_;
   std::filesystem::path app_dir_;
   Host& host_;
   Codec codec_;
-  ValueState values_;
   Counters counters_;
   DatabaseScratch database_scratch_;
   std::function<void(const std::string&)> trace_;

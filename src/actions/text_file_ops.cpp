@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "actions/text_file_ops.h"
 
+#include "actions/app_ops.h"
 #include "appfile/app_file.h"
 #include "appfile/named_values.h"
 #include "database/line_list.h"

@@ -8,35 +8,35 @@
 #include <string>
 #include <string_view>
 
-#include "actions/player.h"
+#include "appfile/value_scope.h"
 
 namespace korset {
 
 /// The scratch text := the value of the first variable named `name` (string,
 /// text, integer, then number), else empty. A read that finds nothing leaves
 /// the value kind, hint text and last integer as they were.
-void GetValue(Player& player, std::string_view name);
+void GetValue(ValueScope& values, std::string_view name);
 
 /// Stores the scratch text into the first settable variable named `name`
 /// (text, integer, then number); string variables cannot be written.
-void SetValue(Player& player, std::string_view name);
+void SetValue(ValueScope& values, std::string_view name);
 
 /// Each reader: true and the variable's text in `out`, the scratch text and
 /// the hint text, with the value kind set; false when its list has no such
 /// name. `out` may be the scratch text itself.
-bool ReadStringVar(Player& player, std::string_view name, std::string& out);
-bool ReadTextVar(Player& player, std::string_view name, std::string& out);
-bool ReadIntVar(Player& player, std::string_view name, std::string& out);
-bool ReadNumberVar(Player& player, std::string_view name, std::string& out);
+bool ReadStringVar(ValueScope& values, std::string_view name, std::string& out);
+bool ReadTextVar(ValueScope& values, std::string_view name, std::string& out);
+bool ReadIntVar(ValueScope& values, std::string_view name, std::string& out);
+bool ReadNumberVar(ValueScope& values, std::string_view name, std::string& out);
 
 /// Each writer: true when its list has the name and the scratch text was
 /// stored into it.
-bool WriteTextVar(Player& player, std::string_view name);
-bool WriteIntVar(Player& player, std::string_view name);
-bool WriteNumberVar(Player& player, std::string_view name);
+bool WriteTextVar(ValueScope& values, std::string_view name);
+bool WriteIntVar(ValueScope& values, std::string_view name);
+bool WriteNumberVar(ValueScope& values, std::string_view name);
 
 /// The integer variable named `name` := the last integer; false without one.
-bool StoreLastInteger(Player& player, std::string_view name);
+bool StoreLastInteger(ValueScope& values, std::string_view name);
 
 /// The text of an integer or number variable as GetValue shows it.
 std::string IntVarText(const IntVarRec& v);
@@ -53,9 +53,6 @@ bool TextVarIsTime(const Application& app, std::string_view name);
 bool IsDateField(const Application& app, std::string_view name);
 
 /// Every control showing `name` gets `text` and is repainted.
-void RefreshBoundControls(Player& player, std::string_view name, std::string_view text);
-
-/// Shows the message box named `name` over `owner`; false when there is none.
-bool ShowMessageBox(Player& player, WindowHandle owner, std::string_view name);
+void RefreshBoundControls(ValueScope& values, std::string_view name, std::string_view text);
 
 }  // namespace korset

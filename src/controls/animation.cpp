@@ -51,7 +51,7 @@ Animation::Animation(Form& form, ControlRec& record)
   record.current_frame = record.first_frame;
   if (record.option7) record.colour1.blue = 1;
   // The timer runs while the control exists, stopped or not.
-  Counters& counters = shell().player().counters();
+  Counters& counters = context().player().counters();
   record.id = counters.animation_timer++;
   connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
   timer_.start(TimerInterval(FramePeriod(record.font_name)));
@@ -63,7 +63,7 @@ Animation::~Animation() {
 }
 
 bool Animation::LoadFrames() {
-  Shell& sh = shell();
+  FormContext& sh = context();
   std::optional<std::filesystem::path> file = sh.player().AppFile(record().name + ".ANM");
   if (!file) return false;
   std::optional<std::vector<std::string>> names = LoadAnimationList(*file);

@@ -11,9 +11,9 @@
 namespace korset::ui {
 namespace {
 
-std::optional<QImage> LoadFace(Shell& shell, const std::string& name) {
+std::optional<QImage> LoadFace(FormContext& context, const std::string& name) {
   if (name.empty()) return std::nullopt;
-  return shell.LoadBitmap(name);
+  return context.LoadBitmap(name);
 }
 
 }  // namespace
@@ -24,9 +24,9 @@ ControlBase* CreateBitmapControl(Form& form, ControlRec& c) {
 
 BitmapControl::BitmapControl(Form& form, ControlRec& record)
     : DrawnControl(form, record, BorderColumn::Bitmap),
-      normal_(LoadFace(shell(), record.content)),
-      pressed_(LoadFace(shell(), record.font_name)),
-      over_(LoadFace(shell(), record.group_name)) {}
+      normal_(LoadFace(context(), record.content)),
+      pressed_(LoadFace(context(), record.font_name)),
+      over_(LoadFace(context(), record.group_name)) {}
 
 const QImage* BitmapControl::Face() const {
   const ControlRec& c = record();
@@ -43,7 +43,7 @@ void BitmapControl::PaintClient(QPainter& p, const QRect& client) {
   const FaceColours colours = Colours();
   if (const QImage* face = Face()) {
     FaceStyle style;
-    if (c.option1) style.key = Shell::ColourOf(c.colour4);
+    if (c.option1) style.key = FormContext::ColourOf(c.colour4);
     style.face_fill = c.transparent == 1;
     style.engraved = c.option9 && !isEnabled();
     PaintControlBitmap(p, client, *face, style, colours);

@@ -44,7 +44,7 @@ class ComboItemDelegate : public QStyledItemDelegate {
 }  // namespace
 
 ComboBox::ComboBox(Form& form, ControlRec& c) : QComboBox(&form), ControlBase(form, c, this) {
-  look_ = ItemLookOf(shell(), c);
+  look_ = ItemLookOf(context(), c);
   // A placeholder keeps the first item added from being selected: a new
   // item never changes the selection.
   setPlaceholderText(QStringLiteral(" "));
@@ -62,7 +62,7 @@ ComboBox::ComboBox(Form& form, ControlRec& c) : QComboBox(&form), ControlBase(fo
   setVisible(c.visible != 0);
 
   if (!c.content.empty())
-    if (std::optional<std::filesystem::path> file = shell().player().AppFile(c.content))
+    if (std::optional<std::filesystem::path> file = context().player().AppFile(c.content))
       FillItemsFromFile(this, *file);
   if (c.option5) Select(0);
 }
@@ -83,14 +83,14 @@ void ComboBox::Select(int index) {
 }
 
 void ComboBox::InsertBytes(int index, std::string_view text) {
-  insertItem(index, shell().Text(text),
+  insertItem(index, context().Text(text),
              QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void ComboBox::AddItem(std::string_view text) {
   int row = count();
   if (record().option4)
-    row = SortedPlace(count(), text, shell().codec(), [this](int i) { return ItemText(i); });
+    row = SortedPlace(count(), text, context().codec(), [this](int i) { return ItemText(i); });
   InsertBytes(row, text);
 }
 

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 
 #include "actions/app_ops.h"
+#include "actions/hints.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "forms/form.h"
-#include "shell/main_window.h"
 
 namespace korset::ui {
 
@@ -22,17 +22,17 @@ ControlBase::~ControlBase() {
   // The hint a control showed goes with it.
   if (hint_shown_) {
     hint_shown_ = false;
-    shell().SetHintText("");
+    HideControlHint(context().player());
   }
   if (record_.window == this) record_.window = nullptr;
 }
 
-Shell& ControlBase::shell() const {
-  return form_->shell();
+FormContext& ControlBase::context() const {
+  return form_->context();
 }
 
 QString ControlBase::QtText() const {
-  return shell().Text(text_);
+  return context().Text(text_);
 }
 
 void ControlBase::SetText(std::string_view text) {
@@ -83,8 +83,7 @@ void ControlBase::OnClickReleased() {
 }
 
 void ControlBase::TrackPointer(QPoint pos, bool plays_entry_sound) {
-  if (shell().app().header.show_pointer_position && shell().main_window())
-    shell().main_window()->ShowPointerPosition(pos);
+  if (context().app().header.show_pointer_position) context().ShowPointerPosition(pos);
   if (!widget_->rect().contains(pos)) {
     PointerLeft(plays_entry_sound);
     return;
@@ -104,18 +103,17 @@ void ControlBase::PointerLeft(bool plays_entry_sound) {
 void ControlBase::ShowHint() {
   if (record_.hint_name.empty() || hint_shown_) return;
   hint_shown_ = true;
-  GetValue(shell().player(), record_.hint_name);  // also the hint text
-  shell().RefreshHintDisplays();
+  ShowControlHint(context().player(), record_);
 }
 
 void ControlBase::HideHint() {
   if (record_.hint_name.empty() || !hint_shown_) return;
   hint_shown_ = false;
-  shell().SetHintText("");
+  HideControlHint(context().player());
 }
 
 void ControlBase::PlaySound(std::string_view file) {
-  PlayWave(shell().player(), "N", file);
+  PlayWave(context().player(), "N", file);
 }
 
 void ControlBase::PlayClickSound(bool def_wav_with_entry_sound) {

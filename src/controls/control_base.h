@@ -19,7 +19,7 @@ struct ControlRec;
 namespace korset::ui {
 
 class Form;
-class Shell;
+class FormContext;
 
 class ControlBase : public ControlWindow {
  public:
@@ -34,7 +34,7 @@ class ControlBase : public ControlWindow {
   ControlRec& record() { return record_; }
   const ControlRec& record() const { return record_; }
   QWidget* widget() const { return widget_; }
-  Shell& shell() const;
+  FormContext& context() const;
 
   // Window primitives; the kinds override what they show differently.
   std::string Text() const override { return text_; }

@@ -50,7 +50,7 @@ int CountOf(const QString& s) {
 }
 
 std::string ValueOf(Form& form, const ControlRec& c) {
-  Player& player = form.shell().player();
+  Player& player = form.context().player();
   GetValue(player, c.content);
   return player.values().scratch;
 }
@@ -71,7 +71,7 @@ bool EditControl::PassesKeyFilter(unsigned char code) const {
   if (AlwaysPasses(code)) return true;
   const ControlRec& c = record();
   const std::string* allowed =
-      c.group_name.empty() ? nullptr : AllowedCharsByName(shell().app(), c.group_name);
+      c.group_name.empty() ? nullptr : AllowedCharsByName(context().app(), c.group_name);
   if (!allowed) return true;
   // Listed characters above 127 never match: only plain ASCII can be admitted.
   if (code >= 128) return false;
@@ -86,7 +86,7 @@ QString EditControl::Cased(const QString& text) const {
   for (QChar& ch : out) {
     const QChar to = mode == 3 ? ch.toUpper() : ch.toLower();
     // A letter whose other case the code page lacks stays as it is.
-    if (to != ch && (to.unicode() < 128 || shell().codec().FromUtf8(QString(to).toStdString())))
+    if (to != ch && (to.unicode() < 128 || context().codec().FromUtf8(QString(to).toStdString())))
       ch = to;
   }
   return out;
@@ -128,7 +128,7 @@ void EditControl::TypeChar(unsigned char c) {
       break;
   }
   if (c < 32) return;
-  InsertText(shell().Text(std::string(1, static_cast<char>(c))));
+  InsertText(context().Text(std::string(1, static_cast<char>(c))));
 }
 
 bool EditControl::HandleKeyPress(QKeyEvent* e) {
@@ -142,7 +142,7 @@ bool EditControl::HandleKeyPress(QKeyEvent* e) {
         // Run before the key goes any further; the run may close the form,
         // so nothing of this edit is used afterwards.
         if (!e->isAutoRepeat())
-          RunNamed(shell().player(), form()->handle(), std::string(c.click_name));
+          RunNamed(context().player(), form()->handle(), std::string(c.click_name));
         return true;
       }
       if (c.option7) {
@@ -175,7 +175,7 @@ bool EditControl::HandleKeyPress(QKeyEvent* e) {
   for (QChar ch : text)
     if (ch.unicode() < 32 || ch.unicode() == 127) return false;
   for (QChar ch : text) {
-    const std::string byte = shell().Bytes(QString(ch));
+    const std::string byte = context().Bytes(QString(ch));
     if (byte.size() == 1) TypeChar(static_cast<unsigned char>(byte[0]));
   }
   return true;
@@ -213,10 +213,10 @@ void EditControl::HandleFocusChange(bool focused) {
 
 void EditControl::ApplyColours() {
   const ControlRec& c = record();
-  const QColor text = Shell::ColourOf(focused_ ? c.colour2 : c.colour1);
+  const QColor text = FormContext::ColourOf(focused_ ? c.colour2 : c.colour1);
   // A name without a brush paints nothing: what is behind shows through.
   const QColor back =
-      shell().BrushByName(focused_ ? c.alt_name : c.back_name).value_or(Qt::transparent);
+      context().BrushByName(focused_ ? c.alt_name : c.back_name).value_or(Qt::transparent);
   QWidget* w = widget();
   QPalette pal = w->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
@@ -244,12 +244,12 @@ LineEdit::LineEdit(Form& form, ControlRec& c) : QLineEdit(&form), EditControl(fo
 }
 
 std::string LineEdit::Text() const {
-  return shell().Bytes(text());
+  return context().Bytes(text());
 }
 
 void LineEdit::SetText(std::string_view text) {
   // Set text keeps the edit's case but is not held to its maximum length.
-  setText(Cased(shell().Text(text)));
+  setText(Cased(context().Text(text)));
 }
 
 bool LineEdit::CaretAtEnd() const {
@@ -335,11 +335,11 @@ TextEdit::TextEdit(Form& form, ControlRec& c) : QPlainTextEdit(&form), EditContr
 std::string TextEdit::Text() const {
   QString text = toPlainText();
   text.replace('\n', "\r\n");
-  return shell().Bytes(text);
+  return context().Bytes(text);
 }
 
 void TextEdit::SetText(std::string_view text) {
-  QString s = shell().Text(text);
+  QString s = context().Text(text);
   s.replace("\r\n", "\n");
   setPlainText(Cased(s));
 }
@@ -352,12 +352,12 @@ std::vector<std::string> TextEdit::Lines() const {
     if (layout) layout->blockBoundingRect(block);  // lays the block out at the edit's width
     const QTextLayout* tl = block.layout();
     if (!tl || tl->lineCount() <= 1) {
-      lines.push_back(shell().Bytes(text));
+      lines.push_back(context().Bytes(text));
       continue;
     }
     for (int i = 0; i < tl->lineCount(); ++i) {
       const QTextLine line = tl->lineAt(i);
-      lines.push_back(shell().Bytes(text.mid(line.textStart(), line.textLength())));
+      lines.push_back(context().Bytes(text.mid(line.textStart(), line.textLength())));
     }
   }
   return lines;

@@ -38,7 +38,7 @@ bool MoveFocusByArrow(ControlBase& from, int key) {
   }
   // The form's controls in creation order, which is file order.
   std::vector<ControlBase*> controls;
-  for (ControlRec& c : from.shell().app().controls) {
+  for (ControlRec& c : from.context().app().controls) {
     auto* control = dynamic_cast<ControlBase*>(c.window);
     if (control && control->form() == from.form()) controls.push_back(control);
   }

@@ -34,7 +34,7 @@ int LabelAlignment(std::int32_t align) {
 }
 
 QColor TextColour(const ControlRec& c) {
-  return Shell::ColourOf(c.pressed ? c.colour2 : c.colour1);
+  return FormContext::ColourOf(c.pressed ? c.colour2 : c.colour1);
 }
 
 ControlBorder BorderOf(const ControlRec& c) {
@@ -69,7 +69,7 @@ void Label::paintEvent(QPaintEvent*) {
   const QRect client = ClientArea(*this, border);
   p.setClipRect(client);
   // A name that names no brush paints nothing: the form shows through.
-  if (std::optional<QColor> back = shell().BrushByName(c.back_name)) p.fillRect(client, *back);
+  if (std::optional<QColor> back = context().BrushByName(c.back_name)) p.fillRect(client, *back);
   p.setFont(font());
   const int flags = LabelAlignment(c.align) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs |
                     Qt::TextShowMnemonic;
@@ -225,7 +225,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
   text_rect.setWidth(std::min(text_rect.width(), client.width() - 16));
   // The text sits on the background brush, one pixel wider on each side;
   // without a brush the frame's line runs on behind it.
-  if (std::optional<QColor> back = shell().BrushByName(c.back_name))
+  if (std::optional<QColor> back = context().BrushByName(c.back_name))
     p.fillRect(text_rect.adjusted(-1, 0, 1, 1), *back);
   p.setFont(font());
   p.setPen(TextColour(c));

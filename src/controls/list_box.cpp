@@ -73,7 +73,7 @@ int ItemHeightOf(const ControlRec& c, const QFont& font) {
 }
 
 ListBox::ListBox(Form& form, ControlRec& c) : QListWidget(&form), ControlBase(form, c, this) {
-  look_ = ItemLookOf(shell(), c);
+  look_ = ItemLookOf(context(), c);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setSortingEnabled(false);  // sorted placement is ours: the desktop's order
@@ -94,13 +94,13 @@ ListBox::ListBox(Form& form, ControlRec& c) : QListWidget(&form), ControlBase(fo
   setVisible(c.visible != 0);
 
   if (!c.content.empty())
-    if (std::optional<std::filesystem::path> file = shell().player().AppFile(c.content))
+    if (std::optional<std::filesystem::path> file = context().player().AppFile(c.content))
       FillItemsFromFile(this, *file);
   if (c.option5) Select(0);
 }
 
 QListWidgetItem* ListBox::MakeItem(std::string_view text) const {
-  auto* item = new QListWidgetItem(shell().Text(text));
+  auto* item = new QListWidgetItem(context().Text(text));
   item->setData(Qt::UserRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   return item;
 }
@@ -129,7 +129,7 @@ void ListBox::Select(int index) {
 void ListBox::AddItem(std::string_view text) {
   int row = count();
   if (record().option4)
-    row = SortedPlace(count(), text, shell().codec(), [this](int i) { return ItemText(i); });
+    row = SortedPlace(count(), text, context().codec(), [this](int i) { return ItemText(i); });
   insertItem(row, MakeItem(text));
 }
 
@@ -174,7 +174,7 @@ void ListBox::RightButtonEvent() {
   Select(-1);
   // Run at once, not posted; the actions may close the form and this list
   // with it, so nothing of it is touched afterwards.
-  Player& player = shell().player();
+  Player& player = context().player();
   const std::string event = record().name + "_RBTN";
   player.SetScratch(event);
   RunActions(player, event);

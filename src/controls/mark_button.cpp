@@ -5,17 +5,18 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "forms/form_context.h"
 #include "forms/painters.h"
-#include "shell/shell.h"
 
 namespace korset::ui {
 
-void PaintMarkButton(QAbstractButton& b, const ControlRec& c, Shell& shell,
+void PaintMarkButton(QAbstractButton& b, const ControlRec& c, FormContext& context,
                      const ControlBorder& border, QStyle::PrimitiveElement indicator) {
   QPainter p(&b);
   // A transparent button, or a brush that paints nothing, shows the form.
   if (c.transparent != 1)
-    if (std::optional<QColor> brush = shell.BrushByName(c.back_name)) p.fillRect(b.rect(), *brush);
+    if (std::optional<QColor> brush = context.BrushByName(c.back_name))
+      p.fillRect(b.rect(), *brush);
   PaintBorder(p, b.rect(), border, b.palette());
 
   QStyle* style = b.style();
@@ -53,7 +54,7 @@ void PaintMarkButton(QAbstractButton& b, const ControlRec& c, Shell& shell,
   p.setClipRect(text_area);
   QPalette pal = b.palette();
   if (b.isEnabled()) {
-    pal.setColor(QPalette::WindowText, Shell::ColourOf(c.colour1));
+    pal.setColor(QPalette::WindowText, FormContext::ColourOf(c.colour1));
     style->drawItemText(&p, text_area, flags, pal, true, b.text(), QPalette::WindowText);
   } else {
     // Engraved, so that it reads on any background.

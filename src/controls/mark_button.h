@@ -24,7 +24,7 @@ namespace korset::ui {
 
 /// Paints a check or radio button `b` of record `c`: background, border,
 /// the `indicator` primitive and the text, and the focus rectangle round the text.
-void PaintMarkButton(QAbstractButton& b, const ControlRec& c, Shell& shell,
+void PaintMarkButton(QAbstractButton& b, const ControlRec& c, FormContext& context,
                      const ControlBorder& border, QStyle::PrimitiveElement indicator);
 
 template <class QtButton>
@@ -61,7 +61,7 @@ class MarkButton : public QtButton, public ControlBase {
   void nextCheckState() override {}
 
   void paintEvent(QPaintEvent*) override {
-    PaintMarkButton(*this, record(), shell(), border_, indicator_);
+    PaintMarkButton(*this, record(), context(), border_, indicator_);
   }
 
   bool event(QEvent* e) override {

@@ -51,13 +51,13 @@ void Marquee::paintEvent(QPaintEvent*) {
   const QRect client = rect().adjusted(b, b, -b, -b);
   p.setClipRect(client);
   if (c.transparent != 1)
-    if (std::optional<QColor> back = shell().BrushByName(c.back_name)) p.fillRect(client, *back);
+    if (std::optional<QColor> back = context().BrushByName(c.back_name)) p.fillRect(client, *back);
   // The value is read again at every paint: it may change while it scrolls.
-  Player& player = shell().player();
+  Player& player = context().player();
   GetValue(player, c.content);
-  shown_ = shell().Text(player.values().scratch);
+  shown_ = context().Text(player.values().scratch);
   p.setFont(font());
-  p.setPen(Shell::ColourOf(c.colour1));
+  p.setPen(FormContext::ColourOf(c.colour1));
   QFontMetrics fm(font());
   p.drawText(QPoint(client.left() + c.colour4.green, client.top() + 2 + fm.ascent()), shown_);
 }
@@ -93,7 +93,7 @@ ControlBase* CreateMarquee(Form& form, ControlRec& c) {
 }
 
 void StepMarquees(Form& form) {
-  for (ControlRec& c : form.shell().app().controls) {
+  for (ControlRec& c : form.context().app().controls) {
     if (c.kind != static_cast<std::int32_t>(ControlKind::Marquee) || c.colour3.green != 0) continue;
     auto* marquee = dynamic_cast<Marquee*>(c.window);
     // A hidden marquee is not painted, so it does not move either.

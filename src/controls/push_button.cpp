@@ -48,7 +48,7 @@ PushButton::PushButton(Form& form, ControlRec& record)
   const int b = border_.Width();
   setContentsMargins(b, b, b, b);
   text_ = InitialText(form, record);
-  if (record.transparent == 1) picture_ = shell().LoadBitmap(record.content);
+  if (record.transparent == 1) picture_ = context().LoadBitmap(record.content);
   // A click always gives the button the focus; Tab only when it is a tab stop.
   setFocusPolicy(record.option6 == 1 ? Qt::ClickFocus : Qt::StrongFocus);
   setEnabled(record.option8 == 0);
@@ -58,15 +58,15 @@ PushButton::PushButton(Form& form, ControlRec& record)
 PushButtonFace PushButton::Face() const {
   const ControlRec& c = record();
   PushButtonFace f;
-  f.face = shell().ColourByName(c.back_name);
-  f.light = Shell::ColourOf(c.colour2);
-  f.dark = Shell::ColourOf(c.colour3);
-  f.text = Shell::ColourOf(c.colour1);
+  f.face = context().ColourByName(c.back_name);
+  f.light = FormContext::ColourOf(c.colour2);
+  f.dark = FormContext::ColourOf(c.colour3);
+  f.text = FormContext::ColourOf(c.colour1);
   f.caption = QtText();
   f.font = font();
   f.picture_face = c.transparent == 1;
   f.picture = picture_ ? &*picture_ : nullptr;
-  if (c.option1) f.key = Shell::ColourOf(c.colour4);
+  if (c.option1) f.key = FormContext::ColourOf(c.colour4);
   f.focusable = c.option6 == 0;
   f.enabled = isEnabled();
   f.has_focus = hasFocus();

@@ -20,7 +20,7 @@ RichEdit::RichEdit(Form& form, ControlRec& c) : QTextEdit(&form), ControlBase(fo
   setVerticalScrollBarPolicy(c.option1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette pal = palette();
-  pal.setColor(QPalette::Base, shell().ColourByName(c.back_name));
+  pal.setColor(QPalette::Base, context().ColourByName(c.back_name));
   setPalette(pal);
   viewport()->setCursor(Qt::ArrowCursor);
   setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
@@ -30,11 +30,11 @@ RichEdit::RichEdit(Form& form, ControlRec& c) : QTextEdit(&form), ControlBase(fo
 }
 
 std::string RichEdit::Text() const {
-  return shell().Bytes(toPlainText().replace('\n', "\r\n"));
+  return context().Bytes(toPlainText().replace('\n', "\r\n"));
 }
 
 void RichEdit::SetText(std::string_view text) {
-  QString s = shell().Text(text);
+  QString s = context().Text(text);
   setPlainText(s.replace("\r\n", "\n"));
 }
 

@@ -48,7 +48,7 @@ Factory FactoryFor(std::int32_t kind) {
 }  // namespace
 
 std::string InitialText(Form& form, const ControlRec& c) {
-  Player& player = form.shell().player();
+  Player& player = form.context().player();
   if (IsDateField(player.app(), c.content))
     return QDate::currentDate().toString("MM/dd/yy").toStdString();
   GetValue(player, c.content);
@@ -59,7 +59,7 @@ bool CreateControl(Form& form, ControlRec& c) {
   Factory factory = FactoryFor(c.kind);
   ControlBase* control = factory ? factory(form, c) : nullptr;
   if (!control) {
-    form.shell().player().host().ShowErrorBox(7);
+    form.context().player().host().ShowErrorBox(7);
     return false;
   }
   // A browser host places itself and takes no font or tooltip.
@@ -67,10 +67,10 @@ bool CreateControl(Form& form, ControlRec& c) {
   QWidget* w = control->widget();
   QRect r(c.x, c.y, c.width, c.height);  // as stored; the first layout applies the rules
   w->setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
-  w->setFont(form.shell().FontByName(c.font_name));
+  w->setFont(form.context().FontByName(c.font_name));
   if (!c.tooltip_name.empty())
-    if (const std::string* tip = TooltipTextByName(form.shell().app(), c.tooltip_name))
-      w->setToolTip(form.shell().Text(*tip));
+    if (const std::string* tip = TooltipTextByName(form.context().app(), c.tooltip_name))
+      w->setToolTip(form.context().Text(*tip));
   return true;
 }
 

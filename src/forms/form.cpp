@@ -9,13 +9,12 @@
 #include "controls/control_base.h"
 #include "forms/control_factory.h"
 #include "forms/painters.h"
-#include "shell/main_window.h"
-#include "shell/run_name_event.h"
+#include "forms/run_name_event.h"
 
 namespace korset::ui {
 
-Form::Form(Shell& shell, std::string name, QWidget* parent)
-    : QWidget(parent), shell_(shell), name_(std::move(name)) {
+Form::Form(FormContext& context, std::string name, QWidget* parent)
+    : QWidget(parent), context_(context), name_(std::move(name)) {
   setMouseTracking(true);
   setAutoFillBackground(false);
 }
@@ -31,7 +30,7 @@ void Form::set_background(FormBackground background) {
 
 void Form::CreateFormControls() {
   // Creation may run values and move things about; the walk keeps its own place.
-  auto& controls = shell_.app().controls;
+  auto& controls = context_.app().controls;
   for (std::size_t i = 0; i < controls.size(); ++i) {
     ControlRec& c = controls[i];
     if (c.form_name == name_ && !c.window) CreateControl(*this, c);
@@ -39,7 +38,7 @@ void Form::CreateFormControls() {
 }
 
 void Form::DestroyControls() {
-  for (ControlRec& c : shell_.app().controls) {
+  for (ControlRec& c : context_.app().controls) {
     if (!c.window) continue;
     auto* control = dynamic_cast<ControlBase*>(c.window);
     if (control && control->form() == this) delete control->widget();
@@ -64,7 +63,7 @@ QRect LayoutRect(const ControlRec& c, QSize form_size) {
 }
 
 void Form::LayoutControls() {
-  for (ControlRec& c : shell_.app().controls) {
+  for (ControlRec& c : context_.app().controls) {
     auto* control = dynamic_cast<ControlBase*>(c.window);
     if (!control || control->form() != this) continue;
     QRect r = LayoutRect(c, size());
@@ -87,7 +86,7 @@ void Form::PostRunName(const std::string& name) {
 bool Form::event(QEvent* e) {
   if (e->type() == RunNameEvent::EventType()) {
     auto* run = static_cast<RunNameEvent*>(e);
-    RunNamed(shell_.player(), run->asker(), run->name());
+    RunNamed(context_.player(), run->asker(), run->name());
     return true;
   }
   return QWidget::event(e);
@@ -116,8 +115,8 @@ void Form::resizeEvent(QResizeEvent* e) {
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {
-  if (shell_.app().header.show_pointer_position && shell_.main_window())
-    shell_.main_window()->ShowPointerPosition(e->position().toPoint());
+  if (context_.app().header.show_pointer_position)
+    context_.ShowPointerPosition(e->position().toPoint());
   QWidget::mouseMoveEvent(e);
 }
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/run_name_event.h"
-#include "shell/shell.h"
+#include "forms/form_context.h"
+#include "forms/run_name_event.h"
 
 namespace korset::ui {
 
@@ -25,10 +25,10 @@ struct FormBackground {
 
 class Form : public QWidget {
  public:
-  Form(Shell& shell, std::string name, QWidget* parent);
+  Form(FormContext& context, std::string name, QWidget* parent);
   ~Form() override;
 
-  Shell& shell() { return shell_; }
+  FormContext& context() { return context_; }
   const std::string& form_name() const { return name_; }
   WindowHandle handle() const { return HandleOf(this); }
 
@@ -54,7 +54,7 @@ class Form : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
-  Shell& shell_;
+  FormContext& context_;
   std::string name_;
   FormBackground background_;
 };

@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QPalette>
 
+#include "forms/form_context.h"
 #include "forms/painters.h"
-#include "shell/shell.h"
 
 namespace korset::ui {
 namespace {
@@ -34,14 +34,14 @@ void DrawItemText(QPainter& p, const QRect& r, int align, const QColor& colour,
 
 }  // namespace
 
-ItemLook ItemLookOf(const Shell& shell, const ControlRec& c) {
+ItemLook ItemLookOf(const FormContext& context, const ControlRec& c) {
   const QPalette palette = QApplication::palette();
   ItemLook look;
-  look.text = Shell::ColourOf(c.colour1);
-  look.alt_text = Shell::ColourOf(c.colour2);
-  look.selected_text = Shell::ColourOf(c.colour3);
-  look.back = shell.BrushByName(c.back_name);
-  look.alt_back = shell.BrushByName(c.alt_name);
+  look.text = FormContext::ColourOf(c.colour1);
+  look.alt_text = FormContext::ColourOf(c.colour2);
+  look.selected_text = FormContext::ColourOf(c.colour3);
+  look.back = context.BrushByName(c.back_name);
+  look.alt_back = context.BrushByName(c.alt_name);
   look.highlight = palette.color(QPalette::Active, QPalette::Highlight);
   look.highlight_text = palette.color(QPalette::Active, QPalette::HighlightedText);
   look.align = c.align;

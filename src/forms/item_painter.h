@@ -17,7 +17,7 @@
 
 namespace korset::ui {
 
-class Shell;
+class FormContext;
 
 /// What the item painters read of their control.
 struct ItemLook {
@@ -35,7 +35,7 @@ struct ItemLook {
 };
 
 /// The look of `c`'s items.
-ItemLook ItemLookOf(const Shell& shell, const ControlRec& c);
+ItemLook ItemLookOf(const FormContext& context, const ControlRec& c);
 
 /// One item to paint.
 struct ItemState {

@@ -14,11 +14,11 @@
 #include "actions/label_ticks.h"
 #include "controls/marquee_steps.h"
 #include "forms/form.h"
+#include "forms/run_name_event.h"
 #include "resources/bitmap_image.h"
 #include "shell/frame_metrics.h"
 #include "shell/main_frame.h"
 #include "shell/menu_bar.h"
-#include "shell/run_name_event.h"
 
 namespace korset::ui {
 namespace {

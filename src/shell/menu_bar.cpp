@@ -5,9 +5,10 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include "actions/hints.h"
 #include "actions/menu_ops.h"
 #include "appfile/named_values.h"
-#include "shell/run_name_event.h"
+#include "forms/run_name_event.h"
 
 namespace korset::ui {
 
@@ -128,11 +129,8 @@ MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
       action->setChecked(!action->isChecked());
       RunMenuCommand(shell_.player(), HandleOf(shell_.main_window()), id);
     });
-    QObject::connect(action, &QAction::hovered, window, [this, &item] {
-      shell_.player().values().hint.clear();
-      if (!item.hint.empty()) GetValue(shell_.player(), item.hint);
-      shell_.RefreshHintDisplays();
-    });
+    QObject::connect(action, &QAction::hovered, window,
+                     [this, &item] { ShowMenuHint(shell_.player(), item); });
     actions_[&item] = action;
   }
 }

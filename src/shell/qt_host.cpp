@@ -11,10 +11,10 @@
 #endif
 
 #include "appfile/records.h"
+#include "forms/run_name_event.h"
 #include "platform/string_table.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
-#include "shell/run_name_event.h"
 
 namespace korset::ui {
 namespace {

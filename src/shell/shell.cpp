@@ -1,99 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "shell/shell.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <cstdio>
 
-#include "appfile/named_values.h"
-#include "platform/control_window.h"
-#include "resources/bitmap_image.h"
-#include "shell/qt_text.h"
+#include "shell/main_window.h"
 
 namespace korset::ui {
 
-Shell::Shell(const Options& options) : options_(options) {
+Shell::Shell(const Options& options) : FormContext(options.codec), options_(options) {
   log_ = [](const QString& line) { std::fprintf(stdout, "%s\n", line.toUtf8().constData()); };
-}
-
-QString Shell::Text(std::string_view bytes) const {
-  return ToQt(codec(), bytes);
-}
-std::string Shell::Bytes(const QString& text) const {
-  return FromQt(codec(), text);
 }
 
 void Shell::Log(const QString& line) const {
   if (log_) log_(line);
 }
 
-QFont Shell::FontByName(std::string_view name) {
-  auto it = fonts_.find(name);
-  if (it != fonts_.end()) return it->second;
-  QFont font;
-  font.setFamily("MS Sans Serif");
-  font.setPixelSize(11);
-  if (const FontRec* rec = name.empty() ? nullptr : FindByName(app().fonts, name)) {
-    const LogFont& lf = rec->logfont;
-    if (!lf.face_name.empty()) font.setFamily(Text(lf.face_name));
-    // A negative height is the character height in pixels, a positive one
-    // the cell height, of which the character takes about four fifths.
-    if (lf.height < 0)
-      font.setPixelSize(-lf.height);
-    else if (lf.height > 0)
-      font.setPixelSize(std::max(1, lf.height * 4 / 5));
-    if (lf.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight, 1, 1000)));
-    font.setItalic(lf.italic != 0);
-    font.setUnderline(lf.underline != 0);
-    font.setStrikeOut(lf.strike_out != 0);
-  }
-  fonts_.emplace(std::string(name), font);
-  return font;
-}
-
-QColor Shell::WindowColour() const {
-  return QApplication::palette().color(QPalette::Base);
-}
-QColor Shell::ButtonFaceColour() const {
-  return QApplication::palette().color(QPalette::Button);
-}
-
-QColor Shell::ColourOf(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  return QColor(red & 0xFF, green & 0xFF, blue & 0xFF);
-}
-QColor Shell::ColourOf(const Rgb& rgb) {
-  return ColourOf(rgb.red, rgb.green, rgb.blue);
-}
-
-std::optional<QColor> Shell::BrushByName(std::string_view name) const {
-  if (name == "SYSTEM_WINDOW") return WindowColour();
-  if (name == "SYSTEM_DIALOG") return ButtonFaceColour();
-  if (const BrushRec* b = FindByName(player_->app().brushes, name))
-    return ColourOf(b->red, b->green, b->blue);
-  return std::nullopt;
-}
-
-QColor Shell::ColourByName(std::string_view name) const {
-  return BrushByName(name).value_or(ButtonFaceColour());
-}
-
-void Shell::RefreshHintDisplays() {
-  const std::string hint = player_->values().hint;
-  for (ControlRec& c : app().controls) {
-    if (c.kind != 1 || !c.window || !TextVarIsHint(app(), c.content)) continue;
-    c.window->SetText(hint);
-  }
-}
-
-void Shell::SetHintText(std::string_view text) {
-  player_->values().hint.assign(text.substr(0, 2046));
-  RefreshHintDisplays();
-}
-
-std::optional<QImage> Shell::LoadBitmap(std::string_view name) const {
-  std::optional<std::filesystem::path> path = player_->AppFile(name);
-  if (!path) return std::nullopt;
-  return LoadBitmapImage(*path);
+void Shell::ShowPointerPosition(QPoint pos) {
+  if (main_window_) main_window_->ShowPointerPosition(pos);
 }
 
 }  // namespace korset::ui

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/app_ops.h"
 #include "support/make_records.h"
 #include "support/memory_control_window.h"
 #include "support/recording_host.h"

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "actions/control_ops.h"
+#include "actions/hints.h"
 #include "actions/label_ticks.h"
 #include "support/make_records.h"
 #include "ui/ui_fixture.h"
@@ -401,10 +402,10 @@ TEST(Label, ATransparentHintDisplayLeavesNoOldTextBehind) {
     return all.copy(QRect(w->mapTo(&p.window(), QPoint(0, 0)), w->size()))
         .convertToFormat(QImage::Format_RGB32);
   };
-  p.shell().SetHintText("WWWWWWWWWWWW");
+  SetHintText(p.player(), "WWWWWWWWWWWW");
   auto [first, last] = Columns(screen(), kText);
   ASSERT_GT(last, 100);
-  p.shell().SetHintText("i");
+  SetHintText(p.player(), "i");
   QImage after = screen();
   EXPECT_TRUE(Has(after, kText));
   EXPECT_LT(Columns(after, kText).second, 20);

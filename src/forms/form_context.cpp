@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "forms/form_context.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+
+#include "forms/qt_text.h"
+#include "resources/bitmap_image.h"
+
+namespace korset::ui {
+
+QString FormContext::Text(std::string_view bytes) const { return ToQt(codec(), bytes); }
+std::string FormContext::Bytes(const QString& text) const { return FromQt(codec(), text); }
+
+QFont FormContext::FontByName(std::string_view name) {
+  auto it = fonts_.find(name);
+  if (it != fonts_.end()) return it->second;
+  QFont font;
+  font.setFamily("MS Sans Serif");
+  font.setPixelSize(11);
+  if (const FontRec* rec = name.empty() ? nullptr : FindByName(app().fonts, name)) {
+    const LogFont& lf = rec->logfont;
+    if (!lf.face_name.empty()) font.setFamily(Text(lf.face_name));
+    // A negative height is the character height in pixels, a positive one
+    // the cell height, of which the character takes about four fifths.
+    if (lf.height < 0)
+      font.setPixelSize(-lf.height);
+    else if (lf.height > 0)
+      font.setPixelSize(std::max(1, lf.height * 4 / 5));
+    if (lf.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight, 1, 1000)));
+    font.setItalic(lf.italic != 0);
+    font.setUnderline(lf.underline != 0);
+    font.setStrikeOut(lf.strike_out != 0);
+  }
+  fonts_.emplace(std::string(name), font);
+  return font;
+}
+
+QColor FormContext::WindowColour() { return QApplication::palette().color(QPalette::Base); }
+QColor FormContext::ButtonFaceColour() { return QApplication::palette().color(QPalette::Button); }
+
+QColor FormContext::ColourOf(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return QColor(red & 0xFF, green & 0xFF, blue & 0xFF);
+}
+QColor FormContext::ColourOf(const Rgb& rgb) { return ColourOf(rgb.red, rgb.green, rgb.blue); }
+
+std::optional<QColor> FormContext::BrushByName(std::string_view name) const {
+  if (name == "SYSTEM_WINDOW") return WindowColour();
+  if (name == "SYSTEM_DIALOG") return ButtonFaceColour();
+  if (const BrushRec* b = FindByName(player_->app().brushes, name))
+    return ColourOf(b->red, b->green, b->blue);
+  return std::nullopt;
+}
+
+QColor FormContext::ColourByName(std::string_view name) const {
+  return BrushByName(name).value_or(ButtonFaceColour());
+}
+
+std::optional<QImage> FormContext::LoadBitmap(std::string_view name) const {
+  std::optional<std::filesystem::path> path = player_->AppFile(name);
+  if (!path) return std::nullopt;
+  return LoadBitmapImage(*path);
+}
+
+}  // namespace korset::ui

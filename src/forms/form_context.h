@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What forms and controls need of the running player: the Player, the code
+// page, the fonts and colours of the application, the bitmap loader, and the
+// few things that belong to the window around a form (the pointer position
+// in the caption). The shell implements it; forms and controls know nothing
+// else of it.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "actions/player.h"
+
+namespace korset::ui {
+
+class FormContext {
+ public:
+  explicit FormContext(const Codec& codec) : codec_(codec) {}
+  virtual ~FormContext() = default;
+  FormContext(const FormContext&) = delete;
+  FormContext& operator=(const FormContext&) = delete;
+
+  /// The running application; set once it has loaded.
+  Player& player() { return *player_; }
+  const Player& player() const { return *player_; }
+  Application& app() { return player_->app(); }
+  const Application& app() const { return player_->app(); }
+  void set_player(Player* player) {
+    player_ = player;
+    fonts_.clear();
+  }
+  const Codec& codec() const { return codec_; }
+
+  QString Text(std::string_view bytes) const;
+  std::string Bytes(const QString& text) const;
+
+  // Names of fonts and colours.
+  /// The font of the FontRec named `name`; the default GUI font otherwise.
+  QFont FontByName(std::string_view name);
+  /// The colour of the BrushRec named `name`, or of the reserved names
+  /// "SYSTEM_WINDOW" and "SYSTEM_DIALOG"; nullopt (paint nothing) otherwise.
+  std::optional<QColor> BrushByName(std::string_view name) const;
+  /// As BrushByName, but a name that matches nothing gives the button face.
+  QColor ColourByName(std::string_view name) const;
+  static QColor WindowColour();
+  static QColor ButtonFaceColour();
+  static QColor ColourOf(const Rgb& rgb);
+  static QColor ColourOf(std::int32_t red, std::int32_t green, std::int32_t blue);
+
+  /// A bitmap file of the application directory as an image, or nullopt.
+  std::optional<QImage> LoadBitmap(std::string_view name) const;
+
+  /// The pointer moved to `pos` over a form or control: the window shows it
+  /// in its caption when the application asks for that.
+  virtual void ShowPointerPosition(QPoint pos) { (void)pos; }
+
+ private:
+  Player* player_ = nullptr;
+  const Codec& codec_;
+  std::map<std::string, QFont, std::less<>> fonts_;
+};
+
+}  // namespace korset::ui
