@@ -26,6 +26,9 @@ add_library(korset_ui STATIC
   forms/button_painter.cpp
   forms/control_factory.cpp
   forms/form.cpp
+  forms/form_frame.cpp
+  forms/form_look.cpp
+  forms/window_table.cpp
   forms/item_painter.cpp
   forms/painters.cpp
   resources/bitmap_image.cpp

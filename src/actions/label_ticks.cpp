@@ -2,6 +2,7 @@
 #include "actions/label_ticks.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
@@ -9,9 +10,43 @@
 
 namespace korset {
 namespace {
-bool IsLabel(const ControlRec& c) {
-  return c.kind == static_cast<std::int32_t>(ControlKind::Label);
+
+bool IsOpenLabel(const ControlRec& c) {
+  return c.kind == static_cast<std::int32_t>(ControlKind::Label) && c.window;
 }
+
+// Names of the time variables, found once per tick rather than once per label.
+std::vector<std::string_view> TimeVarNames(const Application& app) {
+  std::vector<std::string_view> names;
+  for (const TextVarRec& v : app.text_vars)
+    if (v.is_time != 0) names.push_back(v.name);
+  return names;
+}
+
+bool Contains(const std::vector<std::string_view>& names, std::string_view name) {
+  for (std::string_view n : names)
+    if (n == name) return true;
+  return false;
+}
+
+void ShowClock(ControlRec& c, const std::string& clock) {
+  c.window->SetText(clock);
+  if (c.transparent) c.window->InvalidateBehind();
+}
+
+void Blink(Player& p, ControlRec& c) {
+  p.SetScratch(c.window->Text());
+  if (!p.values().scratch.empty()) {
+    c.window->SetText("");
+  } else {
+    GetValue(p, c.content);
+    c.window->SetText(p.values().scratch);
+    c.colour3.green = 0;  // blink phase
+  }
+  c.window->InvalidateBehind();
+  c.window->Invalidate(true);
+}
+
 }  // namespace
 
 std::string MakeClockText(int hour, int minute, int second) {
@@ -23,28 +58,28 @@ std::string MakeClockText(int hour, int minute, int second) {
   return buf;
 }
 
+void TickClock(Player& p, std::span<ControlRec* const> labels, const std::string& clock) {
+  const std::vector<std::string_view> time_vars = TimeVarNames(p.app());
+  if (time_vars.empty()) return;
+  for (ControlRec* c : labels)
+    if (IsOpenLabel(*c) && Contains(time_vars, c->content)) ShowClock(*c, clock);
+}
+
 void TickClock(Player& p, const std::string& clock) {
-  for (ControlRec& c : p.app().controls) {
-    if (!IsLabel(c) || !c.window || !TextVarIsTime(p.app(), c.content)) continue;
-    c.window->SetText(clock);
-    if (c.transparent) c.window->InvalidateBehind();
-  }
+  const std::vector<std::string_view> time_vars = TimeVarNames(p.app());
+  if (time_vars.empty()) return;
+  for (ControlRec& c : p.app().controls)
+    if (IsOpenLabel(c) && Contains(time_vars, c.content)) ShowClock(c, clock);
+}
+
+void TickBlink(Player& p, std::span<ControlRec* const> labels) {
+  for (ControlRec* c : labels)
+    if (IsOpenLabel(*c) && c->colour3.blue == 1) Blink(p, *c);
 }
 
 void TickBlink(Player& p) {
-  for (ControlRec& c : p.app().controls) {
-    if (!IsLabel(c) || c.colour3.blue != 1 || !c.window) continue;
-    p.SetScratch(c.window->Text());
-    if (!p.values().scratch.empty()) {
-      c.window->SetText("");
-    } else {
-      GetValue(p, c.content);
-      c.window->SetText(p.values().scratch);
-      c.colour3.green = 0;  // blink phase
-    }
-    c.window->InvalidateBehind();
-    c.window->Invalidate(true);
-  }
+  for (ControlRec& c : p.app().controls)
+    if (IsOpenLabel(c) && c.colour3.blue == 1) Blink(p, c);
 }
 
 }  // namespace korset

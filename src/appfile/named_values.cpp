@@ -73,6 +73,20 @@ void GetValue(ValueScope& scope, std::string_view name) {
       ReadIntVar(scope, key, scratch) || ReadNumberVar(scope, key, scratch);
 }
 
+std::string DisplayText(const Application& app, std::string_view name) {
+  std::string text;
+  if (const StringVarRec* s = FindByName(app.string_vars, name))
+    text = s->data;
+  else if (const TextVarRec* t = FindByName(app.text_vars, name))
+    text = t->data;
+  else if (const IntVarRec* i = FindByName(app.int_vars, name))
+    text = IntVarText(*i);
+  else if (const NumberVarRec* n = FindByName(app.number_vars, name))
+    text = NumberVarText(*n);
+  if (text.size() > kMaxValueText) text.resize(kMaxValueText);
+  return text;
+}
+
 bool WriteTextVar(ValueScope& scope, std::string_view name) {
   TextVarRec* v = FindByName(scope.app().text_vars, name);
   if (!v) return false;

@@ -17,6 +17,11 @@ namespace korset {
 /// the value kind, hint text and last integer as they were.
 void GetValue(ValueScope& values, std::string_view name);
 
+/// The text GetValue would give for `name`, for display: it reads no state
+/// and changes none (not the scratch text, the hint text, the value kind or
+/// the last integer), so painting never changes what the application sees.
+std::string DisplayText(const Application& app, std::string_view name);
+
 /// Stores the scratch text into the first settable variable named `name`
 /// (text, integer, then number); string variables cannot be written.
 void SetValue(ValueScope& values, std::string_view name);

@@ -24,6 +24,11 @@ ControlBase::~ControlBase() {
     hint_shown_ = false;
     HideControlHint(context().player());
   }
+  if (form_) form_->RemoveControl(this);
+  Detach();
+}
+
+void ControlBase::Detach() {
   if (record_.window == this) record_.window = nullptr;
 }
 

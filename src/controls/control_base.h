@@ -61,6 +61,10 @@ class ControlBase : public ControlWindow {
   void DeleteItem(int) override {}
   void ClearItems() override {}
 
+  /// The form closed: the record has no window from now on, though the
+  /// widget lives until its deferred deletion.
+  void Detach();
+
   /// The end of a click: what the kind does, then its click name is posted.
   virtual void OnClickReleased();
 

@@ -10,7 +10,6 @@
 #include "appfile/records.h"
 #include "controls/control_border.h"
 #include "controls/controls.h"
-#include "controls/marquee_steps.h"
 #include "forms/control_factory.h"
 #include "forms/form.h"
 
@@ -53,9 +52,7 @@ void Marquee::paintEvent(QPaintEvent*) {
   if (c.transparent != 1)
     if (std::optional<QColor> back = context().BrushByName(c.back_name)) p.fillRect(client, *back);
   // The value is read again at every paint: it may change while it scrolls.
-  Player& player = context().player();
-  GetValue(player, c.content);
-  shown_ = context().Text(player.values().scratch);
+  shown_ = context().Text(DisplayText(context().app(), c.content));
   p.setFont(font());
   p.setPen(FormContext::ColourOf(c.colour1));
   QFontMetrics fm(font());
@@ -90,15 +87,6 @@ void Marquee::leaveEvent(QEvent* e) {
 
 ControlBase* CreateMarquee(Form& form, ControlRec& c) {
   return new Marquee(form, c);
-}
-
-void StepMarquees(Form& form) {
-  for (ControlRec& c : form.context().app().controls) {
-    if (c.kind != static_cast<std::int32_t>(ControlKind::Marquee) || c.colour3.green != 0) continue;
-    auto* marquee = dynamic_cast<Marquee*>(c.window);
-    // A hidden marquee is not painted, so it does not move either.
-    if (marquee && marquee->form() == &form && marquee->isVisible()) marquee->Step();
-  }
 }
 
 }  // namespace korset::ui

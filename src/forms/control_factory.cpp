@@ -62,6 +62,7 @@ bool CreateControl(Form& form, ControlRec& c) {
     form.context().player().host().ShowErrorBox(7);
     return false;
   }
+  form.AddControl(control);
   // A browser host places itself and takes no font or tooltip.
   if (c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser)) return true;
   QWidget* w = control->widget();

@@ -4,23 +4,34 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "actions/dispatcher.h"
+#include "actions/label_ticks.h"
+#include "appfile/control_kinds.h"
 #include "controls/control_base.h"
+#include "controls/marquee.h"
 #include "forms/control_factory.h"
 #include "forms/painters.h"
-#include "forms/run_name_event.h"
 
 namespace korset::ui {
+namespace {
+
+constexpr int kFastTimerMs = 100;
+
+}  // namespace
 
 Form::Form(FormContext& context, std::string name, QWidget* parent)
     : QWidget(parent), context_(context), name_(std::move(name)) {
   setMouseTracking(true);
   setAutoFillBackground(false);
+  context_.AddOpenForm(this);
+  connect(&fast_timer_, &QTimer::timeout, this, [this] { StepMarquees(); });
 }
 
 Form::~Form() {
   DestroyControls();
+  context_.RemoveOpenForm(this);
 }
 
 void Form::set_background(FormBackground background) {
@@ -35,14 +46,52 @@ void Form::CreateFormControls() {
     ControlRec& c = controls[i];
     if (c.form_name == name_ && !c.window) CreateControl(*this, c);
   }
+  if (!marquees_.empty() && !fast_timer_.isActive()) fast_timer_.start(kFastTimerMs);
+}
+
+void Form::AddControl(ControlBase* control) {
+  controls_.push_back(control);
+  const ControlRec& c = control->record();
+  if (c.kind == static_cast<std::int32_t>(ControlKind::Marquee)) {
+    if (auto* marquee = dynamic_cast<Marquee*>(control)) marquees_.push_back(marquee);
+  } else if (c.kind == static_cast<std::int32_t>(ControlKind::Label)) {
+    labels_.push_back(&control->record());
+  }
+}
+
+void Form::RemoveControl(ControlBase* control) {
+  if (tearing_down_) return;  // the lists go as a whole
+  std::erase(controls_, control);
+  std::erase_if(marquees_, [&](Marquee* m) { return static_cast<ControlBase*>(m) == control; });
+  std::erase(labels_, &control->record());
 }
 
 void Form::DestroyControls() {
-  for (ControlRec& c : context_.app().controls) {
-    if (!c.window) continue;
-    auto* control = dynamic_cast<ControlBase*>(c.window);
-    if (control && control->form() == this) delete control->widget();
-  }
+  fast_timer_.stop();
+  tearing_down_ = true;
+  std::vector<ControlBase*> doomed;
+  doomed.swap(controls_);
+  marquees_.clear();
+  labels_.clear();
+  for (ControlBase* control : doomed) delete control->widget();
+  tearing_down_ = false;
+}
+
+void Form::DetachControls() {
+  fast_timer_.stop();
+  for (ControlBase* control : controls_) control->Detach();
+  marquees_.clear();
+  labels_.clear();
+}
+
+void Form::CloseLater() {
+  if (closing_) return;
+  closing_ = true;
+  DetachControls();
+  context_.RemoveOpenForm(this);
+  QWidget* outer = window();
+  outer->hide();
+  outer->deleteLater();
 }
 
 QRect LayoutRect(const ControlRec& c, QSize form_size) {
@@ -63,24 +112,37 @@ QRect LayoutRect(const ControlRec& c, QSize form_size) {
 }
 
 void Form::LayoutControls() {
-  for (ControlRec& c : context_.app().controls) {
-    auto* control = dynamic_cast<ControlBase*>(c.window);
-    if (!control || control->form() != this) continue;
-    QRect r = LayoutRect(c, size());
+  for (ControlBase* control : controls_) {
+    QRect r = LayoutRect(control->record(), size());
     control->widget()->setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
   }
 }
 
 QWidget* Form::FirstTabStop() const {
-  for (QObject* child : children()) {
-    auto* w = qobject_cast<QWidget*>(child);
-    if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+  for (ControlBase* control : controls_) {
+    QWidget* w = control->widget();
+    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
   }
   return nullptr;
 }
 
 void Form::PostRunName(const std::string& name) {
   QCoreApplication::postEvent(this, new RunNameEvent(name, handle(), false));
+}
+
+void Form::StepMarquees() {
+  for (Marquee* marquee : marquees_) {
+    // A hidden marquee is not painted, so it does not move either.
+    if (!marquee->paused() && marquee->isVisible()) marquee->Step();
+  }
+}
+
+void Form::TickBlink() {
+  korset::TickBlink(context_.player(), labels_);
+}
+
+void Form::TickClock(const std::string& clock) {
+  korset::TickClock(context_.player(), labels_, clock);
 }
 
 bool Form::event(QEvent* e) {

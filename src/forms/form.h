@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A form: the surface that holds a form's controls (the main child, and
-// later the content windows of windows and dialogs). It creates its controls
-// when it opens, lays them out when it is resized, paints its background and
-// runs the names its controls post to it.
+// A form: the surface that holds a form's controls (the main child, the
+// content of a window or of a dialog). It creates its controls when it
+// opens, lays them out when it is resized, paints its background, steps
+// its marquees on a 100 ms timer of its own and runs the names its controls
+// post to it. It keeps its own lists of controls, marquees and labels, so
+// that nothing it does walks the controls of other forms.
 
-#include <QImage>
+#include <QTimer>
 #include <QWidget>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/form_context.h"
+#include "forms/form_look.h"
 #include "forms/run_name_event.h"
 
 namespace korset::ui {
 
-/// How a form paints its background.
-struct FormBackground {
-  QColor colour;                 ///< the fill
-  std::optional<QImage> bitmap;  ///< the background bitmap, when one loaded
-  enum class Mode { Tiled, Stretched, Centred } mode = Mode::Tiled;
-};
+class ControlBase;
+class Marquee;
 
 class Form : public QWidget {
  public:
@@ -30,22 +29,47 @@ class Form : public QWidget {
 
   FormContext& context() { return context_; }
   const std::string& form_name() const { return name_; }
-  WindowHandle handle() const { return HandleOf(this); }
+  /// The form as the engine holds it.
+  WindowHandle handle() { return context_.windows().HandleOf(this); }
 
   void set_background(FormBackground background);
 
-  /// Creates the controls of this form that have no window yet, in file order.
+  /// Creates the controls of this form that have no window yet, in file
+  /// order, and starts the marquee timer when there are marquees.
   void CreateFormControls();
   /// Places every control of this form by the layout rules (-1 and below -1).
   void LayoutControls();
-  /// Destroys the controls' windows.
+  /// Destroys the controls' windows now.
   void DestroyControls();
+  /// The form closes: its controls have no windows from now on, and their
+  /// widgets, with whatever holds the form, are deleted once the event that
+  /// closed it has been handled (a control's own handler may be running).
+  void DetachControls();
+  /// Closes the form and the top-level window that holds it: the form is no
+  /// longer open and its controls lose their windows at once; the widgets
+  /// are deleted when the event loop gets back to the level that closed it.
+  void CloseLater();
+  bool closing() const { return closing_; }
 
   /// The first control that takes the focus by Tab, in creation order.
   QWidget* FirstTabStop() const;
 
   /// Runs `name` after the current event, as a control's click does.
   void PostRunName(const std::string& name);
+
+  // The form's controls, in creation order.
+  /// A control created on this form joins its lists.
+  void AddControl(ControlBase* control);
+  /// A control destroyed on its own leaves them.
+  void RemoveControl(ControlBase* control);
+  const std::vector<ControlBase*>& controls() const { return controls_; }
+
+  /// One step of every marquee of the form that is shown and not held.
+  void StepMarquees();
+  /// The slow timer: blinking labels of this form blink.
+  void TickBlink();
+  /// The clock timer: clock labels of this form show `clock`.
+  void TickClock(const std::string& clock);
 
  protected:
   bool event(QEvent* e) override;
@@ -57,6 +81,12 @@ class Form : public QWidget {
   FormContext& context_;
   std::string name_;
   FormBackground background_;
+  std::vector<ControlBase*> controls_;
+  std::vector<Marquee*> marquees_;
+  std::vector<ControlRec*> labels_;
+  QTimer fast_timer_;
+  bool tearing_down_ = false;
+  bool closing_ = false;
 };
 
 /// The rectangle a control takes on a form of `form_size` (-1 means the

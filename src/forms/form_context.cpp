@@ -5,13 +5,18 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "forms/form.h"
 #include "forms/qt_text.h"
 #include "resources/bitmap_image.h"
 
 namespace korset::ui {
 
-QString FormContext::Text(std::string_view bytes) const { return ToQt(codec(), bytes); }
-std::string FormContext::Bytes(const QString& text) const { return FromQt(codec(), text); }
+QString FormContext::Text(std::string_view bytes) const {
+  return ToQt(codec(), bytes);
+}
+std::string FormContext::Bytes(const QString& text) const {
+  return FromQt(codec(), text);
+}
 
 QFont FormContext::FontByName(std::string_view name) {
   auto it = fonts_.find(name);
@@ -37,13 +42,19 @@ QFont FormContext::FontByName(std::string_view name) {
   return font;
 }
 
-QColor FormContext::WindowColour() { return QApplication::palette().color(QPalette::Base); }
-QColor FormContext::ButtonFaceColour() { return QApplication::palette().color(QPalette::Button); }
+QColor FormContext::WindowColour() {
+  return QApplication::palette().color(QPalette::Base);
+}
+QColor FormContext::ButtonFaceColour() {
+  return QApplication::palette().color(QPalette::Button);
+}
 
 QColor FormContext::ColourOf(std::int32_t red, std::int32_t green, std::int32_t blue) {
   return QColor(red & 0xFF, green & 0xFF, blue & 0xFF);
 }
-QColor FormContext::ColourOf(const Rgb& rgb) { return ColourOf(rgb.red, rgb.green, rgb.blue); }
+QColor FormContext::ColourOf(const Rgb& rgb) {
+  return ColourOf(rgb.red, rgb.green, rgb.blue);
+}
 
 std::optional<QColor> FormContext::BrushByName(std::string_view name) const {
   if (name == "SYSTEM_WINDOW") return WindowColour();
@@ -61,6 +72,12 @@ std::optional<QImage> FormContext::LoadBitmap(std::string_view name) const {
   std::optional<std::filesystem::path> path = player_->AppFile(name);
   if (!path) return std::nullopt;
   return LoadBitmapImage(*path);
+}
+
+Form* FormContext::OpenFormNamed(std::string_view name) const {
+  for (Form* form : open_forms_)
+    if (form->form_name() == name) return form;
+  return nullptr;
 }
 
 }  // namespace korset::ui

@@ -16,10 +16,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actions/player.h"
+#include "forms/window_table.h"
 
 namespace korset::ui {
+
+class Form;
 
 class FormContext {
  public:
@@ -62,10 +66,22 @@ class FormContext {
   /// in its caption when the application asks for that.
   virtual void ShowPointerPosition(QPoint pos) { (void)pos; }
 
+  /// The windows the engine holds by handle.
+  WindowTable& windows() { return windows_; }
+
+  /// The forms that are open, in the order they opened.
+  const std::vector<Form*>& open_forms() const { return open_forms_; }
+  /// The open form named `name`, or null.
+  Form* OpenFormNamed(std::string_view name) const;
+  void AddOpenForm(Form* form) { open_forms_.push_back(form); }
+  void RemoveOpenForm(Form* form) { std::erase(open_forms_, form); }
+
  private:
   Player* player_ = nullptr;
   const Codec& codec_;
   std::map<std::string, QFont, std::less<>> fonts_;
+  WindowTable windows_;
+  std::vector<Form*> open_forms_;
 };
 
 }  // namespace korset::ui

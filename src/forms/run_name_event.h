@@ -31,9 +31,4 @@ class RunNameEvent : public QEvent {
   bool at_focus_;
 };
 
-/// A window as the engine sees it.
-inline WindowHandle HandleOf(const void* widget) {
-  return reinterpret_cast<WindowHandle>(widget);
-}
-
 }  // namespace korset::ui

@@ -10,20 +10,19 @@
 #include <QStyle>
 #include <QTime>
 
+#include "actions/app_ops.h"
 #include "actions/dispatcher.h"
 #include "actions/label_ticks.h"
-#include "controls/marquee_steps.h"
 #include "forms/form.h"
+#include "forms/form_frame.h"
 #include "forms/run_name_event.h"
 #include "resources/bitmap_image.h"
 #include "shell/frame_metrics.h"
-#include "shell/main_frame.h"
 #include "shell/menu_bar.h"
 
 namespace korset::ui {
 namespace {
 
-constexpr int kFastTimerMs = 100;
 constexpr int kSlowTimerMs = 500;
 constexpr int kClockTimerMs = 1000;
 
@@ -41,23 +40,8 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   menus_ = std::make_unique<MenuBar>(shell_, this);
 
   // The main frame scrolls the main form by the header's extents.
-  frame_ = new MainFrame(h.scroll_width, h.scroll_height, this);
-  frame_->setFrameShape(h.sunken_frame == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
-  frame_->setFrameShadow(QFrame::Sunken);
-
-  main_child_ = new Form(shell_, "MAIN_WINDOW", nullptr);
-  FormBackground background;
-  background.colour = h.system_dialog_colour   ? shell_.ButtonFaceColour()
-                      : h.system_window_colour ? shell_.WindowColour()
-                                               : Shell::ColourOf(h.red, h.green, h.blue);
-  if (h.bitmap_background == 1) {
-    background.bitmap = shell_.LoadBitmap(h.background_bitmap);
-    background.mode = h.stretch_bitmap  ? FormBackground::Mode::Stretched
-                      : h.centre_bitmap ? FormBackground::Mode::Centred
-                                        : FormBackground::Mode::Tiled;
-  }
-  main_child_->set_background(std::move(background));
-  frame_->setWidget(main_child_);
+  frame_ = new FormFrame(shell_, std::string(kMainWindow), FormLookOf(shell_, h), this);
+  main_child_ = frame_->form();
   setCentralWidget(frame_);
 
   // The icon is the header's bitmap at the desktop's icon size.
@@ -71,10 +55,12 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   ApplyHeader();
   main_child_->CreateFormControls();
 
-  connect(&fast_timer_, &QTimer::timeout, this, [this] { StepMarquees(*main_child_); });
-  connect(&slow_timer_, &QTimer::timeout, this, [this] { TickBlink(shell_.player()); });
+  // The main child steps its marquees on its own fast timer; the main
+  // window's id is still the first of the fast-timer ids.
+  connect(&slow_timer_, &QTimer::timeout, this, [this] {
+    for (Form* form : shell_.open_forms()) form->TickBlink();
+  });
   connect(&clock_timer_, &QTimer::timeout, this, [this] { OnClockTick(); });
-  fast_timer_.start(kFastTimerMs);
   slow_timer_.start(kSlowTimerMs);
   clock_timer_.start(kClockTimerMs);
   shell_.player().counters().fast_timer += 1;
@@ -88,6 +74,10 @@ MainWindow::~MainWindow() {
 
 QScrollArea* MainWindow::main_frame() const {
   return frame_;
+}
+
+WindowHandle MainWindow::handle() {
+  return shell_.windows().HandleOf(this);
 }
 
 QSize MainWindow::DesignedClientSize() const {
@@ -166,7 +156,8 @@ void MainWindow::ShowPointerPosition(QPoint pos) {
 
 void MainWindow::OnClockTick() {
   QTime now = QTime::currentTime();
-  TickClock(shell_.player(), MakeClockText(now.hour(), now.minute(), now.second()));
+  const std::string clock = MakeClockText(now.hour(), now.minute(), now.second());
+  for (Form* form : shell_.open_forms()) form->TickClock(clock);
 }
 
 void MainWindow::PostRunNameAtFocus(std::string name) {
@@ -181,7 +172,7 @@ void MainWindow::PostClose() {
 bool MainWindow::event(QEvent* e) {
   if (e->type() == RunNameEvent::EventType()) {
     auto* run = static_cast<RunNameEvent*>(e);
-    RunNamed(shell_.player(), HandleOf(QApplication::focusWidget()), run->name());
+    RunNamed(shell_.player(), shell_.windows().HandleOf(QApplication::focusWidget()), run->name());
     return true;
   }
   if (e->type() == QEvent::WindowActivate && shell_.app().header.keep_focus == 0 && main_child_) {
@@ -200,7 +191,6 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     // The close name runs first; closing cannot be refused.
     const std::string on_close = shell_.app().header.on_close;
     if (!on_close.empty()) RunNamed(shell_.player(), main_child_->handle(), on_close);
-    fast_timer_.stop();
     slow_timer_.stop();
     clock_timer_.stop();
     main_child_->DestroyControls();

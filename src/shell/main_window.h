@@ -15,7 +15,7 @@
 namespace korset::ui {
 
 class Form;
-class MainFrame;
+class FormFrame;
 class MenuBar;
 
 class MainWindow : public QMainWindow {
@@ -26,6 +26,8 @@ class MainWindow : public QMainWindow {
   Shell& shell() { return shell_; }
   Form* main_child() const { return main_child_; }
   QScrollArea* main_frame() const;
+  /// The main window as the engine holds it.
+  WindowHandle handle();
   MenuBar* menus() const { return menus_.get(); }
 
   /// The client size the header's outer size leaves for the main frame.
@@ -54,10 +56,9 @@ class MainWindow : public QMainWindow {
   void OnClockTick();
 
   Shell& shell_;
-  MainFrame* frame_ = nullptr;
+  FormFrame* frame_ = nullptr;
   Form* main_child_ = nullptr;
   std::unique_ptr<MenuBar> menus_;
-  QTimer fast_timer_;
   QTimer slow_timer_;
   QTimer clock_timer_;
   QPoint designed_pos_;

@@ -9,6 +9,7 @@
 #include "actions/menu_ops.h"
 #include "appfile/named_values.h"
 #include "forms/run_name_event.h"
+#include "shell/main_window.h"
 
 namespace korset::ui {
 
@@ -127,7 +128,7 @@ MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
     QObject::connect(action, &QAction::triggered, window, [this, id, action] {
       // The check mark belongs to the application, not to the click.
       action->setChecked(!action->isChecked());
-      RunMenuCommand(shell_.player(), HandleOf(shell_.main_window()), id);
+      RunMenuCommand(shell_.player(), shell_.main_window()->handle(), id);
     });
     QObject::connect(action, &QAction::hovered, window,
                      [this, &item] { ShowMenuHint(shell_.player(), item); });

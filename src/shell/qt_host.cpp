@@ -11,6 +11,7 @@
 #endif
 
 #include "appfile/records.h"
+#include "forms/form.h"
 #include "forms/run_name_event.h"
 #include "platform/string_table.h"
 #include "shell/main_window.h"
@@ -18,10 +19,6 @@
 
 namespace korset::ui {
 namespace {
-
-QWidget* WidgetOf(WindowHandle h) {
-  return reinterpret_cast<QWidget*>(h);
-}
 
 const char* IconName(MessageIcon icon) {
   switch (icon) {
@@ -58,6 +55,12 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 }  // namespace
 
 QtHost::QtHost(Shell& shell) : shell_(shell) {}
+
+QWidget* QtHost::OwnerWindow(WindowHandle owner) const {
+  // A window that has gone since the handle was given leaves the main window.
+  if (QWidget* w = shell_.windows().WidgetOf(owner)) return w->window();
+  return shell_.main_window();
+}
 QtHost::~QtHost() = default;
 
 QString QtHost::Quote(std::string_view bytes) const {
@@ -72,7 +75,7 @@ void QtHost::ShowMessageBox(WindowHandle owner, std::string_view text, std::stri
     shell_.Log(QString("message box %1 %2 %3").arg(IconName(icon), Quote(caption), Quote(text)));
     return;
   }
-  QWidget* parent = owner ? WidgetOf(owner)->window() : shell_.main_window();
+  QWidget* parent = OwnerWindow(owner);
   QMessageBox box(QtIcon(icon), shell_.Text(caption), shell_.Text(text), QMessageBox::Ok, parent);
   box.exec();  // a nested loop: timers and posted names go on running
 }
@@ -82,7 +85,7 @@ void QtHost::ShowErrorBox(int id) {
 }
 
 WindowHandle QtHost::FocusWindow() {
-  return HandleOf(QApplication::focusWidget());
+  return shell_.windows().HandleOf(QApplication::focusWidget());
 }
 
 void QtHost::InvalidateFocusWindow() {
@@ -97,6 +100,10 @@ void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
 
 void QtHost::CloseDialog(const DialogRec& dialog) {
   shell_.Log("close dialog " + shell_.Text(dialog.name));
+  // The dialog's form goes once the event that closed it is over; the main
+  // window's form is never closed this way, whatever a dialog is called.
+  Form* form = shell_.OpenFormNamed(dialog.name);
+  if (form && form->window() != shell_.main_window()) form->CloseLater();
 }
 
 std::optional<std::string> QtHost::WindowTitle(const TitledWindow& window) {
@@ -189,7 +196,7 @@ std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owne
     if (!answer) return std::nullopt;
     return answer->toStdString();
   }
-  QWidget* parent = owner ? WidgetOf(owner)->window() : shell_.main_window();
+  QWidget* parent = OwnerWindow(owner);
   QString filter =
       shell_.Text(filter_description).trimmed() + " (" + shell_.Text(filter_pattern) + ")";
   QString initial = QString::fromStdString(std::string(initial_name));

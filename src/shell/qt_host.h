@@ -46,6 +46,8 @@ class QtHost : public Host {
 
  private:
   QString Quote(std::string_view bytes) const;
+  /// The top-level window of `owner`, else the main window.
+  QWidget* OwnerWindow(WindowHandle owner) const;
 
   Shell& shell_;
 #ifdef KORSET_WITH_MULTIMEDIA

@@ -76,6 +76,20 @@ TEST_F(NamedValues, GetValueTriesStringTextIntegerNumber) {
   }
 }
 
+TEST_F(NamedValues, DisplayTextGivesWhatGetValueGivesAndChangesNothing) {
+  for (const char* name : {"ALL", "TIN", "IN", "I", "N", "N0", "SI", "T", "nobody"}) {
+    SCOPED_TRACE(name);
+    v() = ValueState{"scratch", "hint", ValueKind::Text, -7};
+    const std::string shown = DisplayText(p.app(), name);
+    EXPECT_EQ(v().scratch, "scratch");
+    EXPECT_EQ(v().hint, "hint");
+    EXPECT_EQ(v().kind, ValueKind::Text);
+    EXPECT_EQ(v().last_integer, -7);
+    GetValue(p, name);
+    EXPECT_EQ(shown, v().scratch);
+  }
+}
+
 TEST_F(NamedValues, MissLeavesKindHintAndLastIntegerOfThePreviousRead) {
   GetValue(p, "IN");
   GetValue(p, "nobody");

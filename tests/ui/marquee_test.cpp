@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "actions/control_ops.h"
-#include "controls/marquee_steps.h"
 #include "support/make_records.h"
 #include "ui/ui_fixture.h"
 
@@ -117,13 +116,13 @@ TEST(Marquee, ScrollsByItsStepAndRestartsOnceTextAndGapHaveLeft) {
   int x = 300;
   int steps = 0;
   while (width + 20 + (x - 5) > 0) {
-    StepMarquees(p.main_form());
+    p.main_form().StepMarquees();
     x -= 5;
     ++steps;
     ASSERT_EQ(Rec(p).colour4.green, x) << "step " << steps;
   }
   EXPECT_EQ(OnScreen(p, w), Expected(w, text, x, kBack));
-  StepMarquees(p.main_form());
+  p.main_form().StepMarquees();
   EXPECT_EQ(Rec(p).colour4.green, 300);
   EXPECT_EQ(OnScreen(p, w), Expected(w, text, 300, kBack));
 
@@ -149,7 +148,7 @@ TEST(Marquee, StepZeroAndNegativeSteps) {
     app.controls[0].colour4.green = c.start;
     app.controls[0].colour4.red = c.restart;
     RunningPlayer p(std::move(app));
-    for (int i = 0; i < c.steps; ++i) StepMarquees(p.main_form());
+    for (int i = 0; i < c.steps; ++i) p.main_form().StepMarquees();
     EXPECT_EQ(Rec(p).colour4.green, c.expected) << c.what;
   }
 }
@@ -161,13 +160,13 @@ TEST(Marquee, HoldingTheButtonPausesIt) {
 
   QTest::mousePress(w, Qt::LeftButton, {}, {50, 10});
   EXPECT_EQ(Rec(p).colour3.green, 1);
-  StepMarquees(p.main_form());
+  p.main_form().StepMarquees();
   EXPECT_EQ(Rec(p).colour4.green, 300);
 
   // A release elsewhere leaves it paused.
   QTest::mouseRelease(w, Qt::LeftButton, {}, {50, 100});
   RunningPlayer::Settle();
-  StepMarquees(p.main_form());
+  p.main_form().StepMarquees();
   EXPECT_EQ(Rec(p).colour4.green, 300);
   EXPECT_TRUE(p.log().isEmpty());
 
@@ -177,7 +176,7 @@ TEST(Marquee, HoldingTheButtonPausesIt) {
   EXPECT_EQ(Rec(p).colour3.green, 0);
   RunningPlayer::Settle();
   EXPECT_EQ(p.log(), QStringList({"play wave M.WAV", "message box none \"c\" \"clicked\""}));
-  StepMarquees(p.main_form());
+  p.main_form().StepMarquees();
   EXPECT_EQ(Rec(p).colour4.green, 295);
 
   // A posted click is a release too.
@@ -189,7 +188,7 @@ TEST(Marquee, HoldingTheButtonPausesIt) {
 TEST(Marquee, ANewValueShowsAtTheCurrentPosition) {
   RunningPlayer p(MarqueeApp("short"));
   QWidget* w = p.Widget("M");
-  for (int i = 0; i < 4; ++i) StepMarquees(p.main_form());
+  for (int i = 0; i < 4; ++i) p.main_form().StepMarquees();
   EXPECT_EQ(OnScreen(p, w), Expected(w, "short", 280, kBack));
 
   FindByName(p.app().text_vars, "T")->data = "a much longer text";
@@ -200,7 +199,7 @@ TEST(Marquee, ANewValueShowsAtTheCurrentPosition) {
   // The restart waits for the new, longer text to leave.
   const int width = QFontMetrics(w->font()).horizontalAdvance("a much longer text");
   Rec(p).colour4.green = -width - 10;
-  StepMarquees(p.main_form());
+  p.main_form().StepMarquees();
   EXPECT_EQ(Rec(p).colour4.green, -width - 15);
 }
 
@@ -210,14 +209,14 @@ TEST(Marquee, TransparentMarqueeShowsTheFormBeneath) {
   RunningPlayer p(std::move(app));
   QWidget* w = p.Widget("M");
   EXPECT_EQ(OnScreen(p, w), Expected(w, "Marquee text", 300, kForm));
-  StepMarquees(p.main_form());
+  p.main_form().StepMarquees();
   EXPECT_EQ(OnScreen(p, w), Expected(w, "Marquee text", 295, kForm));
 }
 
 TEST(Marquee, HiddenMarqueesWaitAndTheFastTimerStepsTheShownOnes) {
   RunningPlayer p(MarqueeApp());
   ShowControl(p.player(), "M", false);
-  StepMarquees(p.main_form());
+  p.main_form().StepMarquees();
   EXPECT_EQ(Rec(p).colour4.green, 300);
 
   ShowControl(p.player(), "M", true);

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "forms/form_frame.h"
+
+#include <QScrollBar>
+
+#include "forms/form.h"
+
+namespace korset::ui {
+
+FormFrame::FormFrame(FormContext& context, std::string form_name, FormLook look, QWidget* parent)
+    : QScrollArea(parent),
+      scroll_width_(look.scroll_width),
+      scroll_height_(look.scroll_height) {
+  setWidgetResizable(false);
+  setFocusPolicy(Qt::NoFocus);  // clicks on controls that take no focus leave it where it is
+  setVerticalScrollBarPolicy(scroll_height_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(scroll_width_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setFrameShape(look.sunken_frame ? QFrame::StyledPanel : QFrame::NoFrame);
+  setFrameShadow(QFrame::Sunken);
+  form_ = new Form(context, std::move(form_name), nullptr);
+  form_->set_background(std::move(look.background));
+  setWidget(form_);
+}
+
+void FormFrame::resizeEvent(QResizeEvent* e) {
+  QScrollArea::resizeEvent(e);
+  QSize viewport = this->viewport()->size();
+  form_->resize(viewport.width() + scroll_width_, viewport.height() + scroll_height_);
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setValue(0);
+  }
+}
+
+}  // namespace korset::ui

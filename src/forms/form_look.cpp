@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "forms/form_look.h"
+
+#include "forms/form_context.h"
+
+namespace korset::ui {
+namespace {
+
+// The header, windows and dialogs name these fields alike.
+template <class Rec>
+FormLook LookOf(FormContext& context, const Rec& r) {
+  FormLook look;
+  FormBackground& b = look.background;
+  b.colour = r.system_dialog_colour   ? FormContext::ButtonFaceColour()
+             : r.system_window_colour ? FormContext::WindowColour()
+                                      : FormContext::ColourOf(r.red, r.green, r.blue);
+  if (r.bitmap_background == 1) {
+    b.bitmap = context.LoadBitmap(r.background_bitmap);
+    b.mode = r.stretch_bitmap  ? FormBackground::Mode::Stretched
+             : r.centre_bitmap ? FormBackground::Mode::Centred
+                               : FormBackground::Mode::Tiled;
+  }
+  look.scroll_width = r.scroll_width;
+  look.scroll_height = r.scroll_height;
+  look.sunken_frame = r.sunken_frame == 1;
+  return look;
+}
+
+}  // namespace
+
+FormLook FormLookOf(FormContext& context, const AppHeader& header) {
+  return LookOf(context, header);
+}
+FormLook FormLookOf(FormContext& context, const WindowRec& window) {
+  return LookOf(context, window);
+}
+FormLook FormLookOf(FormContext& context, const DialogRec& dialog) {
+  return LookOf(context, dialog);
+}
+
+}  // namespace korset::ui

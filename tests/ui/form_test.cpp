@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+#include "forms/form.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+
+#include "actions/dispatcher.h"
+#include "controls/control_base.h"
+#include "controls/marquee.h"
+#include "forms/window_table.h"
+#include "support/make_records.h"
+#include "ui/ui_fixture.h"
+
+namespace korset::ui {
+namespace {
+
+using korset::testing::MakeAction;
+using korset::testing::MakeDialog;
+using korset::testing::MakeIntVar;
+using korset::testing::MakeTextVar;
+using testing::RunningPlayer;
+
+constexpr std::int32_t kLabel = 1;
+constexpr std::int32_t kListBox = 5;
+constexpr std::int32_t kMarquee = 13;
+
+ControlRec Control(std::string name, std::int32_t kind, std::string form, int y) {
+  ControlRec c;
+  c.name = std::move(name);
+  c.kind = kind;
+  c.form_name = std::move(form);
+  c.visible = 1;
+  c.x = 10;
+  c.y = y;
+  c.width = 200;
+  c.height = 20;
+  return c;
+}
+
+Application TwoFormApp() {
+  Application app;
+  app.header.width = 400;
+  app.header.height = 300;
+  app.dialogs = {MakeDialog("DLG")};
+  app.text_vars = {MakeTextVar("T", 50, "scrolling")};
+  app.int_vars = {MakeIntVar("N", 7), MakeIntVar("AFTER", 0)};
+  ControlRec main_marquee = Control("M1", kMarquee, "MAIN_WINDOW", 10);
+  ControlRec dialog_marquee = Control("M2", kMarquee, "DLG", 10);
+  for (ControlRec* m : {&main_marquee, &dialog_marquee}) {
+    m->content = "T";
+    m->align = 5;  // the step
+  }
+  ControlRec list = Control("L", kListBox, "DLG", 40);
+  list.height = 80;
+  app.controls = {main_marquee, dialog_marquee, list, Control("LBL", kLabel, "DLG", 130)};
+  // The list's right button sets AFTER and closes the dialog its list is on.
+  app.actions = {MakeAction("L_RBTN", 163, "N", "AFTER"), MakeAction("L_RBTN", 151, "DLG")};
+  return app;
+}
+
+// The dialog's form on a top-level window of its own, as a dialog holds it.
+Form* OpenDialogForm(RunningPlayer& p) {
+  auto* form = new Form(p.shell(), "DLG", nullptr);
+  form->resize(300, 200);
+  form->CreateFormControls();
+  form->show();
+  return form;
+}
+
+TEST(Form, KeepsItsOwnControlsAndStepsOnlyItsOwnMarquees) {
+  RunningPlayer p(TwoFormApp());
+  QPointer<Form> dialog = OpenDialogForm(p);
+  EXPECT_EQ(p.main_form().controls().size(), 1u);
+  EXPECT_EQ(dialog->controls().size(), 3u);
+  EXPECT_EQ(p.shell().OpenFormNamed("DLG"), dialog.data());
+
+  ControlRec& m1 = *FindByName(p.app().controls, "M1");
+  ControlRec& m2 = *FindByName(p.app().controls, "M2");
+  const std::int32_t m1_at = m1.colour4.green;
+  const std::int32_t m2_at = m2.colour4.green;
+  p.main_form().StepMarquees();
+  EXPECT_EQ(m1.colour4.green, m1_at - 5);
+  EXPECT_EQ(m2.colour4.green, m2_at);  // the dialog's timer steps it, not the main form's
+  dialog->StepMarquees();
+  EXPECT_EQ(m2.colour4.green, m2_at - 5);
+  delete dialog.data();
+  EXPECT_EQ(m2.window, nullptr);
+  EXPECT_EQ(p.shell().OpenFormNamed("DLG"), nullptr);
+}
+
+TEST(Form, ClosedByItsOwnControlsHandlerItGoesAfterTheHandlerReturns) {
+  RunningPlayer p(TwoFormApp());
+  QPointer<Form> dialog = OpenDialogForm(p);
+  ControlRec& list = *FindByName(p.app().controls, "L");
+  auto* box = dynamic_cast<ControlBase*>(list.window);
+  ASSERT_NE(box, nullptr);
+  auto* view = qobject_cast<QAbstractScrollArea*>(box->widget());
+  ASSERT_NE(view, nullptr);
+
+  // The right button runs L_RBTN at once, inside the list's own press handler.
+  QTest::mousePress(view->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_EQ(FindByName(p.app().int_vars, "AFTER")->value, 7);
+  EXPECT_EQ(list.window, nullptr);  // the form is closed: no windows for its controls
+  EXPECT_EQ(FindByName(p.app().controls, "LBL")->window, nullptr);
+  EXPECT_EQ(p.shell().OpenFormNamed("DLG"), nullptr);
+  ASSERT_FALSE(dialog.isNull());  // but its widgets live until the handler is over
+  EXPECT_FALSE(dialog->isVisible());
+  QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(dialog.isNull());
+}
+
+TEST(Form, TheMainWindowsFormIsNotClosedByADialogOfItsName) {
+  Application app = TwoFormApp();
+  app.dialogs = {MakeDialog("MAIN_WINDOW")};
+  app.actions = {MakeAction("SHUT", 151, "MAIN_WINDOW")};
+  RunningPlayer p(std::move(app));
+  RunNamed(p.player(), p.main_form().handle(), "SHUT");
+  RunningPlayer::Settle();
+  EXPECT_NE(FindByName(p.app().controls, "M1")->window, nullptr);
+  EXPECT_TRUE(p.window().isVisible());
+}
+
+TEST(WindowTable, AHandleOfADestroyedWindowReadsAsNoneAndIsNeverReused) {
+  WindowTable table;
+  EXPECT_EQ(table.HandleOf(nullptr), 0u);
+  auto* first = new QWidget;
+  const WindowHandle h = table.HandleOf(first);
+  EXPECT_NE(h, 0u);
+  EXPECT_EQ(table.HandleOf(first), h);  // one handle per window
+  EXPECT_EQ(table.WidgetOf(h), first);
+  delete first;
+  EXPECT_EQ(table.WidgetOf(h), nullptr);
+  EXPECT_EQ(table.size(), 0u);
+  // A new window, even at the same address, gets a new handle.
+  QWidget second;
+  EXPECT_NE(table.HandleOf(&second), h);
+  EXPECT_EQ(table.WidgetOf(h), nullptr);
+  EXPECT_EQ(table.WidgetOf(12345), nullptr);
+}
+
+TEST(Marquee, PaintingReadsTheValueWithoutChangingWhatTheApplicationSees) {
+  RunningPlayer p(TwoFormApp());
+  ValueState& v = p.player().values();
+  v.scratch = "scratch";
+  v.hint = "hint";
+  v.kind = ValueKind::Integer;
+  v.last_integer = 42;
+  FindByName(p.app().text_vars, "T")->data = "new text";
+  auto* marquee = dynamic_cast<Marquee*>(FindByName(p.app().controls, "M1")->window);
+  ASSERT_NE(marquee, nullptr);
+  marquee->grab();
+  EXPECT_EQ(v.scratch, "scratch");
+  EXPECT_EQ(v.hint, "hint");
+  EXPECT_EQ(v.kind, ValueKind::Integer);
+  EXPECT_EQ(v.last_integer, 42);
+}
+
+}  // namespace
+}  // namespace korset::ui
