@@ -41,6 +41,10 @@ QString ControlBase::QtText() const {
 }
 
 void ControlBase::SetText(std::string_view text) {
+  // The same text again repaints nothing: refreshes and timer ticks set
+  // texts that have often not changed. Repaints the engine asks for come
+  // through Invalidate.
+  if (text_ == text) return;
   text_.assign(text);
   OnTextChanged();
 }
