@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "actions/hints.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
@@ -8,10 +11,16 @@
 namespace korset {
 
 void RefreshHintDisplays(Player& p) {
+  // The hint variables are found once, not once per label.
+  std::vector<std::string_view> hint_vars;
+  for (const TextVarRec& v : p.app().text_vars)
+    if (v.is_hint != 0) hint_vars.push_back(v.name);
+  if (hint_vars.empty()) return;
   const std::string hint = p.values().hint;
   for (ControlRec& c : p.app().controls) {
     if (c.kind != static_cast<std::int32_t>(ControlKind::Label) || !c.window) continue;
-    if (TextVarIsHint(p.app(), c.content)) c.window->SetText(hint);
+    if (std::find(hint_vars.begin(), hint_vars.end(), c.content) != hint_vars.end())
+      c.window->SetText(hint);
   }
 }
 

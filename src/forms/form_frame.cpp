@@ -8,9 +8,7 @@
 namespace korset::ui {
 
 FormFrame::FormFrame(FormContext& context, std::string form_name, FormLook look, QWidget* parent)
-    : QScrollArea(parent),
-      scroll_width_(look.scroll_width),
-      scroll_height_(look.scroll_height) {
+    : QScrollArea(parent), scroll_width_(look.scroll_width), scroll_height_(look.scroll_height) {
   setWidgetResizable(false);
   setFocusPolicy(Qt::NoFocus);  // clicks on controls that take no focus leave it where it is
   setVerticalScrollBarPolicy(scroll_height_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
