@@ -27,7 +27,9 @@ bool ShowControlHint(Player& p, const ControlRec& c) {
   return true;
 }
 
-void HideControlHint(Player& p) { SetHintText(p, ""); }
+void HideControlHint(Player& p) {
+  SetHintText(p, "");
+}
 
 void ShowMenuHint(Player& p, const MenuItemRec& item) {
   p.values().hint.clear();

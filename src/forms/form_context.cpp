@@ -10,8 +10,12 @@
 
 namespace korset::ui {
 
-QString FormContext::Text(std::string_view bytes) const { return ToQt(codec(), bytes); }
-std::string FormContext::Bytes(const QString& text) const { return FromQt(codec(), text); }
+QString FormContext::Text(std::string_view bytes) const {
+  return ToQt(codec(), bytes);
+}
+std::string FormContext::Bytes(const QString& text) const {
+  return FromQt(codec(), text);
+}
 
 QFont FormContext::FontByName(std::string_view name) {
   auto it = fonts_.find(name);
@@ -37,13 +41,19 @@ QFont FormContext::FontByName(std::string_view name) {
   return font;
 }
 
-QColor FormContext::WindowColour() { return QApplication::palette().color(QPalette::Base); }
-QColor FormContext::ButtonFaceColour() { return QApplication::palette().color(QPalette::Button); }
+QColor FormContext::WindowColour() {
+  return QApplication::palette().color(QPalette::Base);
+}
+QColor FormContext::ButtonFaceColour() {
+  return QApplication::palette().color(QPalette::Button);
+}
 
 QColor FormContext::ColourOf(std::int32_t red, std::int32_t green, std::int32_t blue) {
   return QColor(red & 0xFF, green & 0xFF, blue & 0xFF);
 }
-QColor FormContext::ColourOf(const Rgb& rgb) { return ColourOf(rgb.red, rgb.green, rgb.blue); }
+QColor FormContext::ColourOf(const Rgb& rgb) {
+  return ColourOf(rgb.red, rgb.green, rgb.blue);
+}
 
 std::optional<QColor> FormContext::BrushByName(std::string_view name) const {
   if (name == "SYSTEM_WINDOW") return WindowColour();

@@ -12,6 +12,7 @@
 
 #include "actions/dispatcher.h"
 #include "actions/label_ticks.h"
+#include "actions/shutdown.h"
 #include "controls/marquee_steps.h"
 #include "forms/form.h"
 #include "forms/run_name_event.h"
@@ -197,14 +198,11 @@ bool MainWindow::event(QEvent* e) {
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (!closing_) {
     closing_ = true;
-    // The close name runs first; closing cannot be refused.
-    const std::string on_close = shell_.app().header.on_close;
-    if (!on_close.empty()) RunNamed(shell_.player(), main_child_->handle(), on_close);
+    CloseApplication(shell_.player(), main_child_->handle());
     fast_timer_.stop();
     slow_timer_.stop();
     clock_timer_.stop();
     main_child_->DestroyControls();
-    shell_.player().host().StopSound();
   }
   e->accept();
 }
