@@ -114,7 +114,11 @@ void ListBox::InsertItems(int index, const std::vector<std::string>& texts) {
 }
 
 void ListBox::DeleteItem(int index) {
-  if (index >= 0 && index < count()) delete takeItem(index);
+  if (index < 0 || index >= count()) return;
+  const bool was_selected = index == SelectedIndex();
+  delete takeItem(index);
+  if (was_selected)
+    clearSelection();  // Qt would select a neighbour: the selection goes with its item
 }
 
 void ListBox::ClearItems() {
