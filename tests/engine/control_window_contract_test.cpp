@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window contract on the in-memory window the engine tests use.
 
+#include "support/control_window_contract.h"
+
 #include <deque>
 
 #include "actions/control_creation.h"
 #include "engine/player_in_dir.h"
-#include "support/control_window_contract.h"
 
 namespace korset::testing {
 namespace {

@@ -137,8 +137,8 @@ TYPED_TEST_P(ControlWindowContract, InsertAtAnIndexAppendsAtMinusOneAndNotPastTh
     int index;
     std::vector<std::string> after;
   } cases[] = {
-      {0, {"x", "a", "b"}}, {1, {"a", "x", "b"}}, {2, {"a", "b", "x"}},
-      {-1, {"a", "b", "x"}}, {3, {"a", "b"}},     {-2, {"a", "b"}},
+      {0, {"x", "a", "b"}},  {1, {"a", "x", "b"}}, {2, {"a", "b", "x"}},
+      {-1, {"a", "b", "x"}}, {3, {"a", "b"}},      {-2, {"a", "b"}},
   };
   for (const char* name : {"LIST", "COMBO"})
     for (const auto& c : cases) {

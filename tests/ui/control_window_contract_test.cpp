@@ -2,10 +2,11 @@
 // The window contract on the player's own controls, created on the main form
 // of a running player.
 
+#include "support/control_window_contract.h"
+
 #include <memory>
 
 #include "controls/control_base.h"
-#include "support/control_window_contract.h"
 #include "ui/ui_fixture.h"
 
 namespace korset::testing {
