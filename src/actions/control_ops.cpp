@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "actions/item_rules.h"
+#include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
 
@@ -41,9 +43,10 @@ void StoreIndex(Player& p, int index) {
   SetValue(p, kListBoxIndex);
 }
 
-bool HasItem(const ControlWindow& w, std::string_view text) {
-  for (int i = 0, n = w.ItemCount(); i < n; ++i) {
-    std::string item = w.ItemText(i);
+bool HasItem(const ItemTarget& items, std::string_view text) {
+  std::string item;
+  for (int i = 0, n = items.Count(); i < n; ++i) {
+    if (!items.ReadItem(i, item)) continue;
     if (item.size() > kMaxValueText) item.resize(kMaxValueText);
     if (item == text) return true;
   }
@@ -52,36 +55,45 @@ bool HasItem(const ControlWindow& w, std::string_view text) {
 
 // The value of S to add as an item, or nothing when it is empty or (with
 // duplicates refused) already there.
-bool ItemToAdd(Player& p, const ControlRec& c, std::string_view s, std::string& text) {
+bool ItemToAdd(Player& p, const ControlRec& c, const ItemTarget& items, std::string_view s,
+               std::string& text) {
   GetValue(p, s);
   text = p.values().scratch;
   if (text.empty()) return false;
-  return !(c.option2 == 1 && HasItem(*c.window, text));
+  return !(c.option2 == 1 && HasItem(items, text));
 }
 
-void GetSelected(Player& p, std::string_view t, std::string_view s, bool store_index) {
-  ControlWindow* w = WindowOf(p, t);
-  if (!w) return;
-  int index = w->SelectedIndex();
+ItemTarget Items(Player& p, std::string_view t, ControlKind kind) {
+  return ItemTarget(Find(p, t), kind, p.codec());
+}
+
+// A control of another kind "selects" item 0 and writes no text: the
+// variable receives whatever the scratch text held.
+void GetSelected(Player& p, std::string_view t, std::string_view s, ControlKind kind) {
+  ItemTarget items = Items(p, t, kind);
+  if (!items.HasWindow()) return;
+  int index = items.Selected();
   if (index < 0) return;
-  p.SetScratch(w->ItemText(index));
+  std::string text = p.values().scratch;
+  items.ReadItem(index, text);
+  p.SetScratch(text);
   SetValue(p, s);
-  if (store_index) StoreIndex(p, index);
+  if (kind == ControlKind::ListBox) StoreIndex(p, index);
 }
 
 // Without an integer variable named S the selection is left alone, rather
 // than set from whatever integer happened to be read last.
-void SelectFromIntVar(Player& p, std::string_view t, std::string_view s) {
-  ControlWindow* w = WindowOf(p, t);
+void SelectFromIntVar(Player& p, std::string_view t, std::string_view s, ControlKind kind) {
+  ItemTarget items = Items(p, t, kind);
   std::string text;
-  if (ReadIntVar(p, s, text) && w) w->Select(p.values().last_integer);
+  if (ReadIntVar(p, s, text) && items.HasWindow()) items.Select(p.values().last_integer);
 }
 
-void Count(Player& p, std::string_view t, std::string_view s) {
-  ControlWindow* w = WindowOf(p, t);
-  if (!w) return;
-  p.values().last_integer = w->ItemCount();
-  if (p.values().last_integer != -1) StoreLastInteger(p, s);
+void Count(Player& p, std::string_view t, std::string_view s, ControlKind kind) {
+  ItemTarget items = Items(p, t, kind);
+  if (!items.HasWindow()) return;
+  p.values().last_integer = items.Count();
+  StoreLastInteger(p, s);
 }
 
 }  // namespace
@@ -204,67 +216,68 @@ void StopAnimation(Player& p, std::string_view t) {
 
 void ListAdd(Player& p, std::string_view t, std::string_view s) {
   ControlRec* c = Find(p, t);
-  if (!c || !c->window) return;
-  int selected = c->window->SelectedIndex();
+  ItemTarget items = Items(p, t, ControlKind::ListBox);
+  if (!items.HasWindow()) return;
+  int selected = items.Selected();
   std::string text;
-  if (!ItemToAdd(p, *c, s, text)) return;
+  if (!ItemToAdd(p, *c, items, s, text)) return;
   if (selected < 0)
-    c->window->AddItem(text);
+    items.Add(text);
   else
-    c->window->InsertItem(selected, text);
+    items.Insert(selected, text);
 }
 
 void ListDeleteSelected(Player& p, std::string_view t) {
-  ControlWindow* w = WindowOf(p, t);
-  if (!w) return;
-  int index = w->SelectedIndex();
+  ItemTarget items = Items(p, t, ControlKind::ListBox);
+  if (!items.HasWindow()) return;
+  int index = items.Selected();
   if (index < 0) return;
-  w->DeleteItem(index);
-  w->Select(index < w->ItemCount() ? index : -1);
+  items.Delete(index);
+  items.Select(index < items.Count() ? index : -1);
   StoreIndex(p, index);
 }
 
 void ListGetSelected(Player& p, std::string_view t, std::string_view s) {
-  GetSelected(p, t, s, true);
+  GetSelected(p, t, s, ControlKind::ListBox);
 }
 void ListSelect(Player& p, std::string_view t, std::string_view s) {
-  SelectFromIntVar(p, t, s);
+  SelectFromIntVar(p, t, s, ControlKind::ListBox);
 }
 void ListCount(Player& p, std::string_view t, std::string_view s) {
-  Count(p, t, s);
+  Count(p, t, s, ControlKind::ListBox);
 }
-
 void ListClear(Player& p, std::string_view t) {
-  if (ControlWindow* w = WindowOf(p, t)) w->ClearItems();
+  Items(p, t, ControlKind::ListBox).Clear();
 }
 
 void ComboAdd(Player& p, std::string_view t, std::string_view s) {
   ControlRec* c = Find(p, t);
-  if (!c || !c->window) return;
+  ItemTarget items = Items(p, t, ControlKind::ComboBox);
+  if (!items.HasWindow()) return;
   std::string text;
-  if (ItemToAdd(p, *c, s, text)) c->window->AddItem(text);
+  if (ItemToAdd(p, *c, items, s, text)) items.Add(text);
 }
 
 void ComboDeleteSelected(Player& p, std::string_view t) {
-  ControlWindow* w = WindowOf(p, t);
-  if (!w) return;
-  int index = w->SelectedIndex();
+  ItemTarget items = Items(p, t, ControlKind::ComboBox);
+  if (!items.HasWindow()) return;
+  int index = items.Selected();
   if (index < 0) return;
-  w->DeleteItem(index);
-  w->Select(w->ItemCount() > 0 ? 0 : -1);
+  items.Delete(index);
+  items.Select(items.Count() > 0 ? 0 : -1);
 }
 
 void ComboGetSelected(Player& p, std::string_view t, std::string_view s) {
-  GetSelected(p, t, s, false);
+  GetSelected(p, t, s, ControlKind::ComboBox);
 }
 void ComboSelect(Player& p, std::string_view t, std::string_view s) {
-  SelectFromIntVar(p, t, s);
+  SelectFromIntVar(p, t, s, ControlKind::ComboBox);
 }
 void ComboCount(Player& p, std::string_view t, std::string_view s) {
-  Count(p, t, s);
+  Count(p, t, s, ControlKind::ComboBox);
 }
 void ComboClear(Player& p, std::string_view t) {
-  ListClear(p, t);
+  Items(p, t, ControlKind::ComboBox).Clear();
 }
 
 void SetEditText(Player& p, std::string_view t, std::string_view s) {

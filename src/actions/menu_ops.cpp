@@ -7,6 +7,10 @@
 
 namespace korset {
 
+std::string MenuItemLabel(const MenuItemRec& item) {
+  return item.shortcut.empty() ? item.text : item.text + "\t" + item.shortcut;
+}
+
 MenuItemRec* FindMenuItemByName(Player& p, std::string_view name) {
   constexpr std::size_t kCompared = 29;
   std::string_view wanted = name.substr(0, kCompared);

@@ -4,11 +4,16 @@
 // Menu items as actions and menu commands see them.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "actions/player.h"
 
 namespace korset {
+
+/// The label a menu item is shown with: its text, then a tab and its
+/// shortcut text when it has one.
+std::string MenuItemLabel(const MenuItemRec& item);
 
 /// The first item whose name matches `name` in its first 29 characters.
 MenuItemRec* FindMenuItemByName(Player& p, std::string_view name);

@@ -2,6 +2,7 @@
 #include "actions/text_file_ops.h"
 
 #include "actions/app_ops.h"
+#include "actions/item_rules.h"
 #include "appfile/app_file.h"
 #include "appfile/named_values.h"
 #include "database/line_list.h"
@@ -41,31 +42,35 @@ void ErrorOpeningFile(Player& p) {
 
 }  // namespace
 
-void FillItemsFromFile(ControlWindow* window, const std::filesystem::path& file) {
+void FillItemsFromFile(Player& p, ControlRec& c, const std::filesystem::path& file) {
   std::string bytes;
-  if (!window || file.empty() || !ReadWholeFile(file, bytes)) return;
-  window->ClearItems();
-  for (const std::string& line : ReadLineList(bytes, kItemFileRules)) window->AddItem(line);
+  ItemTarget items = ItemsOf(&c, p.codec());
+  if (!items.HasWindow() || file.empty() || !ReadWholeFile(file, bytes)) return;
+  items.Clear();
+  items.AddAll(ReadLineList(bytes, kItemFileRules));
 }
 
 void LoadItemFile(Player& p, std::string_view t, std::string_view s) {
   std::string value = ValueOf(p, s);
-  ControlWindow* w = WindowOf(p, t);
-  if (!w || value.empty()) return;
-  if (std::optional<std::filesystem::path> file = p.AppFile(value)) FillItemsFromFile(w, *file);
+  ControlRec* c = FindByName(p.app().controls, t);
+  if (!c || !c->window || value.empty()) return;
+  if (std::optional<std::filesystem::path> file = p.AppFile(value)) FillItemsFromFile(p, *c, *file);
 }
 
 void SaveItemFile(Player& p, std::string_view t, std::string_view s) {
   std::string value = ValueOf(p, s);
-  ControlWindow* w = WindowOf(p, t);
-  if (!w || value.empty()) return;
+  ControlRec* c = FindByName(p.app().controls, t);
+  ItemTarget items = ItemsOf(c, p.codec());
+  if (!items.HasWindow() || value.empty()) return;
   std::optional<std::filesystem::path> file = p.AppFile(value);
   if (!file) return;
   std::string bytes;
-  for (int i = 0, n = w->ItemCount(); i < n; ++i) bytes += w->ItemText(i) + "\r\n";
+  std::string item;
+  for (int i = 0, n = items.Count(); i < n; ++i)
+    if (items.ReadItem(i, item)) bytes += item + "\r\n";
   // Nothing is lost: the control is emptied only once the file is written.
   if (!ReplaceFileContents(*file, bytes)) return;
-  if (w->ItemCount() > 0) w->ClearItems();
+  if (items.Count() > 0) items.Clear();
 }
 
 void LoadEditFile(Player& p, std::string_view t, std::string_view s) {

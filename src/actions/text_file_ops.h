@@ -11,14 +11,13 @@
 
 namespace korset {
 
-class ControlWindow;
-
 /// The message shown when an edit file cannot be read or written.
 inline constexpr std::string_view kErrorOpeningFile = "error opening file";
 
-/// Replaces the items of a list or combo box with the lines of a file;
-/// nothing when the file cannot be read.
-void FillItemsFromFile(ControlWindow* window, const std::filesystem::path& file);
+/// Replaces the items of list or combo box `c` with the lines of a file, all
+/// added at once (a sorted control sorts them); nothing when the file cannot
+/// be read. A control of another kind keeps what it shows.
+void FillItemsFromFile(Player& p, ControlRec& c, const std::filesystem::path& file);
 
 /// Kinds 103 and 120 (the same for both kinds of control).
 void LoadItemFile(Player& p, std::string_view t, std::string_view s);

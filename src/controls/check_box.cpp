@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/check_box.h"
 
+#include "actions/click_rules.h"
 #include "controls/controls.h"
 
 namespace korset::ui {
@@ -12,7 +13,6 @@ ControlBase* CreateCheckBox(Form& form, ControlRec& c) {
 CheckBox::CheckBox(Form& form, ControlRec& record)
     : MarkButton(form, record, QStyle::PE_IndicatorCheckBox) {
   setTristate(true);  // only for showing a third state set from outside
-  if (record.option5) SetCheckState(1);
 }
 
 int CheckBox::CheckState() const {
@@ -32,7 +32,7 @@ void CheckBox::SetCheckState(int state) {
 
 void CheckBox::OnClickReleased() {
   HideHint();
-  if (record().option2) SetCheckState(CheckState() == 1 ? 0 : 1);
+  ApplyClickToMarks(context().player(), record());
   // The form is told of every click; an empty name runs what is named "".
   PostClickName(true);
 }

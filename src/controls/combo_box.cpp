@@ -3,11 +3,11 @@
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
-#include "actions/text_file_ops.h"
 #include "controls/border_frame.h"
 #include "controls/controls.h"
 #include "controls/list_box.h"
@@ -60,11 +60,6 @@ ComboBox::ComboBox(Form& form, ControlRec& c) : QComboBox(&form), ControlBase(fo
   setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
   setEnabled(c.option8 == 0);
   setVisible(c.visible != 0);
-
-  if (!c.content.empty())
-    if (std::optional<std::filesystem::path> file = context().player().AppFile(c.content))
-      FillItemsFromFile(this, *file);
-  if (c.option5) Select(0);
 }
 
 std::string ComboBox::Text() const {
@@ -87,17 +82,29 @@ void ComboBox::InsertBytes(int index, std::string_view text) {
              QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void ComboBox::AddItem(std::string_view text) {
-  int row = count();
-  if (record().option4)
-    row = SortedPlace(count(), text, context().codec(), [this](int i) { return ItemText(i); });
-  InsertBytes(row, text);
-}
-
 void ComboBox::InsertItem(int index, std::string_view text) {
   if (index == -1) index = count();
   if (index < 0 || index > count()) return;
   InsertBytes(index, text);
+}
+
+void ComboBox::InsertItems(int index, const std::vector<std::string>& texts) {
+  if (index == -1) index = count();
+  if (index < 0 || index > count() || texts.empty()) return;
+  auto* items = qobject_cast<QStandardItemModel*>(model());
+  if (!items) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      InsertBytes(index + static_cast<int>(i), texts[i]);
+    return;
+  }
+  QList<QStandardItem*> rows;
+  rows.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& t : texts) {
+    auto* row = new QStandardItem(context().Text(t));
+    row->setData(QByteArray(t.data(), static_cast<qsizetype>(t.size())), Qt::UserRole);
+    rows << row;
+  }
+  items->invisibleRootItem()->insertRows(index, rows);  // one insertion into the model
 }
 
 void ComboBox::DeleteItem(int index) {

@@ -2,13 +2,14 @@
 #pragma once
 
 // The combo box (kind 6): a drop-down list whose items and selection field
-// the player paints, sorted placement, and a right button that clears the
+// the player paints, and a right button that clears the
 // selection. Its window is as high as its selection field; the designed
 // height is the height of the field and the dropped list together.
 
 #include <QComboBox>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/control_base.h"
 #include "forms/item_painter.h"
@@ -27,8 +28,8 @@ class ComboBox : public QComboBox, public ControlBase {
   std::string ItemText(int index) const override;
   int SelectedIndex() const override { return currentIndex(); }
   void Select(int index) override;
-  void AddItem(std::string_view text) override;
   void InsertItem(int index, std::string_view text) override;
+  void InsertItems(int index, const std::vector<std::string>& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
 

@@ -52,12 +52,12 @@ class ControlBase : public ControlWindow {
   void Invalidate(bool erase) override;
   void InvalidateBehind() override;
   void UpdateParent() override;
-  int ItemCount() const override { return -1; }
+  int ItemCount() const override { return 0; }
   std::string ItemText(int) const override { return {}; }
   int SelectedIndex() const override { return -1; }
   void Select(int) override {}
-  void AddItem(std::string_view) override {}
   void InsertItem(int, std::string_view) override {}
+  void InsertItems(int, const std::vector<std::string>&) override {}
   void DeleteItem(int) override {}
   void ClearItems() override {}
 

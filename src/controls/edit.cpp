@@ -17,6 +17,7 @@
 #include "controls/border_frame.h"
 #include "controls/controls.h"
 #include "controls/viewport_events.h"
+#include "forms/control_factory.h"
 #include "forms/form.h"
 
 namespace korset::ui {
@@ -47,12 +48,6 @@ int CountOf(const QString& s) {
   int n = 0;
   for (QChar ch : s) n += CountOf(ch);
   return n;
-}
-
-std::string ValueOf(Form& form, const ControlRec& c) {
-  Player& player = form.context().player();
-  GetValue(player, c.content);
-  return player.values().scratch;
 }
 
 Qt::FocusPolicy EditFocusPolicy(const ControlRec& c) {
@@ -238,7 +233,7 @@ LineEdit::LineEdit(Form& form, ControlRec& c) : QLineEdit(&form), EditControl(fo
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
   setEnabled(c.option8 == 0);
-  SetText(ValueOf(form, c));
+  SetText(InitialText(form, c));
   ApplyColours();
   setVisible(c.visible != 0);
 }
@@ -327,7 +322,7 @@ TextEdit::TextEdit(Form& form, ControlRec& c) : QPlainTextEdit(&form), EditContr
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
   setEnabled(c.option8 == 0);
-  SetText(ValueOf(form, c));
+  SetText(InitialText(form, c));
   ApplyColours();
   setVisible(c.visible != 0);
 }

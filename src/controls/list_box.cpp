@@ -6,38 +6,14 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include "actions/dispatcher.h"
-#include "actions/text_file_ops.h"
+#include "actions/click_rules.h"
 #include "controls/border_frame.h"
 #include "controls/controls.h"
 #include "controls/viewport_events.h"
 #include "forms/form.h"
-#include "platform/codec.h"
-#include "platform/collate.h"
-#include "platform/text_case.h"
 
 namespace korset::ui {
 namespace {
-
-// The lower-case form of each byte that has one in the code page.
-std::string FoldedBytes(std::string_view s, const Codec& codec) {
-  std::string out(s);
-  for (char& ch : out) {
-    auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x80) {
-      if (byte >= 'A' && byte <= 'Z') ch = static_cast<char>(byte - 'A' + 'a');
-      continue;
-    }
-    std::string utf8 = codec.ToUtf8(std::string_view(&ch, 1));
-    std::size_t pos = 0;
-    std::optional<char32_t> cp = NextUtf8(utf8, pos);
-    if (!cp || FoldCase(*cp) == *cp) continue;
-    std::string lower;
-    AppendUtf8(lower, FoldCase(*cp));
-    if (std::optional<std::string> b = codec.FromUtf8(lower); b && b->size() == 1) ch = (*b)[0];
-  }
-  return out;
-}
 
 class ListItemDelegate : public QStyledItemDelegate {
  public:
@@ -64,10 +40,6 @@ class ListItemDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-int CompareItemTexts(std::string_view a, std::string_view b, const Codec& codec) {
-  return CollateTexts(FoldedBytes(a, codec), FoldedBytes(b, codec), codec);
-}
-
 int ItemHeightOf(const ControlRec& c, const QFont& font) {
   return c.colour4.blue > 0 ? c.colour4.blue : QFontMetrics(font).height();
 }
@@ -92,11 +64,6 @@ ListBox::ListBox(Form& form, ControlRec& c) : QListWidget(&form), ControlBase(fo
   setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
   setEnabled(c.option1 == 0 && c.option6 == 0);
   setVisible(c.visible != 0);
-
-  if (!c.content.empty())
-    if (std::optional<std::filesystem::path> file = context().player().AppFile(c.content))
-      FillItemsFromFile(this, *file);
-  if (c.option5) Select(0);
 }
 
 QListWidgetItem* ListBox::MakeItem(std::string_view text) const {
@@ -126,13 +93,6 @@ void ListBox::Select(int index) {
   scrollToItem(item(index));
 }
 
-void ListBox::AddItem(std::string_view text) {
-  int row = count();
-  if (record().option4)
-    row = SortedPlace(count(), text, context().codec(), [this](int i) { return ItemText(i); });
-  insertItem(row, MakeItem(text));
-}
-
 void ListBox::InsertItem(int index, std::string_view text) {
   // -1 appends; a place past the end inserts nothing.
   if (index == -1) index = count();
@@ -140,8 +100,25 @@ void ListBox::InsertItem(int index, std::string_view text) {
   insertItem(index, MakeItem(text));
 }
 
+void ListBox::InsertItems(int index, const std::vector<std::string>& texts) {
+  if (index == -1) index = count();
+  if (index < 0 || index > count() || texts.empty()) return;
+  QStringList labels;
+  labels.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& t : texts) labels << context().Text(t);
+  insertItems(index, labels);  // one insertion into the model
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    item(index + static_cast<int>(i))
+        ->setData(Qt::UserRole,
+                  QByteArray(texts[i].data(), static_cast<qsizetype>(texts[i].size())));
+}
+
 void ListBox::DeleteItem(int index) {
-  if (index >= 0 && index < count()) delete takeItem(index);
+  if (index < 0 || index >= count()) return;
+  const bool was_selected = index == SelectedIndex();
+  delete takeItem(index);
+  if (was_selected)
+    clearSelection();  // Qt would select a neighbour: the selection goes with its item
 }
 
 void ListBox::ClearItems() {
@@ -167,17 +144,9 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
     return;
   }
   e->accept();  // the list never sees the press: it does not select the row under it
-  RightButtonEvent();
-}
-
-void ListBox::RightButtonEvent() {
-  Select(-1);
-  // Run at once, not posted; the actions may close the form and this list
-  // with it, so nothing of it is touched afterwards.
-  Player& player = context().player();
-  const std::string event = record().name + "_RBTN";
-  player.SetScratch(event);
-  RunActions(player, event);
+  // The actions may close the form and this list with it: nothing of it is
+  // touched afterwards.
+  RightButtonOnList(context().player(), record());
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {

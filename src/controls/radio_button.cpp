@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/radio_button.h"
 
-#include "appfile/control_kinds.h"
+#include "actions/click_rules.h"
 #include "controls/controls.h"
 
 namespace korset::ui {
@@ -17,20 +17,11 @@ RadioButton::RadioButton(Form& form, ControlRec& record)
   std::string& last = context().player().counters().last_radio_group;
   starts_group_ = record.group_name != last;
   if (starts_group_) last = record.group_name;
-  if (record.option5) SetCheckState(1);
 }
 
 void RadioButton::OnClickReleased() {
   HideHint();
-  const ControlRec& self = record();
-  if (self.option2) {
-    // Buttons of the group whose form is closed have no window to uncheck.
-    for (ControlRec& c : context().app().controls)
-      if (c.kind == static_cast<std::int32_t>(ControlKind::RadioButton) && c.name != self.name &&
-          c.group_name == self.group_name && c.window)
-        c.window->SetCheckState(0);
-    SetCheckState(1);
-  }
+  ApplyClickToMarks(context().player(), record());
   PostClickName();
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "actions/item_rules.h"
 #include "appfile/app_file.h"
 #include "appfile/named_values.h"
 #include "database/field_list.h"
@@ -72,11 +73,12 @@ bool ShowRecordInList(Player& p, DbLinkRec& db, std::string_view list, std::int3
   if (!fields || fields->empty()) return false;
   DecodeRecord(p, *fields, db.records[*db.current]);
   const std::string& line = p.database_scratch().display_line;
+  ItemTarget items(c, ControlKind::ListBox, p.codec());
   if (index == -1) {
-    c->window->AddItem(line);
+    items.Add(line);
   } else {
-    c->window->InsertItem(index, line);
-    c->window->DeleteItem(index + 1);
+    items.Insert(index, line);
+    items.Delete(index + 1);
   }
   return true;
 }
@@ -273,7 +275,7 @@ bool DbFillList(Player& p, std::string_view t, std::string_view list, std::strin
         pos = f == field ? DecodeField(p, f, record, pos) : pos + FieldWidth(p.app(), f);
       TrimTrailingBlanks(p.database_scratch().display_line);
     }
-    c->window->AddItem(p.database_scratch().display_line);
+    ItemTarget(c, ControlKind::ListBox, p.codec()).Add(p.database_scratch().display_line);
   }
   db->current = 0;
   Show(p, *db);

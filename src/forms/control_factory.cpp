@@ -3,6 +3,7 @@
 
 #include <QDate>
 
+#include "actions/control_creation.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "controls/control_base.h"
@@ -48,11 +49,10 @@ Factory FactoryFor(std::int32_t kind) {
 }  // namespace
 
 std::string InitialText(Form& form, const ControlRec& c) {
-  Player& player = form.context().player();
-  if (IsDateField(player.app(), c.content))
-    return QDate::currentDate().toString("MM/dd/yy").toStdString();
-  GetValue(player, c.content);
-  return player.values().scratch;
+  const QDate today = QDate::currentDate();
+  return FirstText(form.context().player(), c,
+                   MakeDateText(today.year(), today.month(), today.day()))
+      .value_or(std::string());
 }
 
 bool CreateControl(Form& form, ControlRec& c) {
@@ -63,6 +63,7 @@ bool CreateControl(Form& form, ControlRec& c) {
     return false;
   }
   form.AddControl(control);
+  GiveFirstContent(form.context().player(), c);
   // A browser host places itself and takes no font or tooltip.
   if (c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser)) return true;
   QWidget* w = control->widget();

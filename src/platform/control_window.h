@@ -47,14 +47,24 @@ class ControlWindow {
   virtual void UpdateParent() = 0;
 
   // Items of list boxes and combo boxes. Indexes are 0-based; -1 is none.
+  // These are bare storage: where an item goes in a sorted control, and what
+  // a control of another kind answers, are the engine's rules (item_rules.h).
+  // Inserting or deleting before the selected item moves the selection with
+  // it; deleting the selected item leaves nothing selected.
+
+  /// The number of items; 0 for a control without items, never negative.
   virtual int ItemCount() const = 0;
+  /// The item's text; empty for an index out of range.
   virtual std::string ItemText(int index) const = 0;
   virtual int SelectedIndex() const = 0;
-  /// Selects `index`; -1 clears the selection.
+  /// Selects `index`; -1 or an index out of range clears the selection.
   virtual void Select(int index) = 0;
-  /// Appends, or places in order when the control sorts its items.
-  virtual void AddItem(std::string_view text) = 0;
+  /// Inserts before `index`; -1 appends, and a place past the end inserts nothing.
   virtual void InsertItem(int index, std::string_view text) = 0;
+  /// Inserts all of `texts` in their order before `index`, in one step (a
+  /// control filled from a file gets its lines at once), with InsertItem's
+  /// rules for `index`.
+  virtual void InsertItems(int index, const std::vector<std::string>& texts) = 0;
   virtual void DeleteItem(int index) = 0;
   virtual void ClearItems() = 0;
 };

@@ -13,6 +13,7 @@
 #include "actions/app_ops.h"
 #include "actions/dispatcher.h"
 #include "actions/label_ticks.h"
+#include "actions/shutdown.h"
 #include "forms/form.h"
 #include "forms/form_frame.h"
 #include "forms/run_name_event.h"
@@ -188,13 +189,10 @@ bool MainWindow::event(QEvent* e) {
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (!closing_) {
     closing_ = true;
-    // The close name runs first; closing cannot be refused.
-    const std::string on_close = shell_.app().header.on_close;
-    if (!on_close.empty()) RunNamed(shell_.player(), main_child_->handle(), on_close);
+    CloseApplication(shell_.player(), main_child_->handle());
     slow_timer_.stop();
     clock_timer_.stop();
     main_child_->DestroyControls();
-    shell_.player().host().StopSound();
   }
   e->accept();
 }

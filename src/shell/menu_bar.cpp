@@ -86,10 +86,6 @@ int QtKeyOfVirtualKey(int vk) {
   }
 }
 
-std::string MenuBar::Label(const MenuItemRec& item) {
-  return item.shortcut.empty() ? item.text : item.text + "\t" + item.shortcut;
-}
-
 MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
   std::vector<MenuItemRec>& items = shell_.app().menu_items;
   if (items.empty()) return;
@@ -107,7 +103,7 @@ MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
       popup->addSeparator();
       continue;
     }
-    QAction* action = popup->addAction(shell_.Text(Label(item)));
+    QAction* action = popup->addAction(shell_.Text(MenuItemLabel(item)));
     action->setData(item.command_id);
     action->setEnabled(item.grayed == 0);
     action->setCheckable(true);

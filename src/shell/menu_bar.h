@@ -25,9 +25,6 @@ class MenuBar {
   /// The action of the first item whose name is `name` (for scripts).
   QAction* ActionNamed(const QString& name) const;
 
-  /// The label of an item: its text, and its shortcut text after a tab.
-  static std::string Label(const MenuItemRec& item);
-
  private:
   Shell& shell_;
   std::map<const MenuItemRec*, QAction*> actions_;

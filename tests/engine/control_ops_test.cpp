@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "support/make_records.h"
 #include "support/memory_control_window.h"
@@ -42,13 +43,14 @@ class ControlOps : public ::testing::Test {
  protected:
   ControlOps() { p.app().controls.reserve(16); }  // references from Add stay valid
   // Adds a control record; with `open` it gets a window of its own.
-  ControlRec& Add(std::string name, bool open = true) {
+  ControlRec& Add(std::string name, bool open = true, ControlKind kind = ControlKind::Label) {
     p.app().controls.push_back(MakeControl(std::move(name)));
+    p.app().controls.back().kind = static_cast<std::int32_t>(kind);
     if (open) p.app().controls.back().window = &windows.emplace_back();
     return p.app().controls.back();
   }
-  MemoryControlWindow& AddOpen(std::string name) {
-    Add(std::move(name));
+  MemoryControlWindow& AddOpen(std::string name, ControlKind kind = ControlKind::Label) {
+    Add(std::move(name), true, kind);
     return windows.back();
   }
   MemoryControlWindow& W(std::size_t index) { return windows[index]; }
@@ -165,7 +167,7 @@ TEST_F(ControlOps, EnablingWithAndWithoutRepaint) {
 }
 
 TEST_F(ControlOps, ListAddInsertsAtTheSelectionOrAppends) {
-  AddOpen("L").items = {"a", "b", "c", "d"};
+  AddOpen("L", ControlKind::ListBox).items = {"a", "b", "c", "d"};
   W(0).selected = 2;
   ListAdd(p, "L", "TXT");
   EXPECT_EQ(W(0).items, (Lines{"a", "b", "$ 12 ab", "c", "d"}));
@@ -177,8 +179,8 @@ TEST_F(ControlOps, ListAddInsertsAtTheSelectionOrAppends) {
 }
 
 TEST_F(ControlOps, SortedListsPlaceAppendedItems) {
-  AddOpen("L").items = {"apple", "pear"};
-  W(0).sorted = true;
+  AddOpen("L", ControlKind::ListBox).items = {"apple", "pear"};
+  p.app().controls[0].option4 = 1;
   p.SetScratch("mango");
   SetValue(p, "OUT");
   ListAdd(p, "L", "OUT");
@@ -194,8 +196,8 @@ TEST_F(ControlOps, DuplicatesAreRefusedOnlyWithOptionOneAndOnlyWhenExactlyEqual)
       {1, "$ 12 ab", false}, {1, "$ 12 AB", true},  {0, "$ 12 ab", true},
       {2, "$ 12 ab", true},  {1, "$ 12 ab ", true},
   };
-  Add("L");
-  Add("CB");
+  Add("L", true, ControlKind::ListBox);
+  Add("CB", true, ControlKind::ComboBox);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.option2) + " " + c.existing);
     for (std::size_t i : {0u, 1u}) {
@@ -211,14 +213,14 @@ TEST_F(ControlOps, DuplicatesAreRefusedOnlyWithOptionOneAndOnlyWhenExactlyEqual)
 }
 
 TEST_F(ControlOps, ComboAddAppendsWhateverIsSelected) {
-  AddOpen("CB").items = {"a", "b"};
+  AddOpen("CB", ControlKind::ComboBox).items = {"a", "b"};
   W(0).selected = 0;
   ComboAdd(p, "CB", "TXT");
   EXPECT_EQ(W(0).items, (Lines{"a", "b", "$ 12 ab"}));
 }
 
 TEST_F(ControlOps, ListDeleteSelectedReselectsTheIndexAndStoresIt) {
-  AddOpen("L").items = {"a", "b", "c"};
+  AddOpen("L", ControlKind::ListBox).items = {"a", "b", "c"};
   W(0).selected = 1;
   ListDeleteSelected(p, "L");
   EXPECT_EQ(W(0).items, (Lines{"a", "c"}));
@@ -237,7 +239,7 @@ TEST_F(ControlOps, ListDeleteSelectedReselectsTheIndexAndStoresIt) {
 }
 
 TEST_F(ControlOps, ComboDeleteSelectedLeavesTheFirstItemSelected) {
-  AddOpen("CB").items = {"a", "b", "c"};
+  AddOpen("CB", ControlKind::ComboBox).items = {"a", "b", "c"};
   W(0).selected = 2;
   ComboDeleteSelected(p, "CB");
   EXPECT_EQ(W(0).items, (Lines{"a", "b"}));
@@ -251,8 +253,8 @@ TEST_F(ControlOps, ComboDeleteSelectedLeavesTheFirstItemSelected) {
 }
 
 TEST_F(ControlOps, GettingTheSelectedItem) {
-  AddOpen("L").items = {"a", "17 b"};
-  AddOpen("CB").items = {"x", "y"};
+  AddOpen("L", ControlKind::ListBox).items = {"a", "17 b"};
+  AddOpen("CB", ControlKind::ComboBox).items = {"x", "y"};
   W(0).selected = 1;
   W(1).selected = 0;
   ListGetSelected(p, "L", "INT");
@@ -267,11 +269,11 @@ TEST_F(ControlOps, GettingTheSelectedItem) {
 }
 
 TEST_F(ControlOps, SelectingFromAnIntegerVariable) {
-  AddOpen("L").items = {"a", "b", "c"};
+  AddOpen("L", ControlKind::ListBox).items = {"a", "b", "c"};
   ListSelect(p, "L", "SEL");
   EXPECT_EQ(W(0).selected, 1);
   FindByName(p.app().int_vars, "SEL")->value = -1;
-  ComboSelect(p, "L", "SEL");
+  ListSelect(p, "L", "SEL");
   EXPECT_EQ(W(0).selected, -1);
   // Without such a variable the selection stays, whatever was read last.
   W(0).selected = 2;
@@ -282,15 +284,70 @@ TEST_F(ControlOps, SelectingFromAnIntegerVariable) {
 }
 
 TEST_F(ControlOps, CountingAndClearing) {
-  AddOpen("L").items = {"a", "b", "c"};
+  AddOpen("L", ControlKind::ListBox).items = {"a", "b", "c"};
   ListCount(p, "L", "COUNT");
   EXPECT_EQ(Int("COUNT"), 3);
   ListClear(p, "L");
-  ComboCount(p, "L", "COUNT");
+  ListCount(p, "L", "COUNT");
   EXPECT_EQ(Int("COUNT"), 0);
-  W(0).items = {"z"};
-  ComboClear(p, "L");
-  EXPECT_TRUE(W(0).items.empty());
+}
+
+// A list or combo operation aimed at a control of another kind gets what the
+// desktop's default window procedure answers: 0 for every message. A count
+// stores 0; the "selection" is item 0, so deleting stores index 0 and
+// getting stores whatever the scratch text held; nothing is added or cleared.
+TEST_F(ControlOps, ItemOperationsOnAnotherKindAnswerZero) {
+  AddOpen("LBL").items = {"kept"};  // a label
+  AddOpen("L", ControlKind::ListBox).items = {"list item"};
+  AddOpen("CB", ControlKind::ComboBox).items = {"combo item"};
+  const struct {
+    const char* name;
+    void (*op)(Player&);
+    const char* count;   // COUNT afterwards
+    const char* out;     // OUT afterwards
+    std::int32_t index;  // LISTBOX_INDEX afterwards
+  } cases[] = {
+      {"ListCount on a label", [](Player& pl) { ListCount(pl, "LBL", "COUNT"); }, "0", "", -9},
+      {"ComboCount on a list", [](Player& pl) { ComboCount(pl, "L", "COUNT"); }, "0", "", -9},
+      {"ListCount on a combo", [](Player& pl) { ListCount(pl, "CB", "COUNT"); }, "0", "", -9},
+      {"ListDeleteSelected on a label", [](Player& pl) { ListDeleteSelected(pl, "LBL"); }, "-5", "",
+       0},
+      {"ListGetSelected on a combo",
+       [](Player& pl) {
+         pl.SetScratch("stale");
+         ListGetSelected(pl, "CB", "OUT");
+       },
+       "-5", "stale", 0},
+      {"ComboGetSelected on a label",
+       [](Player& pl) {
+         pl.SetScratch("stale");
+         ComboGetSelected(pl, "LBL", "OUT");
+       },
+       "-5", "stale", -9},
+      {"adds and clears",
+       [](Player& pl) {
+         ListAdd(pl, "LBL", "TXT");
+         ComboAdd(pl, "L", "TXT");
+         ListAdd(pl, "CB", "TXT");
+         ComboClear(pl, "L");
+         ListClear(pl, "CB");
+         ComboDeleteSelected(pl, "LBL");
+       },
+       "-5", "", -9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FindByName(p.app().int_vars, "COUNT")->value = -5;
+    FindByName(p.app().int_vars, kListBoxIndex)->value = -9;
+    FindByName(p.app().text_vars, "OUT")->data.clear();
+    c.op(p);
+    EXPECT_EQ(std::to_string(Int("COUNT")), c.count);
+    EXPECT_EQ(Text("OUT"), c.out);
+    EXPECT_EQ(Int(kListBoxIndex), c.index);
+    EXPECT_EQ(W(0).items, Lines{"kept"});
+    EXPECT_EQ(W(1).items, Lines{"list item"});
+    EXPECT_EQ(W(2).items, Lines{"combo item"});
+  }
 }
 
 TEST_F(ControlOps, ShowControlInGroupHidesTheGroupThenShowsTheControl) {

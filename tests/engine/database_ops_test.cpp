@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/dispatcher.h"
+#include "appfile/control_kinds.h"
 #include "database/record_ops.h"
 #include "engine/player_in_dir.h"
 #include "support/make_records.h"
@@ -44,6 +45,7 @@ class DatabaseOpsTest : public ::testing::Test {
     app.number_vars.push_back(MakeNumberVar("TOTAL", -1.0));
     app.databases.push_back(MakeDatabase("STOCK", 10));
     app.controls.push_back(MakeControl("LIST"));
+    app.controls.back().kind = static_cast<std::int32_t>(ControlKind::ListBox);
     app.controls.push_back(MakeControl("NAME_BOX", "NAME"));
     t.Write("STOCK.REC", "NAME\nQTY\n\n");
     t.Write("STOCK.DBS", kThree);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/dispatcher.h"
+#include "appfile/control_kinds.h"
 #include "engine/file_size_limit.h"
 #include "engine/player_in_dir.h"
 #include "support/make_records.h"
@@ -27,7 +28,9 @@ class TextFileOpsTest : public ::testing::Test {
     t.app.text_vars.push_back(MakeTextVar("PATH", 20, "old"));
     t.app.int_vars.push_back(MakeIntVar("S", 7));
     t.app.controls.push_back(MakeControl("LIST"));
+    t.app.controls.back().kind = static_cast<std::int32_t>(ControlKind::ListBox);
     t.app.controls.push_back(MakeControl("COMBO"));
+    t.app.controls.back().kind = static_cast<std::int32_t>(ControlKind::ComboBox);
     ControlRec multi_line = MakeControl("EDIT");
     multi_line.option1 = 1;
     t.app.controls.push_back(multi_line);
@@ -93,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextFileOpsTest, LoadingASortedListSortsTheLines) {
   t.Write("items.txt", "pear\nApple\nfig\n");
   Player& p = Start();
-  list->sorted = true;
+  FindByName(p.app().controls, "LIST")->option4 = 1;
   LoadItemFile(p, "LIST", "FILE");
   EXPECT_EQ(list->items, (Items{"Apple", "fig", "pear"}));
 }

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/memory_control_window.h"
 
-#include <algorithm>
-
-#include "platform/collate.h"
-
 namespace korset::testing {
 
 void MemoryControlWindow::SetText(std::string_view t) {
@@ -84,26 +80,20 @@ void MemoryControlWindow::Select(int index) {
   selected = index >= 0 && index < ItemCount() ? index : -1;
 }
 
-void MemoryControlWindow::AddItem(std::string_view t) {
-  calls.push_back("add " + std::string(t));
-  int at = ItemCount();
-  if (sorted) {
-    const Codec codec;
-    auto it = std::upper_bound(
-        items.begin(), items.end(), t,
-        [&](std::string_view a, const std::string& b) { return CollateTexts(a, b, codec) < 0; });
-    at = static_cast<int>(it - items.begin());
-  }
-  items.insert(items.begin() + at, std::string(t));
-  if (selected >= at) ++selected;
-}
-
 void MemoryControlWindow::InsertItem(int index, std::string_view t) {
   calls.push_back("insert " + std::to_string(index) + " " + std::string(t));
-  if (index < 0) index = ItemCount();
-  if (index > ItemCount()) return;
+  if (index == -1) index = ItemCount();
+  if (index < 0 || index > ItemCount()) return;
   items.insert(items.begin() + index, std::string(t));
   if (selected >= index) ++selected;
+}
+
+void MemoryControlWindow::InsertItems(int index, const std::vector<std::string>& texts) {
+  calls.push_back("insert " + std::to_string(index) + " x" + std::to_string(texts.size()));
+  if (index == -1) index = ItemCount();
+  if (index < 0 || index > ItemCount()) return;
+  items.insert(items.begin() + index, texts.begin(), texts.end());
+  if (selected >= index) selected += static_cast<int>(texts.size());
 }
 
 void MemoryControlWindow::DeleteItem(int index) {

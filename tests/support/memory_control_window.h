@@ -33,8 +33,6 @@ class MemoryControlWindow : public ControlWindow {
   int parent_updates = 0;
   std::vector<std::string> items;
   int selected = -1;
-  /// AddItem places items in collating order rather than at the end.
-  bool sorted = false;
   std::vector<std::string> calls;
 
   std::string Text() const override { return text; }
@@ -57,8 +55,8 @@ class MemoryControlWindow : public ControlWindow {
   std::string ItemText(int index) const override;
   int SelectedIndex() const override { return selected; }
   void Select(int index) override;
-  void AddItem(std::string_view t) override;
   void InsertItem(int index, std::string_view t) override;
+  void InsertItems(int index, const std::vector<std::string>& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
 };

@@ -24,7 +24,12 @@ struct CommandLine {
   Codec codec;
   bool help = false;
   // run
-  std::vector<std::string> events;  ///< --event NAME, in order
+  /// One --event NAME or --right-click LISTBOX, in the order given.
+  struct RunEvent {
+    std::string name;
+    bool right_click = false;
+  };
+  std::vector<RunEvent> events;
   bool vars = false;
   bool controls = false;
   bool trace = false;

@@ -45,7 +45,10 @@ std::optional<std::string> ParseCommandLine(const std::string& command,
       cl.codec = *codec;
     } else if (run && (a == "--event" || a.starts_with("--event="))) {
       if (!value(v)) return "option --event needs a name";
-      cl.events.push_back(v);
+      cl.events.push_back({v, false});
+    } else if (run && (a == "--right-click" || a.starts_with("--right-click="))) {
+      if (!value(v)) return "option --right-click needs a list box name";
+      cl.events.push_back({v, true});
     } else if (run && a == "--vars") {
       cl.vars = true;
     } else if (run && a == "--controls") {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "console_control.h"
 
-#include <algorithm>
-
 namespace korset::tool {
 
 std::vector<std::string> ConsoleControl::Lines() const {
@@ -28,20 +26,24 @@ void ConsoleControl::Select(int index) {
   selected_ = index >= 0 && index < ItemCount() ? index : -1;
 }
 
-void ConsoleControl::AddItem(std::string_view text) {
-  auto at = sorted_ ? std::upper_bound(items_.begin(), items_.end(), text) : items_.end();
-  items_.insert(at, std::string(text));
+void ConsoleControl::InsertItem(int index, std::string_view text) {
+  InsertItems(index, {std::string(text)});
 }
 
-void ConsoleControl::InsertItem(int index, std::string_view text) {
-  if (index < 0 || index > ItemCount()) index = ItemCount();
-  items_.insert(items_.begin() + index, std::string(text));
+void ConsoleControl::InsertItems(int index, const std::vector<std::string>& texts) {
+  if (index == -1) index = ItemCount();
+  if (index < 0 || index > ItemCount()) return;
+  items_.insert(items_.begin() + index, texts.begin(), texts.end());
+  if (selected_ >= index) selected_ += static_cast<int>(texts.size());
 }
 
 void ConsoleControl::DeleteItem(int index) {
   if (index < 0 || index >= ItemCount()) return;
   items_.erase(items_.begin() + index);
-  if (selected_ >= ItemCount()) selected_ = -1;
+  if (selected_ == index)
+    selected_ = -1;
+  else if (selected_ > index)
+    --selected_;
 }
 
 void ConsoleControl::ClearItems() {

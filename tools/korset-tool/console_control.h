@@ -15,9 +15,8 @@ namespace korset::tool {
 
 class ConsoleControl : public ControlWindow {
  public:
-  /// `on_click` runs when the control's click is handled.
-  ConsoleControl(bool sorted, std::function<void()> on_click)
-      : sorted_(sorted), on_click_(std::move(on_click)) {}
+  /// `on_click` runs when a click is posted to the control.
+  explicit ConsoleControl(std::function<void()> on_click) : on_click_(std::move(on_click)) {}
 
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override { text_ = text; }
@@ -38,8 +37,8 @@ class ConsoleControl : public ControlWindow {
   std::string ItemText(int index) const override;
   int SelectedIndex() const override { return selected_; }
   void Select(int index) override;
-  void AddItem(std::string_view text) override;
   void InsertItem(int index, std::string_view text) override;
+  void InsertItems(int index, const std::vector<std::string>& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
 
@@ -48,7 +47,6 @@ class ConsoleControl : public ControlWindow {
   const std::vector<std::string>& items() const { return items_; }
 
  private:
-  bool sorted_;
   std::function<void()> on_click_;
   std::string text_;
   bool enabled_ = true;

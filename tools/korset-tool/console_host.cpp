@@ -3,7 +3,9 @@
 
 #include <ostream>
 
-#include "actions/text_file_ops.h"
+#include "actions/click_rules.h"
+#include "actions/control_creation.h"
+#include "actions/menu_ops.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
@@ -56,34 +58,34 @@ const char* CommandName(BrowserCommand c) {
 
 void ConsoleHost::Attach(const Application& app) {
   main_title_ = app.header.title;
-  for (const MenuItemRec& item : app.menu_items)
-    menu_text_[&item] = item.shortcut.empty() ? item.text : item.text + "\t" + item.shortcut;
+  for (const MenuItemRec& item : app.menu_items) menu_text_[&item] = MenuItemLabel(item);
 }
 
-void ConsoleHost::OpenControls(Player& player) {
+void ConsoleHost::OpenControls(Player& player, std::string_view today) {
   for (ControlRec& c : player.app().controls) {
-    auto kind = static_cast<ControlKind>(c.kind);
     if (!ControlKindToName(c.kind)) continue;  // no window class
-    bool items = kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
     ControlRec* record = &c;
-    auto control = std::make_unique<ConsoleControl>(items && c.option4 != 0, [this, record] {
-      if (!record->click_name.empty()) posted_.push_back({false, record->click_name});
+    auto control = std::make_unique<ConsoleControl>([this, record] {
+      posted_.push_back({false, record, {}});
     });
-    if (items) {
-      if (auto file = player.AppFile(c.content)) FillItemsFromFile(control.get(), *file);
-      if (c.option5 != 0 && control->ItemCount() > 0) control->Select(0);
-    } else if (kind != ControlKind::Bitmap && kind != ControlKind::RichEdit &&
-               kind != ControlKind::Animation &&
-               !(kind == ControlKind::PushButton && c.transparent == 1)) {
-      GetValue(player, c.content);
-      control->SetText(player.values().scratch);
-    }
-    if ((kind == ControlKind::CheckBox || kind == ControlKind::RadioButton) && c.option5 != 0)
-      control->SetCheckState(1);
+    if (std::optional<std::string> text = FirstText(player, c, today)) control->SetText(*text);
     control->SetVisible(c.visible != 0);
     c.window = control.get();
+    GiveFirstContent(player, c);
     controls_.push_back(std::move(control));
   }
+}
+
+void ConsoleHost::HandleClick(Player& player, ControlRec& c) {
+  ApplyClickToMarks(player, c);
+  if (!c.click_name.empty()) posted_.push_back({false, nullptr, c.click_name});
+}
+
+bool ConsoleHost::RightClick(Player& player, std::string_view name) {
+  ControlRec* c = FindByName(player.app().controls, name);
+  if (!c || !c->window || c->kind != static_cast<std::int32_t>(ControlKind::ListBox)) return false;
+  RightButtonOnList(player, *c);
+  return true;
 }
 
 void ConsoleHost::PrintControls(const Player& player) const {
@@ -166,11 +168,11 @@ void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
 }
 
 void ConsoleHost::PostRunNameAtFocus(std::string name) {
-  posted_.push_back({false, std::move(name)});
+  posted_.push_back({false, nullptr, std::move(name)});
 }
 
 void ConsoleHost::PostClose() {
-  posted_.push_back({true, {}});
+  posted_.push_back({true, nullptr, {}});
 }
 
 void ConsoleHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {

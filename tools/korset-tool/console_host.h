@@ -22,7 +22,8 @@ class ConsoleHost : public Host {
  public:
   struct Posted {
     bool close = false;
-    std::string name;  ///< the name to run, when not a close
+    ControlRec* click = nullptr;  ///< the control clicked, when a click
+    std::string name;             ///< the name to run, when neither
   };
 
   ConsoleHost(std::ostream& out, const Codec& codec) : out_(out), codec_(codec) {}
@@ -31,8 +32,16 @@ class ConsoleHost : public Host {
   void Attach(const Application& app);
 
   /// Gives every control a console window, as if all forms were open, with
-  /// its first text or items; a click posts its click name.
-  void OpenControls(Player& player);
+  /// its first text and content, dated `today`; a click on it is posted.
+  void OpenControls(Player& player, std::string_view today);
+
+  /// Handles a posted click on `c`: its marks change by the click rules,
+  /// then its click name is posted.
+  void HandleClick(Player& player, ControlRec& c);
+
+  /// The right button pressed on the list box named `name`; false when no
+  /// list box of that name has a window.
+  bool RightClick(Player& player, std::string_view name);
 
   /// One line per control with a window: its text, items and state.
   void PrintControls(const Player& player) const;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // korset-tool run: an application's logic without a desktop.
 
+#include <ctime>
 #include <iostream>
 
+#include "actions/control_creation.h"
 #include "actions/dispatcher.h"
 #include "actions/player.h"
+#include "actions/shutdown.h"
 #include "appfile/named_values.h"
 #include "cli.h"
 #include "console_host.h"
@@ -33,15 +36,25 @@ bool Drain(Player& player, ConsoleHost& host, long& steps, const CommandLine& cl
     host.posted().pop_front();
     if (next.close) {
       // Closing cannot be refused: the close name runs, then nothing more.
-      const std::string on_close = player.app().header.on_close;
-      if (!on_close.empty()) RunNamed(player, kMainChild, on_close);
+      CloseApplication(player, kMainChild);
       out << "closed\n";
       host.posted().clear();
       return false;
     }
-    RunNamed(player, host.FocusWindow(), next.name);
+    if (next.click)
+      host.HandleClick(player, *next.click);
+    else
+      RunNamed(player, host.FocusWindow(), next.name);
   }
   return true;
+}
+
+// Today's date as date labels show it, from the local clock.
+std::string Today() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return MakeDateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 void PrintVariables(Player& player, std::ostream& out) {
@@ -61,17 +74,20 @@ void PrintVariables(Player& player, std::ostream& out) {
 
 int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (cl.help) {
-    out << "Usage: korset-tool run APPFILE|APPDIR [--event NAME]... [--vars] [--controls]\n"
-           "                       [--trace] [--no-open] [--max-steps N] [--codepage CP]\n\n"
+    out << "Usage: korset-tool run APPFILE|APPDIR [--event NAME]... [--right-click LISTBOX]...\n"
+           "                       [--vars] [--controls] [--trace] [--no-open] [--max-steps N]\n"
+           "                       [--codepage CP]\n\n"
            "Runs an application's logic on the console. The application directory is\n"
            "the file's directory. The header's on-open name runs first (unless\n"
-           "--no-open), then each --event NAME in order, each as a click would: a\n"
-           "dialog of that name opens, else a message box of that name shows, else its\n"
-           "actions run. Names that actions post run afterwards, first in, first out.\n\n"
+           "--no-open), then each --event NAME and --right-click LISTBOX in the order\n"
+           "given. An event runs as a click would: a dialog of that name opens, else a\n"
+           "message box of that name shows, else its actions run. A right click runs\n"
+           "the list box's right-button event. Names that actions post run afterwards,\n"
+           "first in, first out.\n\n"
            "Every call to the desktop is printed as one line; message boxes are\n"
            "answered OK and file dialogs cancelled. Every control has a console window,\n"
            "as if all forms were open: it keeps its text, items and state, and a click\n"
-           "on it runs its click name.\n\n"
+           "on it applies the click's rules and runs its click name.\n\n"
            "  --vars          print every variable at the end\n"
            "  --controls      print every control at the end\n"
            "  --trace         print each name run and each action executed (stderr)\n"
@@ -94,7 +110,7 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   ConsoleHost host(out, cl.codec);
   Player player(std::move(app), app_dir, host, cl.codec);
   host.Attach(player.app());
-  host.OpenControls(player);
+  host.OpenControls(player, Today());
   if (cl.trace) player.SetTrace([&err](const std::string& line) { err << line << "\n"; });
 
   long steps = 0;
@@ -105,15 +121,20 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       RunNamed(player, kMainChild, on_open);
       open = Drain(player, host, steps, cl, out);
     }
-    for (const std::string& event : cl.events) {
+    for (const CommandLine::RunEvent& event : cl.events) {
       if (!open) break;
-      std::optional<std::string> name = cl.codec.FromUtf8(event);
+      std::optional<std::string> name = cl.codec.FromUtf8(event.name);
       if (!name) {
-        err << "korset-tool run: event name '" << event << "' cannot be written in "
-            << cl.codec.name() << "\n";
+        err << "korset-tool run: " << (event.right_click ? "control" : "event") << " name '"
+            << event.name << "' cannot be written in " << cl.codec.name() << "\n";
         return kExitFailure;
       }
-      RunNamed(player, kMainChild, *name);
+      if (!event.right_click) {
+        RunNamed(player, kMainChild, *name);
+      } else if (!host.RightClick(player, *name)) {
+        err << "korset-tool run: no list box named '" << event.name << "'\n";
+        return kExitFailure;
+      }
       open = Drain(player, host, steps, cl, out);
     }
   } catch (const Runaway&) {

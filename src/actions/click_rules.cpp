@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "actions/click_rules.h"
+
+#include "actions/dispatcher.h"
+#include "actions/item_rules.h"
+#include "appfile/control_kinds.h"
+#include "platform/control_window.h"
+
+namespace korset {
+
+void ApplyClickToMarks(Player& p, ControlRec& c) {
+  if (!c.window || !c.option2) return;
+  switch (static_cast<ControlKind>(c.kind)) {
+    case ControlKind::CheckBox:
+      c.window->SetCheckState(c.window->CheckState() == 1 ? 0 : 1);
+      break;
+    case ControlKind::RadioButton:
+      // Buttons of the group whose form is closed have no window to uncheck.
+      for (ControlRec& other : p.app().controls)
+        if (other.kind == c.kind && other.name != c.name && other.group_name == c.group_name &&
+            other.window)
+          other.window->SetCheckState(0);
+      c.window->SetCheckState(1);
+      break;
+    default:
+      break;
+  }
+}
+
+void RightButtonOnList(Player& p, ControlRec& c) {
+  ItemsOf(&c, p.codec()).Select(-1);
+  const std::string event = c.name + "_RBTN";
+  p.SetScratch(event);
+  RunActions(p, event);
+}
+
+}  // namespace korset

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "actions/control_creation.h"
+
+#include <cstdio>
+
+#include "actions/item_rules.h"
+#include "actions/text_file_ops.h"
+#include "appfile/control_kinds.h"
+#include "appfile/named_values.h"
+#include "platform/control_window.h"
+
+namespace korset {
+
+std::string MakeDateText(int year, int month, int day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", month % 100, day % 100, year % 100);
+  return text;
+}
+
+std::optional<std::string> FirstText(Player& p, const ControlRec& c, std::string_view today) {
+  switch (static_cast<ControlKind>(c.kind)) {
+    case ControlKind::Label:
+      if (IsDateField(p.app(), c.content)) return std::string(today);
+      break;
+    case ControlKind::Edit:
+    case ControlKind::PushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+    case ControlKind::Marquee:
+      break;
+    default:
+      return std::nullopt;
+  }
+  GetValue(p, c.content);
+  return p.values().scratch;
+}
+
+void GiveFirstContent(Player& p, ControlRec& c) {
+  if (!c.window) return;
+  switch (static_cast<ControlKind>(c.kind)) {
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox:
+      if (!c.content.empty())
+        if (std::optional<std::filesystem::path> file = p.AppFile(c.content))
+          FillItemsFromFile(p, c, *file);
+      if (c.option5) ItemsOf(&c, p.codec()).Select(0);
+      break;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+      if (c.option5) c.window->SetCheckState(1);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace korset

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What a control holds when its window is created, whatever front end
+// creates it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "actions/player.h"
+
+namespace korset {
+
+/// A date as date labels show it: two-digit month, day and year separated
+/// by slashes ("03/05/99" on 5 March 1999).
+std::string MakeDateText(int year, int month, int day);
+
+/// The window text control `c` is created with: `today` (MakeDateText) for
+/// a label bound to a date field, else the value of its content name (empty
+/// when nothing has that name). Nothing for kinds created without a text.
+std::optional<std::string> FirstText(Player& p, const ControlRec& c, std::string_view today);
+
+/// The rest of a new control's first content, given to its window: a list
+/// or combo box gets the lines of its item file and, with option5, its first
+/// item selected; a check box or radio button with option5 starts checked.
+void GiveFirstContent(Player& p, ControlRec& c);
+
+}  // namespace korset

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "actions/item_rules.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/codec.h"
+#include "platform/collate.h"
+#include "platform/control_window.h"
+#include "platform/text_case.h"
+
+namespace korset {
+namespace {
+
+// The lower-case form of each byte that has one in the code page.
+std::string FoldedBytes(std::string_view s, const Codec& codec) {
+  std::string out(s);
+  for (char& ch : out) {
+    auto byte = static_cast<unsigned char>(ch);
+    if (byte < 0x80) {
+      if (byte >= 'A' && byte <= 'Z') ch = static_cast<char>(byte - 'A' + 'a');
+      continue;
+    }
+    std::string utf8 = codec.ToUtf8(std::string_view(&ch, 1));
+    std::size_t pos = 0;
+    std::optional<char32_t> cp = NextUtf8(utf8, pos);
+    if (!cp || FoldCase(*cp) == *cp) continue;
+    std::string lower;
+    AppendUtf8(lower, FoldCase(*cp));
+    if (std::optional<std::string> b = codec.FromUtf8(lower); b && b->size() == 1) ch = (*b)[0];
+  }
+  return out;
+}
+
+}  // namespace
+
+int CompareItemTexts(std::string_view a, std::string_view b, const Codec& codec) {
+  return CollateTexts(FoldedBytes(a, codec), FoldedBytes(b, codec), codec);
+}
+
+int SortedPlace(const ControlWindow& w, std::string_view text, const Codec& codec) {
+  int low = 0;
+  int high = w.ItemCount();
+  while (low < high) {
+    int mid = low + (high - low) / 2;
+    if (CompareItemTexts(text, w.ItemText(mid), codec) < 0)
+      high = mid;
+    else
+      low = mid + 1;
+  }
+  return low;
+}
+
+void SortItems(std::vector<std::string>& texts, const Codec& codec) {
+  std::stable_sort(texts.begin(), texts.end(), [&](const std::string& a, const std::string& b) {
+    return CompareItemTexts(a, b, codec) < 0;
+  });
+}
+
+ItemTarget::ItemTarget(ControlRec* c, ControlKind kind, const Codec& codec) : codec_(codec) {
+  if (!c) return;
+  window_ = c->window;
+  answers_ = c->kind == static_cast<std::int32_t>(kind);
+  sorted_ = c->option4 != 0;
+}
+
+int ItemTarget::Count() const {
+  ControlWindow* w = Live();
+  return w ? w->ItemCount() : 0;
+}
+
+int ItemTarget::Selected() const {
+  ControlWindow* w = Live();
+  return w ? w->SelectedIndex() : 0;
+}
+
+bool ItemTarget::ReadItem(int index, std::string& out) const {
+  ControlWindow* w = Live();
+  if (!w || index < 0 || index >= w->ItemCount()) return false;
+  out = w->ItemText(index);
+  return true;
+}
+
+void ItemTarget::Add(std::string_view text) {
+  ControlWindow* w = Live();
+  if (!w) return;
+  w->InsertItem(sorted_ ? SortedPlace(*w, text, codec_) : -1, text);
+}
+
+void ItemTarget::AddAll(std::vector<std::string> texts) {
+  ControlWindow* w = Live();
+  if (!w || texts.empty()) return;
+  if (!sorted_) {
+    w->InsertItems(-1, texts);
+  } else if (w->ItemCount() == 0) {
+    SortItems(texts, codec_);
+    w->InsertItems(0, texts);
+  } else {
+    for (const std::string& t : texts) Add(t);  // merged among the items already there
+  }
+}
+
+void ItemTarget::Insert(int index, std::string_view text) {
+  if (ControlWindow* w = Live()) w->InsertItem(index, text);
+}
+
+void ItemTarget::Delete(int index) {
+  if (ControlWindow* w = Live()) w->DeleteItem(index);
+}
+
+void ItemTarget::Select(int index) {
+  if (ControlWindow* w = Live()) w->Select(index);
+}
+
+void ItemTarget::Clear() {
+  if (ControlWindow* w = Live()) w->ClearItems();
+}
+
+ItemTarget ItemsOf(ControlRec* c, const Codec& codec) {
+  const bool combo = c && c->kind == static_cast<std::int32_t>(ControlKind::ComboBox);
+  return ItemTarget(c, combo ? ControlKind::ComboBox : ControlKind::ListBox, codec);
+}
+
+}  // namespace korset

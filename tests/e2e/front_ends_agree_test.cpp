@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+// The console run (korset-tool run) and the player (korset --headless) give
+// the same values for the same application: each scenario is built once and
+// run through both.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace korset {
+namespace {
+
+std::string Read(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// What both front ends are asked for: a variable ("var"), a control's items
+// or text ("items", "text"), or the first message box shown ("box").
+struct Query {
+  std::string what;
+  std::string name;
+};
+
+struct Scenario {
+  const char* label;
+  std::string yaml;
+  std::string console_args;  ///< after the application
+  std::string script;        ///< before the prints
+  std::vector<Query> queries;
+  std::vector<std::string> expected;  ///< what both must give, in query order
+};
+
+// The value a query has in the console's output (--vars --controls).
+std::string FromConsole(const std::string& out, const Query& q) {
+  std::smatch m;
+  if (q.what == "var") {
+    if (std::regex_search(out, m, std::regex("(^|\n)" + q.name + " = ([^\n]*)"))) return m[2];
+  } else if (q.what == "items") {
+    if (std::regex_search(out, m,
+                          std::regex("control " + q.name + " .* items (\\[.*\\] selected -?\\d+)")))
+      return m[1];
+  } else if (q.what == "text") {
+    if (std::regex_search(out, m, std::regex("control " + q.name + " \"([^\"]*)\""))) return m[1];
+  } else if (q.what == "box") {
+    if (std::regex_search(out, m, std::regex("message box [^\n]*"))) return m[0];
+  }
+  return "<missing>";
+}
+
+// The same from the player's script output ("print var N" and the like).
+std::string FromPlayer(const std::string& out, const Query& q) {
+  std::smatch m;
+  const std::string pattern =
+      q.what == "box" ? "message box [^\n]*" : q.what + " " + q.name + " = ([^\n]*)";
+  if (std::regex_search(out, m, std::regex(pattern))) return m[q.what == "box" ? 0 : 1];
+  return "<missing>";
+}
+
+class FrontEndsAgree : public ::testing::TestWithParam<Scenario> {
+ protected:
+  std::string Run(const std::string& cmd) {
+    std::string full = cmd + " >" + (dir_.path() / "out").string() + " 2>" +
+                       (dir_.path() / "err").string() + " </dev/null";
+    int status = std::system(full.c_str());
+    EXPECT_EQ(status, 0) << full << "\n" << Read(dir_.path() / "err");
+    return Read(dir_.path() / "out");
+  }
+
+  korset::testing::TempDir dir_{"agree"};
+};
+
+TEST_P(FrontEndsAgree, OnTheSameValues) {
+  const Scenario& s = GetParam();
+  dir_.Write("app.yaml", s.yaml);
+  dir_.Write("SS01.INI", "Data=app.dat\r\n");
+  const std::string app = (dir_.path() / "app.dat").string();
+  ASSERT_EQ(std::system((std::string(KORSET_TOOL_PATH) + " build " +
+                         (dir_.path() / "app.yaml").string() + " -o " + app)
+                            .c_str()),
+            0);
+  const std::string console = Run(std::string(KORSET_TOOL_PATH) + " run " + app + " " +
+                                  s.console_args + " --vars --controls");
+
+  std::string script = s.script;
+  for (const Query& q : s.queries)
+    if (q.what != "box") script += "print " + q.what + " " + q.name + "\n";
+  if (s.script.find("close") != std::string::npos) script = s.script;  // nothing after a close
+  dir_.Write("test.script", script);
+  const std::string player =
+      Run(std::string(KORSET_PATH) + " --headless --script " +
+          (dir_.path() / "test.script").string() + " " + dir_.path().string());
+
+  ASSERT_EQ(s.queries.size(), s.expected.size());
+  for (std::size_t i = 0; i < s.queries.size(); ++i) {
+    const Query& q = s.queries[i];
+    SCOPED_TRACE(q.what + " " + q.name);
+    EXPECT_EQ(FromConsole(console, q), FromPlayer(player, q)) << console << "\n---\n" << player;
+    EXPECT_NE(FromPlayer(player, q), "<missing>") << player;
+    if (!s.expected[i].empty()) {
+      EXPECT_EQ(FromPlayer(player, q), s.expected[i]) << player;
+    }
+  }
+}
+
+const char* const kControls = "form_name: MAIN_WINDOW, visible: 1, x: 10, width: 120, height: 20";
+
+std::string Control(const std::string& fields, int y) {
+  return "  - {" + fields + ", " + kControls + ", y: " + std::to_string(y) + "}\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, FrontEndsAgree,
+    ::testing::Values(
+        Scenario{"sorted_list",
+                 "header: {on_open: start}\n"
+                 "string_vars: [{name: sb, text: b}, {name: sa, text: a}, {name: sB, text: B}]\n"
+                 "controls:\n" +
+                     Control("name: L, kind: list_box, option4: 1, height: 80", 10) +
+                     "actions:\n"
+                     "  - {name: start, kind: list_add, target: L, operand: sb}\n"
+                     "  - {name: start, kind: list_add, target: L, operand: sa}\n"
+                     "  - {name: start, kind: list_add, target: L, operand: sB}\n",
+                 "",
+                 "",
+                 {{"items", "L"}},
+                 {"[\"a\", \"b\", \"B\"] selected -1"}},
+        Scenario{"count_on_a_label",
+                 "header: {on_open: start}\n"
+                 "int_vars: [{name: n, value: 7}]\n"
+                 "controls:\n" +
+                     Control("name: LBL, kind: label", 10) +
+                     "actions:\n"
+                     "  - {name: start, kind: list_count, target: LBL, operand: n}\n",
+                 "",
+                 "",
+                 {{"var", "n"}},
+                 {"0"}},
+        Scenario{
+            "radio_group",
+            "header: {on_open: start}\n"
+            "int_vars: [{name: r1}, {name: r2}]\n"
+            "menu_items: [{popup: File, text: Read, item_name: mi_read, action: read}]\n"
+            "controls:\n" +
+                Control("name: R1, kind: radio_button, group_name: G, option2: 1, option5: 1", 10) +
+                Control("name: R2, kind: radio_button, group_name: G, option2: 1", 40) +
+                "actions:\n"
+                "  - {name: start, kind: two_state1_check_click, target: R2}\n"
+                "  - {name: read, kind: two_state1_store_check, target: R1, operand: r1}\n"
+                "  - {name: read, kind: two_state1_store_check, target: R2, operand: r2}\n",
+            "--event read",
+            "menu mi_read\n",
+            {{"var", "r1"}, {"var", "r2"}},
+            {"0", "1"}},
+        Scenario{"right_button",
+                 "header: {on_open: start}\n"
+                 "string_vars: [{name: sa, text: a}, {name: sb, text: b}, {name: sn, text: none}]\n"
+                 "text_vars: [{name: t, capacity: 20}]\n"
+                 "int_vars: [{name: n, value: -1}, {name: one, value: 1}]\n"
+                 "controls:\n" +
+                     Control("name: L, kind: list_box, height: 80", 10) +
+                     "actions:\n"
+                     "  - {name: start, kind: list_add, target: L, operand: sa}\n"
+                     "  - {name: start, kind: list_add, target: L, operand: sb}\n"
+                     "  - {name: start, kind: list_select, target: L, operand: one}\n"
+                     "  - {name: start, kind: var_copy_text, target: sn, operand: t}\n"
+                     "  - {name: L_RBTN, kind: list_get_selected, target: L, operand: t}\n"
+                     "  - {name: L_RBTN, kind: list_count, target: L, operand: n}\n",
+                 "--right-click L",
+                 "right-click L\n",
+                 {{"var", "n"}, {"var", "t"}, {"items", "L"}},
+                 {"2", "none", "[\"a\", \"b\"] selected -1"}},
+        Scenario{"date_label",
+                 "text_vars: [{name: DT, capacity: 16, is_date: 1}]\n"
+                 "controls:\n" +
+                     Control("name: D, kind: label, content: DT", 10),
+                 "",
+                 "",
+                 {{"text", "D"}},
+                 {""}},  // today's date, the same for both
+        Scenario{"menu_label",
+                 "header: {on_open: start}\n"
+                 "text_vars: [{name: t, capacity: 40}]\n"
+                 "menu_items: [{popup: File, text: Go, item_name: mi, action: go, shortcut: "
+                 "\"Ctrl+G\"}]\n"
+                 "actions:\n"
+                 "  - {name: start, kind: menu_get_text, operand: t, text: mi}\n",
+                 "",
+                 "",
+                 {{"var", "t"}},
+                 {"Go\tCtrl+G"}},
+        Scenario{"on_close",
+                 "header: {on_close: bye}\n"
+                 "string_vars: [{name: cap, text: Bye}, {name: txt, text: closing}]\n"
+                 "message_boxes: [{name: farewell, caption_var: cap, text_var: txt}]\n"
+                 "actions:\n"
+                 "  - {name: quit, kind: app_close_app}\n"
+                 "  - {name: bye, kind: app_message_box, target: farewell}\n",
+                 "--no-open --event quit",
+                 "close\n",
+                 {{"box", ""}},
+                 {"message box none \"Bye\" \"closing\""}}),
+    [](const ::testing::TestParamInfo<Scenario>& param) { return std::string(param.param.label); });
+
+}  // namespace
+}  // namespace korset
