@@ -35,14 +35,28 @@ std::optional<std::string> FirstText(Player& p, const ControlRec& c, std::string
   return p.values().scratch;
 }
 
-void GiveFirstContent(Player& p, ControlRec& c) {
+const std::vector<std::string>* ItemFileCache::Lines(Player& p, const std::string& name) {
+  auto it = files_.find(name);
+  if (it == files_.end()) {
+    std::optional<std::vector<std::string>> lines;
+    if (std::optional<std::filesystem::path> file = p.AppFile(name)) lines = ReadItemFile(*file);
+    it = files_.emplace(name, std::move(lines)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+void GiveFirstContent(Player& p, ControlRec& c, ItemFileCache* cache) {
   if (!c.window) return;
   switch (static_cast<ControlKind>(c.kind)) {
     case ControlKind::ListBox:
     case ControlKind::ComboBox:
-      if (!c.content.empty())
-        if (std::optional<std::filesystem::path> file = p.AppFile(c.content))
-          FillItemsFromFile(p, c, *file);
+      if (c.content.empty()) {
+      } else if (cache) {
+        if (const std::vector<std::string>* lines = cache->Lines(p, c.content))
+          FillItems(p, c, *lines);
+      } else if (std::optional<std::filesystem::path> file = p.AppFile(c.content)) {
+        FillItemsFromFile(p, c, *file);
+      }
       if (c.option5) ItemsOf(&c, p.codec()).Select(0);
       break;
     case ControlKind::CheckBox:

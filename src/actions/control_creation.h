@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "actions/player.h"
 
@@ -21,9 +23,22 @@ std::string MakeDateText(int year, int month, int day);
 /// when nothing has that name). Nothing for kinds created without a text.
 std::optional<std::string> FirstText(Player& p, const ControlRec& c, std::string_view today);
 
+/// The item files read while one form is created: lists that name the same
+/// file get its lines from one read (and one resolution of its name).
+class ItemFileCache {
+ public:
+  /// The lines of the item file named `name`, or null when it names no
+  /// file or cannot be read.
+  const std::vector<std::string>* Lines(Player& p, const std::string& name);
+
+ private:
+  std::unordered_map<std::string, std::optional<std::vector<std::string>>> files_;
+};
+
 /// The rest of a new control's first content, given to its window: a list
 /// or combo box gets the lines of its item file and, with option5, its first
 /// item selected; a check box or radio button with option5 starts checked.
-void GiveFirstContent(Player& p, ControlRec& c);
+/// Item files come from `cache` when one is given.
+void GiveFirstContent(Player& p, ControlRec& c, ItemFileCache* cache = nullptr);
 
 }  // namespace korset

@@ -42,12 +42,23 @@ void ErrorOpeningFile(Player& p) {
 
 }  // namespace
 
-void FillItemsFromFile(Player& p, ControlRec& c, const std::filesystem::path& file) {
+std::optional<std::vector<std::string>> ReadItemFile(const std::filesystem::path& file) {
   std::string bytes;
+  if (file.empty() || !ReadWholeFile(file, bytes)) return std::nullopt;
+  return ReadLineList(bytes, kItemFileRules);
+}
+
+void FillItems(Player& p, ControlRec& c, std::vector<std::string> lines) {
   ItemTarget items = ItemsOf(&c, p.codec());
-  if (!items.HasWindow() || file.empty() || !ReadWholeFile(file, bytes)) return;
+  if (!items.HasWindow()) return;
   items.Clear();
-  items.AddAll(ReadLineList(bytes, kItemFileRules));
+  items.AddAll(std::move(lines));
+}
+
+void FillItemsFromFile(Player& p, ControlRec& c, const std::filesystem::path& file) {
+  if (!ItemsOf(&c, p.codec()).HasWindow()) return;
+  if (std::optional<std::vector<std::string>> lines = ReadItemFile(file))
+    FillItems(p, c, std::move(*lines));
 }
 
 void LoadItemFile(Player& p, std::string_view t, std::string_view s) {

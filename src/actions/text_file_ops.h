@@ -5,7 +5,10 @@
 // file names with the open and save dialogs. File names come from values.
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "actions/player.h"
 
@@ -13,6 +16,15 @@ namespace korset {
 
 /// The message shown when an edit file cannot be read or written.
 inline constexpr std::string_view kErrorOpeningFile = "error opening file";
+
+/// The lines of an item file (a list's or combo box's items), or nullopt
+/// when it cannot be read.
+std::optional<std::vector<std::string>> ReadItemFile(const std::filesystem::path& file);
+
+/// Replaces the items of list or combo box `c` with `lines`, all added at
+/// once (a sorted control sorts them). A control of another kind keeps what
+/// it shows.
+void FillItems(Player& p, ControlRec& c, std::vector<std::string> lines);
 
 /// Replaces the items of list or combo box `c` with the lines of a file, all
 /// added at once (a sorted control sorts them); nothing when the file cannot

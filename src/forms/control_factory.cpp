@@ -55,7 +55,7 @@ std::string InitialText(Form& form, const ControlRec& c) {
       .value_or(std::string());
 }
 
-bool CreateControl(Form& form, ControlRec& c) {
+bool CreateControl(Form& form, ControlRec& c, ItemFileCache* item_files) {
   Factory factory = FactoryFor(c.kind);
   ControlBase* control = factory ? factory(form, c) : nullptr;
   if (!control) {
@@ -63,7 +63,7 @@ bool CreateControl(Form& form, ControlRec& c) {
     return false;
   }
   form.AddControl(control);
-  GiveFirstContent(form.context().player(), c);
+  GiveFirstContent(form.context().player(), c, item_files);
   // A browser host places itself and takes no font or tooltip.
   if (c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser)) return true;
   QWidget* w = control->widget();

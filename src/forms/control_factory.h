@@ -6,6 +6,10 @@
 
 #include "appfile/records.h"
 
+namespace korset {
+class ItemFileCache;
+}
+
 namespace korset::ui {
 
 class Form;
@@ -13,7 +17,8 @@ class ControlBase;
 
 /// Creates the window of `c` on `form`; false (after error box 7) when the
 /// kind has no window class.
-bool CreateControl(Form& form, ControlRec& c);
+/// Item files come from `item_files` when given (one read per form).
+bool CreateControl(Form& form, ControlRec& c, ItemFileCache* item_files = nullptr);
 
 /// The first text of a control that shows a value: today's date for a date
 /// field, else the value of its `content`.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "actions/control_creation.h"
 #include "actions/dispatcher.h"
 #include "actions/label_ticks.h"
 #include "appfile/control_kinds.h"
@@ -42,9 +43,10 @@ void Form::set_background(FormBackground background) {
 void Form::CreateFormControls() {
   // Creation may run values and move things about; the walk keeps its own place.
   auto& controls = context_.app().controls;
+  ItemFileCache item_files;
   for (std::size_t i = 0; i < controls.size(); ++i) {
     ControlRec& c = controls[i];
-    if (c.form_name == name_ && !c.window) CreateControl(*this, c);
+    if (c.form_name == name_ && !c.window) CreateControl(*this, c, &item_files);
   }
   if (!marquees_.empty() && !fast_timer_.isActive()) fast_timer_.start(kFastTimerMs);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/control_creation.h"
 #include "actions/dispatcher.h"
 #include "appfile/control_kinds.h"
 #include "engine/file_size_limit.h"
@@ -99,6 +100,21 @@ TEST_F(TextFileOpsTest, LoadingASortedListSortsTheLines) {
   FindByName(p.app().controls, "LIST")->option4 = 1;
   LoadItemFile(p, "LIST", "FILE");
   EXPECT_EQ(list->items, (Items{"Apple", "fig", "pear"}));
+}
+
+TEST_F(TextFileOpsTest, AFormsListsSharingAnItemFileGetItFromOneRead) {
+  t.Write("items.txt", "b\na\n");
+  Player& p = Start();
+  for (const char* name : {"LIST", "COMBO"})
+    FindByName(p.app().controls, name)->content = "items.txt";
+  FindByName(p.app().controls, "COMBO")->option4 = 1;  // sorted
+  ItemFileCache files;
+  GiveFirstContent(p, *FindByName(p.app().controls, "LIST"), &files);
+  std::filesystem::remove(t.File("items.txt"));  // a second read would find nothing
+  GiveFirstContent(p, *FindByName(p.app().controls, "COMBO"), &files);
+  EXPECT_EQ(list->items, (Items{"b", "a"}));
+  EXPECT_EQ(combo->items, (Items{"a", "b"}));
+  EXPECT_EQ(files.Lines(p, "missing.txt"), nullptr);
 }
 
 TEST_F(TextFileOpsTest, ItemFilesAreNamedInsideTheApplicationDirectory) {
