@@ -14,6 +14,7 @@
 #include "appfile/app_file.h"
 #include "appfile/startup_settings.h"
 #include "forms/form.h"
+#include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "shell/script_runner.h"
@@ -68,7 +69,13 @@ int RunPlayer(const Options& options) {
   SubstituteFonts();
 
   Shell shell(options);
-  QtHost host(shell);
+  std::unique_ptr<HeadlessHost> headless_host;
+  std::unique_ptr<QtHost> qt_host;
+  if (options.headless)
+    headless_host = std::make_unique<HeadlessHost>(shell);
+  else
+    qt_host = std::make_unique<QtHost>(shell);
+  QtHost& host = headless_host ? *headless_host : *qt_host;
 
   // The settings file names the application file; failing either is
   // error 2, and the player ends.
@@ -97,7 +104,7 @@ int RunPlayer(const Options& options) {
 
     std::unique_ptr<ScriptRunner> script;
     if (options.script) {
-      script = std::make_unique<ScriptRunner>(shell, window, *options.script);
+      script = std::make_unique<ScriptRunner>(shell, window, *options.script, headless_host.get());
       QTimer::singleShot(0, script.get(), [&] { status = script->Run(); });
     }
     QObject::connect(&qapp, &QApplication::lastWindowClosed, &qapp, &QApplication::quit);

@@ -13,6 +13,7 @@
 #include "appfile/named_values.h"
 #include "controls/control_base.h"
 #include "forms/form.h"
+#include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "shell/settle.h"
@@ -27,8 +28,9 @@ QPoint Centre(QWidget* w) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Shell& shell, MainWindow& window, std::filesystem::path script)
-    : shell_(shell), window_(window), script_(std::move(script)) {}
+ScriptRunner::ScriptRunner(Shell& shell, MainWindow& window, std::filesystem::path script,
+                           HeadlessHost* headless)
+    : shell_(shell), window_(window), script_(std::move(script)), headless_(headless) {}
 
 std::optional<QStringList> ScriptRunner::SplitLine(const QString& line) {
   QStringList words;
@@ -177,12 +179,12 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     while (t.elapsed() < w[1].toInt()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   } else if (cmd == "answer") {
     if (!need(1)) return false;
-    if (w[1] == "cancel")
-      shell_.file_answers().push_back(std::nullopt);
-    else if (w[1] == "file" && need(2))
-      shell_.file_answers().push_back(w[2]);
-    else
+    std::optional<QString> answer;
+    if (w[1] == "file" && need(2))
+      answer = w[2];
+    else if (w[1] != "cancel")
       return Fail("answer takes: file PATH, or cancel"), false;
+    if (headless_) headless_->AnswerFileDialog(answer);
   } else if (cmd == "print" || cmd == "expect") {
     if (!need(1)) return false;
     const QString what = w[1];
