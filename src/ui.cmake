@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The Qt front end and the player executable.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set(CMAKE_AUTOMOC OFF)
 
 add_library(korset_ui STATIC
@@ -34,6 +34,8 @@ add_library(korset_ui STATIC
   shell/player_app.cpp
   shell/headless_host.cpp
   shell/qt_host.cpp
+  shell/script_input.cpp
+  shell/script_keys.cpp
   shell/script_runner.cpp
   forms/form_context.cpp
   shell/shell.cpp
@@ -41,7 +43,9 @@ add_library(korset_ui STATIC
   sound/load_sound_player.cpp
 )
 target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets Qt6::Test PRIVATE korset_warnings)
+# Scripts give their input through the window-system interface (qpa), as
+# a keyboard and a mouse would: the private part of Qt Gui, not Qt Test.
+target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets PRIVATE Qt6::GuiPrivate korset_warnings)
 
 # Sounds play through a module loaded on the first sound (see
 # sound/sound_player.h): the player itself never links the multimedia

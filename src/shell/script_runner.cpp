@@ -3,11 +3,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
-#include <QKeySequence>
-#include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 
 #include "appfile/named_values.h"
@@ -135,23 +134,23 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     ControlBase* c = Window(w[1]);
     if (!c) return false;
     QWidget* widget = c->widget();
-    QTest::mouseMove(widget, Centre(widget));
-    if (cmd == "click") QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
-    if (cmd == "right-click")
-      QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, Centre(widget));
-    if (cmd == "double-click") {
-      QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
-      QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
-    }
+    const bool done = cmd == "hover"         ? input_.Move(widget, Centre(widget))
+                      : cmd == "right-click" ? input_.Click(widget, Centre(widget), Qt::RightButton)
+                                             : input_.Click(widget, Centre(widget), Qt::LeftButton,
+                                                            cmd == "double-click");
+    if (!done) return Fail("control " + w[1] + " is in no window on screen"), false;
   } else if (cmd == "type") {
     if (!need(2)) return false;
     ControlBase* c = Window(w[1]);
     if (!c) return false;
     c->widget()->setFocus();
-    QTest::keyClicks(c->widget(), w[2]);
+    for (QChar ch : w[2])
+      if (!input_.Key(c->widget(), KeyOfCharacter(ch)))
+        return Fail("control " + w[1] + " is in no window on screen"), false;
   } else if (cmd == "key") {
     if (!need(1)) return false;
-    QKeySequence seq(w.size() > 2 ? w[2] : w[1]);
+    std::optional<ScriptKey> key = ParseScriptKey(w.last());
+    if (!key) return Fail("unknown key '" + w.last() + "'"), false;
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window_;
     if (w.size() > 2) {
       ControlBase* c = Window(w[1]);
@@ -159,9 +158,7 @@ bool ScriptRunner::RunLine(const QStringList& w) {
       c->widget()->setFocus();
       target = c->widget();
     }
-    if (seq.isEmpty()) return Fail("unknown key " + w.last()), false;
-    QKeyCombination k = seq[0];
-    QTest::keyClick(target, k.key(), k.keyboardModifiers());
+    if (!input_.Key(target, *key)) return Fail("no window on screen takes the key"), false;
   } else if (cmd == "menu") {
     if (!need(1)) return false;
     QAction* a = window_.menus()->ActionNamed(w[1]);
@@ -174,9 +171,13 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     c->Select(w[2].toInt());
   } else if (cmd == "wait") {
     if (!need(1)) return false;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < w[1].toInt()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    bool ok = false;
+    const int ms = w[1].toInt(&ok);
+    if (!ok || ms < 0) return Fail("wait takes milliseconds, not " + w[1]), false;
+    // The event loop sleeps until a timer or an event is due.
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
   } else if (cmd == "answer") {
     if (!need(1)) return false;
     std::optional<QString> answer;

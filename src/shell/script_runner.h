@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "shell/script_input.h"
+
 namespace korset {
 struct ControlRec;
 }
@@ -52,6 +54,7 @@ class ScriptRunner : public QObject {
   MainWindow& window_;
   std::filesystem::path script_;
   HeadlessHost* headless_;
+  ScriptInput input_;
   int line_number_ = 0;
   bool expectation_failed_ = false;
   bool broken_ = false;
