@@ -69,13 +69,18 @@ int RunPlayer(const Options& options) {
   SubstituteFonts();
 
   Shell shell(options);
-  std::unique_ptr<HeadlessHost> headless_host;
-  std::unique_ptr<QtHost> qt_host;
-  if (options.headless)
-    headless_host = std::make_unique<HeadlessHost>(shell);
-  else
-    qt_host = std::make_unique<QtHost>(shell);
-  QtHost& host = headless_host ? *headless_host : *qt_host;
+  // A headless run logs what would block or reach outside it; its script
+  // answers the file dialogs.
+  HeadlessHost* headless = nullptr;
+  std::unique_ptr<QtHost> host_owner;
+  if (options.headless) {
+    auto h = std::make_unique<HeadlessHost>(shell);
+    headless = h.get();
+    host_owner = std::move(h);
+  } else {
+    host_owner = std::make_unique<QtHost>(shell);
+  }
+  QtHost& host = *host_owner;
 
   // The settings file names the application file; failing either is
   // error 2, and the player ends.
@@ -104,7 +109,7 @@ int RunPlayer(const Options& options) {
 
     std::unique_ptr<ScriptRunner> script;
     if (options.script) {
-      script = std::make_unique<ScriptRunner>(shell, window, *options.script, headless_host.get());
+      script = std::make_unique<ScriptRunner>(shell, window, *options.script, headless);
       QTimer::singleShot(0, script.get(), [&] { status = script->Run(); });
     }
     QObject::connect(&qapp, &QApplication::lastWindowClosed, &qapp, &QApplication::quit);
