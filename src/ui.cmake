@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The Qt front end and the player executable.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set(CMAKE_AUTOMOC OFF)
 
 add_library(korset_ui STATIC
@@ -35,21 +35,37 @@ add_library(korset_ui STATIC
   shell/main_window.cpp
   shell/menu_bar.cpp
   shell/player_app.cpp
+  shell/headless_host.cpp
   shell/qt_host.cpp
+  shell/script_input.cpp
+  shell/script_keys.cpp
   shell/script_runner.cpp
   forms/form_context.cpp
   shell/shell.cpp
   shell/size_grip.cpp
+  sound/load_sound_player.cpp
 )
 target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets Qt6::Test PRIVATE korset_warnings)
+# Scripts give their input through the window-system interface (qpa), as
+# a keyboard and a mouse would: the private part of Qt Gui, not Qt Test.
+target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets PRIVATE Qt6::GuiPrivate korset_warnings)
 
+# Sounds play through a module loaded on the first sound (see
+# sound/sound_player.h): the player itself never links the multimedia
+# libraries. Built beside the player, installed in lib/korset.
 if(KORSET_WITH_MULTIMEDIA)
   find_package(Qt6 REQUIRED COMPONENTS Multimedia)
-  target_link_libraries(korset_ui PUBLIC Qt6::Multimedia)
-  target_compile_definitions(korset_ui PUBLIC KORSET_WITH_MULTIMEDIA)
+  add_library(korset_sound MODULE sound/sound_effect_player.cpp)
+  target_include_directories(korset_sound PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(korset_sound PRIVATE Qt6::Multimedia korset_warnings)
+  set_target_properties(korset_sound PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
+  install(TARGETS korset_sound LIBRARY DESTINATION lib/korset)
 endif()
 
 add_executable(korset shell/main.cpp)
 target_link_libraries(korset PRIVATE korset_ui korset_warnings)
 target_compile_definitions(korset PRIVATE KORSET_VERSION="${PROJECT_VERSION}")
+if(TARGET korset_sound)
+  add_dependencies(korset korset_sound)
+endif()
+install(TARGETS korset RUNTIME DESTINATION bin)

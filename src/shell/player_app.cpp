@@ -14,6 +14,7 @@
 #include "appfile/app_file.h"
 #include "appfile/startup_settings.h"
 #include "forms/form.h"
+#include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 #include "shell/script_runner.h"
@@ -68,7 +69,18 @@ int RunPlayer(const Options& options) {
   SubstituteFonts();
 
   Shell shell(options);
-  QtHost host(shell);
+  // A headless run logs what would block or reach outside it; its script
+  // answers the file dialogs.
+  HeadlessHost* headless = nullptr;
+  std::unique_ptr<QtHost> host_owner;
+  if (options.headless) {
+    auto h = std::make_unique<HeadlessHost>(shell);
+    headless = h.get();
+    host_owner = std::move(h);
+  } else {
+    host_owner = std::make_unique<QtHost>(shell);
+  }
+  QtHost& host = *host_owner;
 
   // The settings file names the application file; failing either is
   // error 2, and the player ends.
@@ -97,7 +109,7 @@ int RunPlayer(const Options& options) {
 
     std::unique_ptr<ScriptRunner> script;
     if (options.script) {
-      script = std::make_unique<ScriptRunner>(shell, window, *options.script);
+      script = std::make_unique<ScriptRunner>(shell, window, *options.script, headless);
       QTimer::singleShot(0, script.get(), [&] { status = script->Run(); });
     }
     QObject::connect(&qapp, &QApplication::lastWindowClosed, &qapp, &QApplication::quit);

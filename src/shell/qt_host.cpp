@@ -6,9 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
-#ifdef KORSET_WITH_MULTIMEDIA
-#include <QSoundEffect>
-#endif
+#include <cstdio>
 
 #include "appfile/records.h"
 #include "forms/form.h"
@@ -16,25 +14,10 @@
 #include "platform/string_table.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "sound/sound_player.h"
 
 namespace korset::ui {
 namespace {
-
-const char* IconName(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Information:
-      return "information";
-    case MessageIcon::Question:
-      return "question";
-    case MessageIcon::Exclamation:
-      return "exclamation";
-    case MessageIcon::Error:
-      return "error";
-    case MessageIcon::None:
-      break;
-  }
-  return "none";
-}
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
   switch (icon) {
@@ -71,10 +54,6 @@ QString QtHost::Quote(std::string_view bytes) const {
 
 void QtHost::ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                             MessageIcon icon) {
-  if (shell_.headless()) {
-    shell_.Log(QString("message box %1 %2 %3").arg(IconName(icon), Quote(caption), Quote(text)));
-    return;
-  }
   QWidget* parent = OwnerWindow(owner);
   QMessageBox box(QtIcon(icon), shell_.Text(caption), shell_.Text(text), QMessageBox::Ok, parent);
   box.exec();  // a nested loop: timers and posted names go on running
@@ -92,14 +71,19 @@ void QtHost::InvalidateFocusWindow() {
   if (QWidget* w = QApplication::focusWidget()) w->update();
 }
 
+void QtHost::Note(const QString& line) {
+  std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+  std::fflush(stdout);
+}
+
 // Dialogs and windows open with the forms that hold them; until those are
-// built, a headless run says what was asked.
+// built, the run says what was asked.
 void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
-  shell_.Log("open dialog " + shell_.Text(dialog.name));
+  Note("open dialog " + shell_.Text(dialog.name));
 }
 
 void QtHost::CloseDialog(const DialogRec& dialog) {
-  shell_.Log("close dialog " + shell_.Text(dialog.name));
+  Note("close dialog " + shell_.Text(dialog.name));
   // The dialog's form goes once the event that closed it is over; the main
   // window's form is never closed this way, whatever a dialog is called.
   Form* form = shell_.OpenFormNamed(dialog.name);
@@ -148,31 +132,21 @@ void QtHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
 }
 
 void QtHost::PlayWave(const std::filesystem::path& file, bool loop) {
-  if (shell_.headless()) {
-    shell_.Log(QString("play wave %1%2")
-                   .arg(QString::fromStdString(file.filename().string()), loop ? " loop" : ""));
-    return;
+  // The sound module is loaded when it is first needed, so that a run
+  // without sounds never loads the multimedia libraries; without the
+  // module the application plays silently.
+  if (!sound_tried_) {
+    sound_tried_ = true;
+    sound_ = LoadSoundPlayer(SoundModuleDirs());
   }
-#ifdef KORSET_WITH_MULTIMEDIA
-  // One sound at a time: a new one replaces the one playing.
-  sound_ = std::make_unique<QSoundEffect>();
-  sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  sound_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-  sound_->play();
-#endif
+  if (sound_) sound_->Play(QString::fromStdString(file.string()), loop);
 }
 
 void QtHost::StopSound() {
-#ifdef KORSET_WITH_MULTIMEDIA
-  if (sound_) sound_->stop();
-#endif
+  if (sound_) sound_->Stop();
 }
 
 void QtHost::RunProgram(std::string_view command_line) {
-  if (shell_.headless()) {  // a test run starts nothing
-    shell_.Log("run program " + Quote(command_line));
-    return;
-  }
   QStringList args = QProcess::splitCommand(shell_.Text(command_line));
   if (args.isEmpty()) return;
   QString program = args.takeFirst();
@@ -184,18 +158,6 @@ std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owne
                                               std::string_view filter_description,
                                               std::string_view filter_pattern,
                                               std::string_view initial_name) {
-  const char* what = kind == FileDialog::Open ? "open file dialog" : "save file dialog";
-  if (shell_.headless()) {
-    std::optional<QString> answer;
-    if (!shell_.file_answers().empty()) {
-      answer = shell_.file_answers().front();
-      shell_.file_answers().pop_front();
-    }
-    shell_.Log(QString("%1 %2 -> %3")
-                   .arg(what, Quote(title), answer ? '"' + *answer + '"' : QString("cancelled")));
-    if (!answer) return std::nullopt;
-    return answer->toStdString();
-  }
   QWidget* parent = OwnerWindow(owner);
   QString filter =
       shell_.Text(filter_description).trimmed() + " (" + shell_.Text(filter_pattern) + ")";
@@ -210,16 +172,17 @@ std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owne
 }
 
 void QtHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
-  shell_.Log(QString("rich text %1 %2")
-                 .arg(shell_.Text(control.name), QString::fromStdString(file.filename().string())));
+  Note(QString("rich text %1 %2")
+           .arg(shell_.Text(control.name), QString::fromStdString(file.filename().string())));
 }
 
+// No print target yet: the run says what would be printed.
 void QtHost::Print(const ControlRec& control, PrintSource) {
-  shell_.Log("print " + shell_.Text(control.name));
+  Note("print " + shell_.Text(control.name));
 }
 
 void QtHost::Browse(const ControlRec& control, BrowserCommand, std::string_view) {
-  shell_.Log("browse " + shell_.Text(control.name));
+  Note("browse " + shell_.Text(control.name));
 }
 
 }  // namespace korset::ui

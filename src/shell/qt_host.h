@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The engine's Host on Qt. In a headless run nothing blocks: boxes and
-// dialogs are logged and answered from the script.
+// The engine's Host on Qt: real boxes, file dialogs, sounds and programs.
+// HeadlessHost derives from it and replaces only those answers.
 
+#include <QString>
 #include <memory>
 
 #include "platform/host.h"
 #include "shell/shell.h"
 
-class QSoundEffect;
-
 namespace korset::ui {
+
+class SoundPlayer;
 
 class QtHost : public Host {
  public:
@@ -44,15 +45,20 @@ class QtHost : public Host {
   void Print(const ControlRec& control, PrintSource source) override;
   void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) override;
 
- private:
+ protected:
+  /// What the front end does not build yet (dialog windows, rich text,
+  /// printing, browsing) says what was asked on this line.
+  virtual void Note(const QString& line);
+  /// Bytes of the application as a quoted, escaped line of text.
   QString Quote(std::string_view bytes) const;
   /// The top-level window of `owner`, else the main window.
   QWidget* OwnerWindow(WindowHandle owner) const;
+  Shell& shell() const { return shell_; }
 
+ private:
   Shell& shell_;
-#ifdef KORSET_WITH_MULTIMEDIA
-  std::unique_ptr<QSoundEffect> sound_;
-#endif
+  std::unique_ptr<SoundPlayer> sound_;  // loaded with the first sound
+  bool sound_tried_ = false;
 };
 
 }  // namespace korset::ui

@@ -3,16 +3,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
-#include <QKeySequence>
-#include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 
 #include "appfile/named_values.h"
 #include "controls/control_base.h"
 #include "forms/form.h"
+#include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "shell/settle.h"
@@ -27,8 +27,9 @@ QPoint Centre(QWidget* w) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Shell& shell, MainWindow& window, std::filesystem::path script)
-    : shell_(shell), window_(window), script_(std::move(script)) {}
+ScriptRunner::ScriptRunner(Shell& shell, MainWindow& window, std::filesystem::path script,
+                           HeadlessHost* headless)
+    : shell_(shell), window_(window), script_(std::move(script)), headless_(headless) {}
 
 std::optional<QStringList> ScriptRunner::SplitLine(const QString& line) {
   QStringList words;
@@ -123,9 +124,10 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     Fail(cmd + " needs " + QString::number(n) + " argument" + (n == 1 ? "" : "s"));
     return false;
   };
+  // Printing a value reads it as a display does: what the application sees
+  // stays as it was.
   auto value_of = [&](const QString& name) {
-    GetValue(shell_.player(), shell_.Bytes(name));
-    return shell_.Text(shell_.player().values().scratch);
+    return shell_.Text(DisplayText(shell_.app(), shell_.Bytes(name)));
   };
 
   if (cmd == "click" || cmd == "right-click" || cmd == "double-click" || cmd == "hover") {
@@ -133,23 +135,28 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     ControlBase* c = Window(w[1]);
     if (!c) return false;
     QWidget* widget = c->widget();
-    QTest::mouseMove(widget, Centre(widget));
-    if (cmd == "click") QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
-    if (cmd == "right-click")
-      QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, Centre(widget));
-    if (cmd == "double-click") {
-      QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
-      QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, Centre(widget));
-    }
+    // The pointer goes where a user's could: into the window, not past its edge.
+    QWidget* top = widget->window();
+    if (!top->rect().contains(widget->mapTo(top, Centre(widget))))
+      return Fail("control " + w[1] + " lies outside its window, where the pointer cannot go"),
+             false;
+    const bool done = cmd == "hover"         ? input_.Move(widget, Centre(widget))
+                      : cmd == "right-click" ? input_.Click(widget, Centre(widget), Qt::RightButton)
+                                             : input_.Click(widget, Centre(widget), Qt::LeftButton,
+                                                            cmd == "double-click");
+    if (!done) return Fail("control " + w[1] + " is in no window on screen"), false;
   } else if (cmd == "type") {
     if (!need(2)) return false;
     ControlBase* c = Window(w[1]);
     if (!c) return false;
     c->widget()->setFocus();
-    QTest::keyClicks(c->widget(), w[2]);
+    for (QChar ch : w[2])
+      if (!input_.Key(c->widget(), KeyOfCharacter(ch)))
+        return Fail("control " + w[1] + " is in no window on screen"), false;
   } else if (cmd == "key") {
     if (!need(1)) return false;
-    QKeySequence seq(w.size() > 2 ? w[2] : w[1]);
+    std::optional<ScriptKey> key = ParseScriptKey(w.last());
+    if (!key) return Fail("unknown key '" + w.last() + "'"), false;
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window_;
     if (w.size() > 2) {
       ControlBase* c = Window(w[1]);
@@ -157,9 +164,7 @@ bool ScriptRunner::RunLine(const QStringList& w) {
       c->widget()->setFocus();
       target = c->widget();
     }
-    if (seq.isEmpty()) return Fail("unknown key " + w.last()), false;
-    QKeyCombination k = seq[0];
-    QTest::keyClick(target, k.key(), k.keyboardModifiers());
+    if (!input_.Key(target, *key)) return Fail("no window on screen takes the key"), false;
   } else if (cmd == "menu") {
     if (!need(1)) return false;
     QAction* a = window_.menus()->ActionNamed(w[1]);
@@ -172,17 +177,21 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     c->Select(w[2].toInt());
   } else if (cmd == "wait") {
     if (!need(1)) return false;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < w[1].toInt()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    bool ok = false;
+    const int ms = w[1].toInt(&ok);
+    if (!ok || ms < 0) return Fail("wait takes milliseconds, not " + w[1]), false;
+    // The event loop sleeps until a timer or an event is due.
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
   } else if (cmd == "answer") {
     if (!need(1)) return false;
-    if (w[1] == "cancel")
-      shell_.file_answers().push_back(std::nullopt);
-    else if (w[1] == "file" && need(2))
-      shell_.file_answers().push_back(w[2]);
-    else
+    std::optional<QString> answer;
+    if (w[1] == "file" && need(2))
+      answer = w[2];
+    else if (w[1] != "cancel")
       return Fail("answer takes: file PATH, or cancel"), false;
+    if (headless_) headless_->AnswerFileDialog(answer);
   } else if (cmd == "print" || cmd == "expect") {
     if (!need(1)) return false;
     const QString what = w[1];

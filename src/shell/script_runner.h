@@ -11,19 +11,25 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "shell/script_input.h"
+
 namespace korset {
 struct ControlRec;
 }
 
 namespace korset::ui {
 
+class HeadlessHost;
 class MainWindow;
 class Shell;
 class ControlBase;
 
 class ScriptRunner : public QObject {
  public:
-  ScriptRunner(Shell& shell, MainWindow& window, std::filesystem::path script);
+  /// `headless` takes the answers of file dialogs; a run with real
+  /// dialogs has none and leaves them to the user.
+  ScriptRunner(Shell& shell, MainWindow& window, std::filesystem::path script,
+               HeadlessHost* headless);
 
   /// Runs the whole script, then closes the application. Returns 0 when
   /// every expectation held, 1 when one failed, 2 when the script could not
@@ -47,6 +53,8 @@ class ScriptRunner : public QObject {
   Shell& shell_;
   MainWindow& window_;
   std::filesystem::path script_;
+  HeadlessHost* headless_;
+  ScriptInput input_;
   int line_number_ = 0;
   bool expectation_failed_ = false;
   bool broken_ = false;

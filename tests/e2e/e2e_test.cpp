@@ -7,9 +7,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegularExpression>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -99,6 +101,96 @@ actions:
   Played r = Play("menu go_item\nprint title\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "message box question \"Note\" \"Hello there\"\ntitle = Boxes\n");
+}
+
+TEST_F(EndToEnd, KeysAreNamedAcceleratorsRunMenuItemsAndThePointerShowsHints) {
+  Build(R"(
+header: {title: Keys, width: 300, height: 200}
+menu_items:
+  - {popup: File, text: Add, item_name: add_item, action: add, key: 0x45, ctrl: 1, shortcut: "Ctrl+E"}
+  - {popup: File, text: Add more, item_name: more_item, action: add, key: 0x71, alt: 1, shift: 1, shortcut: "Alt+Shift+F2"}
+int_vars: [{name: n}, {name: one, value: 1}]
+text_vars:
+  - {name: hint_text, capacity: 80, is_hint: 1}
+  - {name: tip, capacity: 80, text: "Adds one"}
+controls:
+  - {name: status, form_name: MAIN_WINDOW, kind: label, content: hint_text, visible: 1, x: 0, y: 150, width: 300, height: 20}
+  - {name: add_btn, form_name: MAIN_WINDOW, kind: push_button, visible: 1, x: 10, y: 10, width: 100, height: 30, hint_name: tip}
+actions:
+  - {name: add, kind: var_add, target: one, operand: n}
+)");
+  // Accelerators reach their menu items from wherever the focus is; names
+  // take their modifiers in any order and case.
+  Played r = Play(
+      "key Ctrl+E\nexpect var n 1\nkey ctrl+e\nexpect var n 2\nkey Shift+Alt+F2\n"
+      "expect var n 3\nkey add_btn PgDown\nexpect var n 3\n"
+      "expect text status \"\"\nhover add_btn\nexpect text status \"Adds one\"\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+
+  // A name outside the table is a script error, not a key of some kind.
+  r = Play("key Ctrl+E\nkey PageDown\nkey Ctrl+E\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("test.script:2: unknown key 'PageDown'"), std::string::npos) << r.err;
+}
+
+TEST_F(EndToEnd, ThePointerGoesOnlyWhereAUsersCould) {
+  // A button past the window's edge cannot be clicked: the script says so.
+  Build(R"(
+header: {title: Edge, width: 200, height: 150}
+controls:
+  - {name: far, form_name: MAIN_WINDOW, kind: push_button, visible: 1, x: 400, y: 10, width: 100, height: 30}
+)");
+  Played r = Play("click far\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("test.script:1: control far lies outside its window"), std::string::npos)
+      << r.err;
+}
+
+TEST_F(EndToEnd, FileDialogsTakeTheScriptsAnswersAndCancelWithoutOne) {
+  Build(R"(
+header: {title: Files, width: 200, height: 150}
+menu_items:
+  - {popup: File, text: Open, item_name: open_item, action: open}
+int_vars: [{name: chosen, value: 7}]
+text_vars: [{name: path, capacity: 200}]
+actions:
+  - {name: open, kind: app_choose_open_file, target: path, operand: chosen}
+)");
+  const std::string file = Path("picked.txt");
+  Played r = Play("answer file " + file +
+                  "\nmenu open_item\nexpect var chosen 1\nprint var path\n"
+                  "answer cancel\nmenu open_item\nexpect var chosen 0\n"
+                  "menu open_item\nexpect var chosen 0\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::vector<std::string> got;
+  for (std::string line; std::getline(lines, line);) got.push_back(line);
+  ASSERT_EQ(got.size(), 4u) << r.out;
+  EXPECT_TRUE(got[0].starts_with("open file dialog \"")) << got[0];
+  EXPECT_TRUE(got[0].ends_with("\" -> \"" + file + "\"")) << got[0];
+  EXPECT_EQ(got[1], "var path = " + file);
+  EXPECT_TRUE(got[2].ends_with(" -> cancelled")) << got[2];
+  EXPECT_TRUE(got[3].ends_with(" -> cancelled")) << got[3];  // no answer left
+}
+
+TEST_F(EndToEnd, WaitLetsTimersRun) {
+  Build(R"(
+header: {title: Clock, width: 200, height: 150}
+text_vars: [{name: now, capacity: 16, is_time: 1}]
+controls:
+  - {name: clock, form_name: MAIN_WINDOW, kind: label, content: now, visible: 1, x: 10, y: 10, width: 150, height: 20}
+)");
+  // The clock shows the time from its first tick, a second after the start.
+  Played r = Play("expect text clock \"\"\nwait 1500\nprint text clock\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(QRegularExpression("^text clock = \\d\\d:\\d\\d:\\d\\d [AP]M\n$")
+                  .match(QString::fromStdString(r.out))
+                  .hasMatch())
+      << r.out;
+
+  r = Play("wait soon\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(":1: wait takes milliseconds, not soon"), std::string::npos) << r.err;
 }
 
 TEST_F(EndToEnd, StartFailuresShowErrorTwo) {

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     Scenarios, FrontEndsAgree,
     ::testing::Values(
         Scenario{"sorted_list",
-                 "header: {on_open: start}\n"
+                 "header: {on_open: start, width: 400, height: 300}\n"
                  "string_vars: [{name: sb, text: b}, {name: sa, text: a}, {name: sB, text: B}]\n"
                  "controls:\n" +
                      Control("name: L, kind: list_box, option4: 1, height: 80", 10) +
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"items", "L"}},
                  {"[\"a\", \"b\", \"B\"] selected -1"}},
         Scenario{"count_on_a_label",
-                 "header: {on_open: start}\n"
+                 "header: {on_open: start, width: 400, height: 300}\n"
                  "int_vars: [{name: n, value: 7}]\n"
                  "controls:\n" +
                      Control("name: LBL, kind: label", 10) +
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"0"}},
         Scenario{
             "radio_group",
-            "header: {on_open: start}\n"
+            "header: {on_open: start, width: 400, height: 300}\n"
             "int_vars: [{name: r1}, {name: r2}]\n"
             "menu_items: [{popup: File, text: Read, item_name: mi_read, action: read}]\n"
             "controls:\n" +
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"var", "r1"}, {"var", "r2"}},
             {"0", "1"}},
         Scenario{"right_button",
-                 "header: {on_open: start}\n"
+                 "header: {on_open: start, width: 400, height: 300}\n"
                  "string_vars: [{name: sa, text: a}, {name: sb, text: b}, {name: sn, text: none}]\n"
                  "text_vars: [{name: t, capacity: 20}]\n"
                  "int_vars: [{name: n, value: -1}, {name: one, value: 1}]\n"
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"text", "D"}},
                  {""}},  // today's date, the same for both
         Scenario{"menu_label",
-                 "header: {on_open: start}\n"
+                 "header: {on_open: start, width: 400, height: 300}\n"
                  "text_vars: [{name: t, capacity: 40}]\n"
                  "menu_items: [{popup: File, text: Go, item_name: mi, action: go, shortcut: "
                  "\"Ctrl+G\"}]\n"

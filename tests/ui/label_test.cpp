@@ -306,7 +306,7 @@ TEST(Label, ClickRaisesItsNameAfterItsOwnStateChange) {
   ControlRec& c = Rec(p, "L");
   // What the label's record says when the name runs.
   std::vector<int> pressed_when_run;
-  p.shell().set_log([&](const QString& line) {
+  p.host().set_log([&](const QString& line) {
     if (line.startsWith("message box")) pressed_when_run.push_back(c.pressed);
     p.log() << line;
   });

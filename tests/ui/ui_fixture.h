@@ -12,8 +12,8 @@
 
 #include "actions/player.h"
 #include "forms/form.h"
+#include "shell/headless_host.h"
 #include "shell/main_window.h"
-#include "shell/qt_host.h"
 #include "shell/settle.h"
 #include "shell/shell.h"
 #include "support/temp_dir.h"
@@ -31,8 +31,7 @@ class RunningPlayer {
     options_.app_dir = dir;
     options_.headless = true;
     shell_ = std::make_unique<Shell>(options_);
-    shell_->set_log([this](const QString& line) { log_ << line; });
-    host_ = std::make_unique<QtHost>(*shell_);
+    host_ = std::make_unique<HeadlessHost>(*shell_, [this](const QString& line) { log_ << line; });
     player_ = std::make_unique<Player>(std::move(app), dir, *host_, options_.codec);
     shell_->set_player(player_.get());
     window_ = std::make_unique<MainWindow>(*shell_);
@@ -47,6 +46,7 @@ class RunningPlayer {
   Player& player() { return *player_; }
   Application& app() { return player_->app(); }
   Shell& shell() { return *shell_; }
+  HeadlessHost& host() { return *host_; }
   MainWindow& window() { return *window_; }
   Form& main_form() { return *window_->main_child(); }
   QStringList& log() { return log_; }
@@ -62,7 +62,7 @@ class RunningPlayer {
   std::unique_ptr<korset::testing::TempDir> temp_;
   Options options_;
   std::unique_ptr<Shell> shell_;
-  std::unique_ptr<QtHost> host_;
+  std::unique_ptr<HeadlessHost> host_;
   std::unique_ptr<Player> player_;
   std::unique_ptr<MainWindow> window_;
   QStringList log_;

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "shell/script_input.h"
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QWidget>
+
+namespace korset::ui {
+namespace {
+
+using Sync = QWindowSystemInterface::SynchronousDelivery;
+
+QWindow* WindowOf(QWidget* widget) {
+  return widget ? widget->window()->windowHandle() : nullptr;
+}
+
+}  // namespace
+
+bool ScriptInput::Mouse(QWidget* widget, QPoint pos, Qt::MouseButtons state, Qt::MouseButton button,
+                        QEvent::Type type) {
+  QWindow* window = WindowOf(widget);
+  if (!window) return false;
+  const QPointF local = widget->mapTo(widget->window(), pos);
+  const QPointF global = widget->mapToGlobal(pos);
+  if (entered_ != window) {
+    if (entered_) QWindowSystemInterface::handleLeaveEvent<Sync>(entered_);
+    QWindowSystemInterface::handleEnterEvent<Sync>(window, local, global);
+    entered_ = window;
+  }
+  QWindowSystemInterface::handleMouseEvent<Sync>(window, Tick(), local, global, state, button, type,
+                                                 Qt::NoModifier);
+  return true;
+}
+
+bool ScriptInput::Move(QWidget* widget, QPoint pos) {
+  return Mouse(widget, pos, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+}
+
+bool ScriptInput::Click(QWidget* widget, QPoint pos, Qt::MouseButton button, bool twice) {
+  // The pointer is taken there first, as a hand would.
+  if (!Move(widget, pos)) return false;
+  // The widget may be gone after a press or a release (a click that
+  // closes its form): what is left of the click then goes nowhere.
+  QPointer<QWidget> alive(widget);
+  for (int i = 0; i < (twice ? 2 : 1) && alive; ++i) {
+    Mouse(widget, pos, button, button, QEvent::MouseButtonPress);
+    if (alive) Mouse(widget, pos, Qt::NoButton, button, QEvent::MouseButtonRelease);
+  }
+  // The next press is a click of its own, not the end of a double click.
+  Tick(static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1);
+  return true;
+}
+
+bool ScriptInput::Key(QWidget* widget, const ScriptKey& key) {
+  QPointer<QWindow> window = WindowOf(widget);
+  if (!window) return false;
+  QWindowSystemInterface::handleKeyEvent<Sync>(window, Tick(), QEvent::KeyPress, key.key,
+                                               key.modifiers, key.text);
+  // The press may have closed the window.
+  if (window)
+    QWindowSystemInterface::handleKeyEvent<Sync>(window, Tick(), QEvent::KeyRelease, key.key,
+                                                 key.modifiers, key.text);
+  return true;
+}
+
+}  // namespace korset::ui
