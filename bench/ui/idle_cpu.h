@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Measuring what an idle window costs: the process CPU time (user and
+// system, from getrusage) over some seconds of the event loop, with the
+// paint events delivered meanwhile, printed as one line.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace korset::bench {
+
+inline double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+inline void RunLoopFor(double seconds) {
+  QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] { QCoreApplication::quit(); });
+  QApplication::exec();
+}
+
+/// The seconds to measure from the first argument (default 5).
+inline double SecondsArg(int argc, char** argv) {
+  const double s = argc > 1 ? std::atof(argv[1]) : 5.0;
+  return s > 0 ? s : 5.0;
+}
+
+/// Lets the window settle for a second, then measures `seconds` of the
+/// event loop and prints "<what>: cpu <ms> ms in <ms> ms = <%> of a core,
+/// <paints>/s paint events".
+inline int MeasureIdle(const char* what, double seconds) {
+  struct PaintCount : QObject {
+    long paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } count;
+  RunLoopFor(1.0);
+  qApp->installEventFilter(&count);
+  QElapsedTimer wall;
+  wall.start();
+  const double cpu0 = CpuSeconds();
+  RunLoopFor(seconds);
+  const double cpu = CpuSeconds() - cpu0;
+  const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+  qApp->removeEventFilter(&count);
+  std::printf("%s: cpu %.1f ms in %.0f ms = %.2f%% of a core, %.1f paint events/s\n", what,
+              cpu * 1e3, elapsed * 1e3, 100.0 * cpu / elapsed,
+              static_cast<double>(count.paints) / elapsed);
+  return 0;
+}
+
+}  // namespace korset::bench
