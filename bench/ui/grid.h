@@ -15,9 +15,9 @@ namespace korset::bench {
 enum class Kind { Label, PushButton, Edit, CheckBox, ListBox, ComboBox, RadioButton };
 
 /// The seven kinds of the mixed forms, in the order they repeat.
-inline constexpr std::array<Kind, 7> kMixedKinds = {Kind::Label,   Kind::PushButton, Kind::Edit,
-                                                    Kind::CheckBox, Kind::ListBox,   Kind::ComboBox,
-                                                    Kind::RadioButton};
+inline constexpr std::array<Kind, 7> kMixedKinds = {
+    Kind::Label,   Kind::PushButton, Kind::Edit,       Kind::CheckBox,
+    Kind::ListBox, Kind::ComboBox,   Kind::RadioButton};
 /// The three kinds of the simplest Qt program.
 inline constexpr std::array<Kind, 3> kSimpleKinds = {Kind::Label, Kind::PushButton, Kind::Edit};
 
@@ -32,8 +32,12 @@ inline constexpr int kListHeight = 60;
 /// The window's client size and the form's size for n controls.
 inline constexpr int kViewWidth = 800;
 inline constexpr int kViewHeight = 600;
-inline int FormWidth() { return kColumns * kCellWidth; }
-inline int FormHeight(int n) { return (n + kColumns - 1) / kColumns * kCellHeight; }
+inline int FormWidth() {
+  return kColumns * kCellWidth;
+}
+inline int FormHeight(int n) {
+  return (n + kColumns - 1) / kColumns * kCellHeight;
+}
 
 struct Cell {
   int x, y, width, height;

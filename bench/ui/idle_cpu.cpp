@@ -4,12 +4,13 @@
 // main form. Usage: korset_idle_cpu [SECONDS] [CONTROLS]. The plain Qt
 // program it is read against is qt_idle_cpu.cpp.
 
+#include "ui/idle_cpu.h"
+
 #include <QApplication>
 #include <cstdlib>
 
 #include "ui/bench_player.h"
 #include "ui/first_paint.h"
-#include "ui/idle_cpu.h"
 #include "ui/mixed_form.h"
 
 int main(int argc, char** argv) {

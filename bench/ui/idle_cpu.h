@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -23,9 +24,11 @@ inline double CpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// A loop of its own: QCoreApplication::quit would also close the windows.
 inline void RunLoopFor(double seconds) {
-  QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [] { QCoreApplication::quit(); });
-  QApplication::exec();
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 /// The seconds to measure from the first argument (default 5).
@@ -36,12 +39,14 @@ inline double SecondsArg(int argc, char** argv) {
 
 /// Lets the window settle for a second, then measures `seconds` of the
 /// event loop and prints "<what>: cpu <ms> ms in <ms> ms = <%> of a core,
-/// <paints>/s paint events".
+/// <paints>/s paint and <timers>/s timer events".
 inline int MeasureIdle(const char* what, double seconds) {
   struct PaintCount : QObject {
     long paints = 0;
+    long timers = 0;
     bool eventFilter(QObject*, QEvent* e) override {
       if (e->type() == QEvent::Paint) ++paints;
+      if (e->type() == QEvent::Timer) ++timers;
       return false;
     }
   } count;
@@ -54,9 +59,10 @@ inline int MeasureIdle(const char* what, double seconds) {
   const double cpu = CpuSeconds() - cpu0;
   const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
   qApp->removeEventFilter(&count);
-  std::printf("%s: cpu %.1f ms in %.0f ms = %.2f%% of a core, %.1f paint events/s\n", what,
-              cpu * 1e3, elapsed * 1e3, 100.0 * cpu / elapsed,
-              static_cast<double>(count.paints) / elapsed);
+  std::printf("%s: cpu %.1f ms in %.0f ms = %.2f%% of a core, %.1f paint and %.1f timer events/s\n",
+              what, cpu * 1e3, elapsed * 1e3, 100.0 * cpu / elapsed,
+              static_cast<double>(count.paints) / elapsed,
+              static_cast<double>(count.timers) / elapsed);
   return 0;
 }
 

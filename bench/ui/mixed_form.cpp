@@ -110,10 +110,10 @@ Application BusyFormApp(int n, const testing::TempDir& dir) {
   // In the visible top row of the form.
   ControlRec marquee = Placed("MARQUEE", 13, {5, 5, 400, 24});
   marquee.content = "TICKER";
-  marquee.align = 5;           // pixels a step
-  marquee.colour3.red = 20;    // gap
-  marquee.colour4.red = 400;   // restart position
-  marquee.colour4.green = 400; // current position
+  marquee.align = 5;            // pixels a step
+  marquee.colour3.red = 20;     // gap
+  marquee.colour4.red = 400;    // restart position
+  marquee.colour4.green = 400;  // current position
   marquee.colour1 = {0, 0, 0};
 
   ControlRec blink = Placed("BLINK", 1, {410, 5, 120, 24});

@@ -24,7 +24,8 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kTinyApp = R"(header: {title: Tiny, width: 300, height: 200, red: 10, green: 120, blue: 200}
+constexpr const char* kTinyApp =
+    R"(header: {title: Tiny, width: 300, height: 200, red: 10, green: 120, blue: 200}
 string_vars: [{name: hello, text: Hello}]
 controls:
   - {name: greeting, form_name: MAIN_WINDOW, kind: label, content: hello, visible: 1, x: 100, y: 80, width: 100, height: 20}
