@@ -5,6 +5,7 @@
 // system, from getrusage) over some seconds of the event loop, with the
 // paint events delivered meanwhile, printed as one line.
 
+#include <cxxabi.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -14,8 +15,20 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <typeinfo>
 
 namespace korset::bench {
+
+inline std::string TypeName(const QObject& o) {
+  const char* mangled = typeid(o).name();
+  int status = 0;
+  char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string result = status == 0 ? name : mangled;
+  std::free(name);
+  return result;
+}
 
 inline double CpuSeconds() {
   rusage u{};
@@ -39,13 +52,18 @@ inline double SecondsArg(int argc, char** argv) {
 
 /// Lets the window settle for a second, then measures `seconds` of the
 /// event loop and prints "<what>: cpu <ms> ms in <ms> ms = <%> of a core,
-/// <paints>/s paint and <timers>/s timer events".
+/// <paints>/s paint and <timers>/s timer events"; with KORSET_BENCH_PAINTS
+/// set, then the paints per second of each widget type.
 inline int MeasureIdle(const char* what, double seconds) {
   struct PaintCount : QObject {
     long paints = 0;
     long timers = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++paints;
+    std::map<std::string, long> painted;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) {
+        ++paints;
+        ++painted[TypeName(*o)];
+      }
       if (e->type() == QEvent::Timer) ++timers;
       return false;
     }
@@ -63,6 +81,9 @@ inline int MeasureIdle(const char* what, double seconds) {
               what, cpu * 1e3, elapsed * 1e3, 100.0 * cpu / elapsed,
               static_cast<double>(count.paints) / elapsed,
               static_cast<double>(count.timers) / elapsed);
+  if (!qEnvironmentVariableIsEmpty("KORSET_BENCH_PAINTS"))
+    for (const auto& [type, n] : count.painted)
+      std::printf("  %s: %.1f paints/s\n", type.c_str(), static_cast<double>(n) / elapsed);
   return 0;
 }
 
