@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Opening the player's main window with its main form and all its controls,
+// up to the form's first paint, at 200, 2,000 and 20,000 controls. The plain
+// Qt programs it is read against are in qt_form_open_bench.cpp.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
+
+#include "ui/bench_player.h"
+#include "ui/first_paint.h"
+#include "ui/mixed_form.h"
+
+namespace korset::bench {
+namespace {
+
+void OpenForm(benchmark::State& state, std::span<const Kind> kinds) {
+  const int n = static_cast<int>(state.range(0));
+  testing::TempDir dir("bench");
+  const Application app = MixedFormApp(n, dir, kinds);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto player = std::make_unique<BenchPlayer>(app, dir.path());
+    state.ResumeTiming();
+    ui::MainWindow& window = player->OpenWindow();
+    WaitForFirstPaint(*window.main_child());
+    state.PauseTiming();
+    player.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+  state.counters["controls"] = n;
+}
+
+// The seven kinds, item files included: what the project's goal is about.
+void BM_KorsetMixedForm(benchmark::State& state) {
+  OpenForm(state, kMixedKinds);
+}
+// Labels, push buttons and edits only, to be read beside BM_QtLabelsButtonsEdits.
+void BM_KorsetLabelsButtonsEdits(benchmark::State& state) {
+  OpenForm(state, kSimpleKinds);
+}
+
+BENCHMARK(BM_KorsetMixedForm)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KorsetLabelsButtonsEdits)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korset::bench

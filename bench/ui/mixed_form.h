@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Applications for the front-end benchmarks, built in memory from the
+// records, with the item files and bitmaps they read written to a
+// temporary directory.
+
+#include <span>
+
+#include "appfile/application.h"
+#include "support/temp_dir.h"
+#include "ui/grid.h"
+
+namespace korset::bench {
+
+/// A main form of `n` controls cycling through `kinds`, laid out by grid.h;
+/// its item files are written to `dir`.
+Application MixedFormApp(int n, const testing::TempDir& dir,
+                         std::span<const Kind> kinds = kMixedKinds);
+
+/// MixedFormApp(n) plus a marquee, a blinking label, a clock label and a
+/// running animation (whose frames are written to `dir`) on top.
+Application BusyFormApp(int n, const testing::TempDir& dir);
+
+}  // namespace korset::bench
