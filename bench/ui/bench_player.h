@@ -11,8 +11,8 @@
 
 #include "actions/player.h"
 #include "forms/form.h"
+#include "shell/headless_host.h"
 #include "shell/main_window.h"
-#include "shell/qt_host.h"
 #include "shell/shell.h"
 
 namespace korset::bench {
@@ -24,7 +24,7 @@ class BenchPlayer {
     options_.app_dir = dir;
     options_.headless = true;
     shell_ = std::make_unique<ui::Shell>(options_);
-    host_ = std::make_unique<ui::QtHost>(*shell_);
+    host_ = std::make_unique<ui::HeadlessHost>(*shell_, [](const QString&) {});
     player_ = std::make_unique<Player>(std::move(app), dir, *host_, options_.codec);
     shell_->set_player(player_.get());
   }
@@ -50,7 +50,7 @@ class BenchPlayer {
  private:
   ui::Options options_;
   std::unique_ptr<ui::Shell> shell_;
-  std::unique_ptr<ui::QtHost> host_;
+  std::unique_ptr<ui::HeadlessHost> host_;
   std::unique_ptr<Player> player_;
   std::unique_ptr<ui::MainWindow> window_;
 };
