@@ -48,13 +48,6 @@ ComboBox::ComboBox(Form& form, ControlRec& c) : QComboBox(&form), ControlBase(fo
   // A placeholder keeps the first item added from being selected: a new
   // item never changes the selection.
   setPlaceholderText(QStringLiteral(" "));
-  setItemDelegate(new ComboItemDelegate(this));
-  view()->setVerticalScrollBarPolicy(c.option7 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-  if (look_.back) {
-    QPalette pal = view()->palette();
-    pal.setColor(QPalette::Base, *look_.back);
-    view()->setPalette(pal);
-  }
   setCursor(Qt::ArrowCursor);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
@@ -119,7 +112,24 @@ void ComboBox::ClearItems() {
 }
 
 bool ComboBox::HasKeyboardFocus() const {
-  return hasFocus() || view()->isVisible();
+  return hasFocus() || (popup_ready_ && view()->isVisible());
+}
+
+void ComboBox::showPopup() {
+  // The dropped list is made the first time it drops: most combo boxes of a
+  // form are never opened, and Qt builds no popup until asked for its view.
+  if (!popup_ready_) {
+    popup_ready_ = true;
+    setItemDelegate(new ComboItemDelegate(this));
+    view()->setVerticalScrollBarPolicy(record().option7 ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAsNeeded);
+    if (look_.back) {
+      QPalette pal = view()->palette();
+      pal.setColor(QPalette::Base, *look_.back);
+      view()->setPalette(pal);
+    }
+  }
+  QComboBox::showPopup();
 }
 
 int ComboBox::FieldHeight() const {

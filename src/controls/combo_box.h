@@ -32,6 +32,8 @@ class ComboBox : public QComboBox, public ControlBase {
   void InsertItems(int index, const std::vector<std::string>& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
+  /// Drops the list, making it on the first drop.
+  void showPopup() override;
 
   const ItemLook& look() const { return look_; }
   /// Whether the combo box has the keyboard focus (its dropped list counts).
@@ -48,6 +50,7 @@ class ComboBox : public QComboBox, public ControlBase {
   void leaveEvent(QEvent* e) override;
 
  private:
+  bool popup_ready_ = false;
   void FitHeight();
   void InsertBytes(int index, std::string_view text);
 

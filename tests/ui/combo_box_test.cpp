@@ -150,6 +150,21 @@ TEST(ComboBox, RightButtonClearsTheSelectionAndRaisesNothing) {
   EXPECT_EQ(FindByName(p.app().controls, "C")->pressed, 0);
 }
 
+TEST(ComboBox, TheDroppedListIsMadeWhenItFirstDropsWithThePlayersRowsAndColours) {
+  TempDir dir;
+  dir.Write("items.txt", "a\r\nb\r\n");
+  RunningPlayer p(ComboApp(ComboRec("items.txt")), dir.path());
+  ComboBox* box = ComboOf(p);
+  ASSERT_NE(box, nullptr);
+  box->showPopup();
+  RunningPlayer::Settle();
+  QAbstractItemView* list = box->view();
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->sizeHintForRow(0), 20);  // the record's item height
+  EXPECT_EQ(list->palette().color(QPalette::Base), kBack);
+  box->hidePopup();
+}
+
 TEST(ComboBox, AsHighAsItsFieldWithTheRestForTheDroppedList) {
   RunningPlayer p(ComboApp(ComboRec()));
   ComboBox* box = ComboOf(p);
