@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "forms/control_factory.h"
 
-#include <QDate>
-
 #include "actions/control_creation.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
@@ -49,10 +47,7 @@ Factory FactoryFor(std::int32_t kind) {
 }  // namespace
 
 std::string InitialText(Form& form, const ControlRec& c) {
-  const QDate today = QDate::currentDate();
-  return FirstText(form.context().player(), c,
-                   MakeDateText(today.year(), today.month(), today.day()))
-      .value_or(std::string());
+  return FirstText(form.context().player(), c, form.TodayText()).value_or(std::string());
 }
 
 bool CreateControl(Form& form, ControlRec& c, ItemFileCache* item_files) {

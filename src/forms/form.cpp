@@ -2,6 +2,7 @@
 #include "forms/form.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -44,10 +45,13 @@ void Form::CreateFormControls() {
   // Creation may run values and move things about; the walk keeps its own place.
   auto& controls = context_.app().controls;
   ItemFileCache item_files;
+  creating_ = true;
   for (std::size_t i = 0; i < controls.size(); ++i) {
     ControlRec& c = controls[i];
     if (c.form_name == name_ && !c.window) CreateControl(*this, c, &item_files);
   }
+  creating_ = false;
+  today_.reset();
   if (!marquees_.empty() && !fast_timer_.isActive()) fast_timer_.start(kFastTimerMs);
 }
 
@@ -118,6 +122,14 @@ void Form::LayoutControls() {
     QRect r = LayoutRect(control->record(), size());
     control->widget()->setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
   }
+}
+
+const std::string& Form::TodayText() {
+  if (!today_ || !creating_) {
+    const QDate today = QDate::currentDate();
+    today_ = MakeDateText(today.year(), today.month(), today.day());
+  }
+  return *today_;
 }
 
 QWidget* Form::FirstTabStop() const {

@@ -10,6 +10,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ class Form : public QWidget {
   void CloseLater();
   bool closing() const { return closing_; }
 
+  /// Today's date as date labels show it; read once while the form creates
+  /// its controls (reading the clock and the time zone is not free).
+  const std::string& TodayText();
+
   /// The first control that takes the focus by Tab, in creation order.
   QWidget* FirstTabStop() const;
 
@@ -86,6 +91,8 @@ class Form : public QWidget {
   std::vector<ControlRec*> labels_;
   QTimer fast_timer_;
   bool tearing_down_ = false;
+  bool creating_ = false;
+  std::optional<std::string> today_;
   bool closing_ = false;
 };
 
