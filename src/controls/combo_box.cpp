@@ -151,7 +151,14 @@ void ComboBox::resizeEvent(QResizeEvent* e) {
 }
 
 void ComboBox::changeEvent(QEvent* e) {
-  QComboBox::changeEvent(e);
+  if (e->type() == QEvent::FontChange && !popup_ready_) {
+    // Qt hands a new font to the dropped list at once, making the list to do
+    // so; the list takes the box's font when it is made instead.
+    QWidget::changeEvent(e);
+    updateGeometry();
+  } else {
+    QComboBox::changeEvent(e);
+  }
   if (e->type() == QEvent::FontChange) FitHeight();
 }
 

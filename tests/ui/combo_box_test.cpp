@@ -162,6 +162,7 @@ TEST(ComboBox, TheDroppedListIsMadeWhenItFirstDropsWithThePlayersRowsAndColours)
   EXPECT_TRUE(list->isVisible());
   EXPECT_EQ(list->sizeHintForRow(0), 20);  // the record's item height
   EXPECT_EQ(list->palette().color(QPalette::Base), kBack);
+  EXPECT_EQ(list->font(), box->font());
   box->hidePopup();
 }
 
