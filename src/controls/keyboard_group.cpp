@@ -37,11 +37,7 @@ bool MoveFocusByArrow(ControlBase& from, int key) {
       return false;
   }
   // The form's controls in creation order, which is file order.
-  std::vector<ControlBase*> controls;
-  for (ControlRec& c : from.context().app().controls) {
-    auto* control = dynamic_cast<ControlBase*>(c.window);
-    if (control && control->form() == from.form()) controls.push_back(control);
-  }
+  const std::vector<ControlBase*>& controls = from.form()->controls();
   const auto self = std::find(controls.begin(), controls.end(), &from);
   if (self == controls.end()) return true;
   const std::size_t at = static_cast<std::size_t>(self - controls.begin());
