@@ -16,6 +16,15 @@ QWindow* WindowOf(QWidget* widget) {
   return widget ? widget->window()->windowHandle() : nullptr;
 }
 
+// Input makes its window the active one, as a window manager does for a
+// click or for the window a user types into; without one (a bare virtual
+// display) no window would ever be active and no key would arrive.
+void Activate(QWindow* window) {
+  if (QGuiApplication::focusWindow() != window) {
+    QWindowSystemInterface::handleWindowActivated<Sync>(window, Qt::ActiveWindowFocusReason);
+  }
+}
+
 }  // namespace
 
 bool ScriptInput::Mouse(QWidget* widget, QPoint pos, Qt::MouseButtons state, Qt::MouseButton button,
@@ -41,6 +50,7 @@ bool ScriptInput::Move(QWidget* widget, QPoint pos) {
 bool ScriptInput::Click(QWidget* widget, QPoint pos, Qt::MouseButton button, bool twice) {
   // The pointer is taken there first, as a hand would.
   if (!Move(widget, pos)) return false;
+  Activate(WindowOf(widget));
   // The widget may be gone after a press or a release (a click that
   // closes its form): what is left of the click then goes nowhere.
   QPointer<QWidget> alive(widget);
@@ -56,6 +66,7 @@ bool ScriptInput::Click(QWidget* widget, QPoint pos, Qt::MouseButton button, boo
 bool ScriptInput::Key(QWidget* widget, const ScriptKey& key) {
   QPointer<QWindow> window = WindowOf(widget);
   if (!window) return false;
+  Activate(window);
   QWindowSystemInterface::handleKeyEvent<Sync>(window, Tick(), QEvent::KeyPress, key.key,
                                                key.modifiers, key.text);
   // The press may have closed the window.

@@ -43,10 +43,14 @@ class EndToEnd : public ::testing::Test {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
 
-  Played Play(const std::string& script, const std::filesystem::path& app_dir = {}) {
+  /// Plays `script` headless, or with `launcher` (a command that gives the
+  /// player a display) in front of a windowed player.
+  Played Play(const std::string& script, const std::filesystem::path& app_dir = {},
+              const std::string& launcher = {}) {
     dir_.Write("test.script", script);
     std::filesystem::path dir = app_dir.empty() ? dir_.path() : app_dir;
-    std::string cmd = std::string(KORSET_PATH) + " --headless --script " +
+    std::string cmd = (launcher.empty() ? "" : launcher + " ") + std::string(KORSET_PATH) +
+                      (launcher.empty() ? " --headless" : "") + " --script " +
                       (dir_.path() / "test.script").string() + " " + dir.string() + " >" +
                       (dir_.path() / "out").string() + " 2>" + (dir_.path() / "err").string() +
                       " </dev/null";
@@ -131,6 +135,23 @@ actions:
   r = Play("key Ctrl+E\nkey PageDown\nkey Ctrl+E\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("test.script:2: unknown key 'PageDown'"), std::string::npos) << r.err;
+}
+
+TEST_F(EndToEnd, OnADisplayWithoutAWindowManagerClicksAndKeysStillArrive) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  Build(R"(
+header: {title: Display, width: 300, height: 200}
+menu_items:
+  - {popup: File, text: Add, item_name: add_item, action: add, key: 0x45, ctrl: 1, shortcut: "Ctrl+E"}
+int_vars: [{name: n}, {name: one, value: 1}]
+controls:
+  - {name: add_btn, form_name: MAIN_WINDOW, kind: push_button, visible: 1, x: 10, y: 10, width: 100, height: 30, click_name: add}
+actions:
+  - {name: add, kind: var_add, target: one, operand: n}
+)");
+  // Nothing makes the window active there but the input itself.
+  Played r = Play("key Ctrl+E\nclick add_btn\nexpect var n 2\n", {}, "xvfb-run -a");
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(EndToEnd, ThePointerGoesOnlyWhereAUsersCould) {
