@@ -23,6 +23,23 @@ using WindowHandle = std::uintptr_t;
 /// Message box icons, as the application file numbers them.
 enum class MessageIcon { None = 0, Information = 1, Question = 2, Exclamation = 3, Error = 4 };
 
+/// The icon's name in the lines of the hosts that print boxes.
+constexpr const char* MessageIconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return "information";
+    case MessageIcon::Question:
+      return "question";
+    case MessageIcon::Exclamation:
+      return "exclamation";
+    case MessageIcon::Error:
+      return "error";
+    case MessageIcon::None:
+      break;
+  }
+  return "none";
+}
+
 /// A window with a title: the main window, a dialog or a window.
 struct TitledWindow {
   enum class Kind { Main, Dialog, Window } kind = Kind::Main;

@@ -8,22 +8,6 @@
 namespace korset::ui {
 namespace {
 
-const char* IconName(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Information:
-      return "information";
-    case MessageIcon::Question:
-      return "question";
-    case MessageIcon::Exclamation:
-      return "exclamation";
-    case MessageIcon::Error:
-      return "error";
-    case MessageIcon::None:
-      break;
-  }
-  return "none";
-}
-
 void ToStandardOutput(const QString& line) {
   std::fprintf(stdout, "%s\n", line.toUtf8().constData());
   std::fflush(stdout);
@@ -40,7 +24,7 @@ void HeadlessHost::Note(const QString& line) {
 
 void HeadlessHost::ShowMessageBox(WindowHandle, std::string_view text, std::string_view caption,
                                   MessageIcon icon) {
-  Note(QString("message box %1 %2 %3").arg(IconName(icon), Quote(caption), Quote(text)));
+  Note(QString("message box %1 %2 %3").arg(MessageIconName(icon), Quote(caption), Quote(text)));
 }
 
 void HeadlessHost::PlayWave(const std::filesystem::path& file, bool loop) {

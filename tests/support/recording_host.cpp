@@ -7,22 +7,6 @@
 namespace korset::testing {
 namespace {
 
-const char* IconName(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::None:
-      return "none";
-    case MessageIcon::Information:
-      return "information";
-    case MessageIcon::Question:
-      return "question";
-    case MessageIcon::Exclamation:
-      return "exclamation";
-    case MessageIcon::Error:
-      return "error";
-  }
-  return "?";
-}
-
 const char* StateName(MenuItemState state) {
   switch (state) {
     case MenuItemState::Enabled:
@@ -114,7 +98,7 @@ int RecordingHost::RunLoop(Player& player, int limit) {
 void RecordingHost::ShowMessageBox(WindowHandle owner, std::string_view text,
                                    std::string_view caption, MessageIcon icon) {
   Record("message_box owner=" + std::to_string(owner) + " caption=" + Quoted(caption) +
-         " text=" + Quoted(text) + " icon=" + IconName(icon));
+         " text=" + Quoted(text) + " icon=" + MessageIconName(icon));
   message_boxes.push_back({owner, std::string(text), std::string(caption), icon});
   if (on_message_box) on_message_box(MessageBoxCall(message_boxes.back()));
 }

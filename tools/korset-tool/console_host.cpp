@@ -14,22 +14,6 @@
 namespace korset::tool {
 namespace {
 
-const char* IconName(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Information:
-      return "information";
-    case MessageIcon::Question:
-      return "question";
-    case MessageIcon::Exclamation:
-      return "exclamation";
-    case MessageIcon::Error:
-      return "error";
-    case MessageIcon::None:
-      break;
-  }
-  return "none";
-}
-
 const char* CommandName(BrowserCommand c) {
   switch (c) {
     case BrowserCommand::Back:
@@ -136,7 +120,8 @@ std::string ConsoleHost::Quote(std::string_view text) const {
 
 void ConsoleHost::ShowMessageBox(WindowHandle, std::string_view text, std::string_view caption,
                                  MessageIcon icon) {
-  out_ << "message box " << IconName(icon) << " " << Quote(caption) << " " << Quote(text) << "\n";
+  out_ << "message box " << MessageIconName(icon) << " " << Quote(caption) << " " << Quote(text)
+       << "\n";
 }
 
 void ConsoleHost::ShowErrorBox(int id) {
