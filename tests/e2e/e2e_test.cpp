@@ -154,6 +154,21 @@ actions:
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(EndToEnd, AScriptsDoubleClickIsTwoClicksThatLetTheButtonGo) {
+  Build(R"(
+header: {title: Twice, width: 300, height: 200}
+int_vars: [{name: n}, {name: one, value: 1}]
+controls:
+  - {name: add_btn, form_name: MAIN_WINDOW, kind: push_button, visible: 1, x: 10, y: 10, width: 100, height: 30, click_name: add}
+actions:
+  - {name: add, kind: var_add, target: one, operand: n}
+)");
+  // Both presses end in a release: two clicks, and nothing is left held
+  // for the click after them.
+  Played r = Play("double-click add_btn\nexpect var n 2\nclick add_btn\nexpect var n 3\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_F(EndToEnd, ThePointerGoesOnlyWhereAUsersCould) {
   // A button past the window's edge cannot be clicked: the script says so.
   Build(R"(
