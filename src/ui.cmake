@@ -35,6 +35,9 @@ add_library(korset_ui STATIC
   shell/main_window.cpp
   shell/menu_bar.cpp
   shell/player_app.cpp
+  shell/program_answers.cpp
+  shell/program_gate.cpp
+  shell/program_question.cpp
   shell/headless_host.cpp
   shell/qt_host.cpp
   shell/script_input.cpp

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "actions/app_ops.h"
 
+#include <algorithm>
+#include <array>
+#include <system_error>
+
 #include "appfile/named_values.h"
+#include "platform/text_case.h"
 
 namespace korset {
 
@@ -52,6 +57,31 @@ void RunProgram(Player& p, std::string_view t) {
   GetValue(p, t);
   std::string command = p.values().scratch;
   if (!command.empty()) p.host().RunProgram(command);
+}
+
+std::optional<std::filesystem::path> DocumentOfCommand(const Player& p,
+                                                       std::string_view command_line) {
+  std::string_view name = command_line;
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!name.empty() && blank(name.front())) name.remove_prefix(1);
+  while (!name.empty() && blank(name.back())) name.remove_suffix(1);
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+    name = name.substr(1, name.size() - 2);
+  // A quote left inside means several words: a program with arguments.
+  if (name.empty() || name.find('"') != std::string_view::npos) return std::nullopt;
+
+  static constexpr std::array<std::string_view, 4> kDocumentEndings = {".txt", ".html", ".htm",
+                                                                       ".pdf"};
+  const bool document =
+      std::any_of(kDocumentEndings.begin(), kDocumentEndings.end(), [&](std::string_view ending) {
+        return name.size() > ending.size() &&
+               EqualIgnoringCase(name.substr(name.size() - ending.size()), ending);
+      });
+  if (!document) return std::nullopt;
+  std::optional<std::filesystem::path> path = p.AppFile(name);
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
+  return path;
 }
 
 void PlayWave(Player& p, std::string_view loop_flag, std::string_view file) {

@@ -4,6 +4,8 @@
 // Actions on the application as a whole: window titles, windows, dialogs,
 // sounds and programs.
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "actions/player.h"
@@ -27,6 +29,12 @@ bool CloseDialogByName(Player& p, std::string_view t);
 /// Starts the command line held by the value named `t`; an empty value
 /// starts nothing.
 void RunProgram(Player& p, std::string_view t);
+/// The document of the application directory that a program command line
+/// names in place of a program: a .txt, .html, .htm or .pdf file (one name,
+/// in double quotes or not) found by the application's path rules. nullopt
+/// when the command names a program.
+std::optional<std::filesystem::path> DocumentOfCommand(const Player& p,
+                                                       std::string_view command_line);
 /// Plays the wave file `file` of the application directory; `loop_flag`
 /// "Y" repeats it.
 void PlayWave(Player& p, std::string_view loop_flag, std::string_view file);

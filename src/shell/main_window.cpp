@@ -172,6 +172,7 @@ void MainWindow::PostClose() {
 
 bool MainWindow::event(QEvent* e) {
   if (e->type() == RunNameEvent::EventType()) {
+    if (closing_) return true;  // the application is gone: no name runs after its close
     auto* run = static_cast<RunNameEvent*>(e);
     RunNamed(shell_.player(), shell_.windows().HandleOf(QApplication::focusWidget()), run->name());
     return true;
@@ -193,6 +194,9 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     slow_timer_.stop();
     clock_timer_.stop();
     main_child_->DestroyControls();
+    // Names posted before the close would otherwise still run from any
+    // event loop that turns until the process ends (a script's, a box's).
+    QCoreApplication::removePostedEvents(nullptr, RunNameEvent::EventType());
   }
   e->accept();
 }

@@ -45,6 +45,8 @@ class MainWindow : public QMainWindow {
 
   /// Closes as the user's close does, after the current event.
   void PostClose();
+  /// True once the close has been carried out: posted names no longer run.
+  bool closed() const { return closing_; }
 
  protected:
   bool event(QEvent* e) override;

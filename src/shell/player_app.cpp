@@ -16,6 +16,8 @@
 #include "forms/form.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
+#include "shell/program_gate.h"
+#include "shell/program_question.h"
 #include "shell/qt_host.h"
 #include "shell/script_runner.h"
 #include "shell/shell.h"
@@ -93,6 +95,14 @@ int RunPlayer(const Options& options) {
     host.ShowErrorBox(where.ok ? loaded.error_id : kErrorReadDataFile);
     return options.script ? kExitStartFailed : 0;
   }
+
+  // Every program the application starts is first put to the user, unless
+  // an answer for this application was kept.
+  host.set_programs(std::make_unique<ProgramGate>(
+      ProgramAnswers(ProgramAnswers::DefaultFile()), where.app_file,
+      [&shell, app_file = where.app_file](const ProgramRequest& request) {
+        return AskToStartProgram(shell.main_window(), app_file, request);
+      }));
 
   Player player(std::move(app), options.app_dir, host, options.codec);
   shell.set_player(&player);

@@ -3,17 +3,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QUrl>
 #include <cstdio>
 
+#include "actions/app_ops.h"
 #include "appfile/records.h"
 #include "forms/form.h"
 #include "forms/run_name_event.h"
 #include "platform/string_table.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "shell/program_gate.h"
 #include "sound/sound_player.h"
 
 namespace korset::ui {
@@ -45,6 +49,10 @@ QWidget* QtHost::OwnerWindow(WindowHandle owner) const {
   return shell_.main_window();
 }
 QtHost::~QtHost() = default;
+
+void QtHost::set_programs(std::unique_ptr<ProgramGate> programs) {
+  programs_ = std::move(programs);
+}
 
 QString QtHost::Quote(std::string_view bytes) const {
   QString s = shell_.Text(bytes);
@@ -146,11 +154,27 @@ void QtHost::StopSound() {
   if (sound_) sound_->Stop();
 }
 
+ProgramRequest QtHost::RequestOf(std::string_view command_line) const {
+  ProgramRequest request;
+  if (std::optional<std::filesystem::path> document =
+          DocumentOfCommand(shell_.player(), command_line)) {
+    request.document = QString::fromStdString(document->string());
+    return request;
+  }
+  QStringList words = QProcess::splitCommand(shell_.Text(command_line));
+  if (words.isEmpty()) return request;
+  request.program = words.takeFirst();
+  request.arguments = words;
+  return request;
+}
+
 void QtHost::RunProgram(std::string_view command_line) {
-  QStringList args = QProcess::splitCommand(shell_.Text(command_line));
-  if (args.isEmpty()) return;
-  QString program = args.takeFirst();
-  QProcess::startDetached(program, args);
+  const ProgramRequest request = RequestOf(command_line);
+  if (!programs_ || !programs_->MayStart(request)) return;
+  if (request.is_document())
+    QDesktopServices::openUrl(QUrl::fromLocalFile(request.document));
+  else
+    QProcess::startDetached(request.program, request.arguments);
 }
 
 std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owner,

@@ -8,16 +8,24 @@
 #include <memory>
 
 #include "platform/host.h"
+#include "shell/program_request.h"
 #include "shell/shell.h"
 
 namespace korset::ui {
 
+class ProgramGate;
 class SoundPlayer;
 
 class QtHost : public Host {
  public:
   explicit QtHost(Shell& shell);
   ~QtHost() override;
+
+  /// What decides whether the application may start programs; without it
+  /// none starts.
+  void set_programs(std::unique_ptr<ProgramGate> programs);
+  /// The program and arguments, or the document, that `command_line` names.
+  ProgramRequest RequestOf(std::string_view command_line) const;
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
@@ -57,6 +65,7 @@ class QtHost : public Host {
 
  private:
   Shell& shell_;
+  std::unique_ptr<ProgramGate> programs_;
   std::unique_ptr<SoundPlayer> sound_;  // loaded with the first sound
   bool sound_tried_ = false;
 };

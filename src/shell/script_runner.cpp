@@ -270,6 +270,14 @@ int ScriptRunner::Run() {
     if (words->isEmpty()) continue;
     RunLine(*words);
     Settle();
+    if (window_.closed() && !closed_) {
+      // The application closed itself: the run is over, whatever lines are left.
+      closed_ = true;
+      if (!in.atEnd())
+        std::fprintf(stderr,
+                     "%s:%d: the application closed; the lines after this one did not run\n",
+                     script_.string().c_str(), line_number_);
+    }
   }
   if (!closed_) window_.close();
   return broken_ ? 2 : expectation_failed_ ? 1 : 0;

@@ -44,13 +44,13 @@ class EndToEnd : public ::testing::Test {
   }
 
   /// Plays `script` headless, or with `launcher` (a command that gives the
-  /// player a display) in front of a windowed player.
+  /// player a display) in front of a windowed player; `flags` go to the player.
   Played Play(const std::string& script, const std::filesystem::path& app_dir = {},
-              const std::string& launcher = {}) {
+              const std::string& launcher = {}, const std::string& flags = {}) {
     dir_.Write("test.script", script);
     std::filesystem::path dir = app_dir.empty() ? dir_.path() : app_dir;
     std::string cmd = (launcher.empty() ? "" : launcher + " ") + std::string(KORSET_PATH) +
-                      (launcher.empty() ? " --headless" : "") + " --script " +
+                      (launcher.empty() ? " --headless" : "") + flags + " --script " +
                       (dir_.path() / "test.script").string() + " " + dir.string() + " >" +
                       (dir_.path() / "out").string() + " 2>" + (dir_.path() / "err").string() +
                       " </dev/null";
@@ -227,6 +227,36 @@ controls:
   r = Play("wait soon\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find(":1: wait takes milliseconds, not soon"), std::string::npos) << r.err;
+}
+
+TEST_F(EndToEnd, NoPostedNameRunsAfterTheApplicationClosesItself) {
+  // "spin" jumps to itself for ever; "count" does too, and closes the
+  // application at its 200th turn while spin's turns are still queued.
+  Build(R"(
+header: {title: Spin, width: 200, height: 150, on_close: bye}
+menu_items:
+  - {popup: File, text: Spin, item_name: spin_item, action: spin}
+  - {popup: File, text: Count, item_name: count_item, action: count}
+int_vars: [{name: n}, {name: m}, {name: one, value: 1}, {name: stop, value: 200}]
+actions:
+  - {name: spin, kind: var_add, target: one, operand: n}
+  - {name: spin, kind: var_compare, target: one, operand: one, option: 0, text: spin}
+  - {name: count, kind: var_add, target: one, operand: m}
+  - {name: count, kind: var_compare, target: m, operand: stop, option: 0, text: quit}
+  - {name: count, kind: var_compare, target: one, operand: one, option: 0, text: count}
+  - {name: quit, kind: app_close_app}
+  - {name: bye, kind: var_add, target: one, operand: m}
+)");
+  Played r = Play("menu spin_item\nmenu count_item\nwait 60000\nprint var n\n", {}, {}, " --trace");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // The script stops at the close: the wait and the print after it are not run.
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("test.script:2: the application closed"), std::string::npos)
+      << r.err.substr(r.err.size() - std::min<std::size_t>(r.err.size(), 300));
+  const std::size_t close = r.err.find("\nrun bye\n");
+  ASSERT_NE(close, std::string::npos);
+  EXPECT_NE(r.err.rfind("\nrun spin\n", close), std::string::npos);  // it was running
+  EXPECT_EQ(r.err.find("\nrun ", close + 1), std::string::npos) << r.err.substr(close, 300);
 }
 
 TEST_F(EndToEnd, StartFailuresShowErrorTwo) {

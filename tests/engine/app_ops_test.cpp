@@ -104,6 +104,41 @@ TEST_F(AppOps, RunProgramStartsTheValueUnlessItIsEmpty) {
   EXPECT_EQ(host.calls, Lines{"run_program \"editor notes.txt\""});
 }
 
+TEST_F(AppOps, ACommandNamingADocumentOfTheDirectoryOpensThatDocument) {
+  dir.Write("Readme.TXT", "read me");
+  dir.Write("help/Page.htm", "<p>");
+  dir.Write("manual.pdf", "%PDF");
+  dir.Write("run.sh", "#!/bin/sh");
+  dir.Write("folder.txt/inside", "");
+  const std::string readme = (dir.path() / "Readme.TXT").string();
+  const struct {
+    std::string command;
+    const char* document;  ///< relative to the directory; null: a program
+  } cases[] = {
+      {"readme.txt", "Readme.TXT"},
+      {"  \"HELP\\page.htm\" ", "help/Page.htm"},
+      {"manual.pdf", "manual.pdf"},
+      {"run.sh", nullptr},
+      {"missing.html", nullptr},
+      {"editor readme.txt", nullptr},
+      {"\"readme.txt\" \"readme.txt\"", nullptr},
+      {readme, nullptr},  // outside the directory's own names
+      {"..\\Readme.TXT", nullptr},
+      {"folder.txt", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::optional<std::filesystem::path> got = DocumentOfCommand(p, c.command);
+    if (!c.document) {
+      EXPECT_FALSE(got) << c.command << " gave " << got->string();
+      continue;
+    }
+    ASSERT_TRUE(got) << c.command;
+    EXPECT_EQ(std::filesystem::relative(*got, dir.path()).generic_string(), c.document)
+        << c.command;
+  }
+}
+
 TEST_F(AppOps, PlayWaveLoopsOnlyForYAndStaysInTheApplicationDirectory) {
   dir.Write("DING.WAV", "RIFF");
   dir.Write("sounds/Bell.wav", "RIFF");
