@@ -14,8 +14,8 @@
 
 #include "actions/app_ops.h"
 #include "actions/text_file_ops.h"
-#include "appfile/control_kinds.h"
 #include "appfile/app_file.h"
+#include "appfile/control_kinds.h"
 #include "appfile/startup_settings.h"
 #include "database/field_list.h"
 #include "database/record_ops.h"
@@ -38,6 +38,10 @@ struct Case {
   /// when the read was refused as it must be.
   std::function<bool(PlayerInDir&)> refused;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // A read blocked on the pipe is released by opening and closing its write
 // end, so that a regression fails the test instead of hanging it.
@@ -79,8 +83,7 @@ const Case kCases[] = {
        t.Text("FILE").data = t.File("edit.txt").string();
        t.Attach("EDIT");
        LoadEditFile(t.player(), "EDIT", "FILE");
-       return t.host.message_boxes.size() == 1 &&
-              t.host.message_boxes[0].text == kErrorOpeningFile;
+       return t.host.message_boxes.size() == 1 && t.host.message_boxes[0].text == kErrorOpeningFile;
      }},
     {"FieldList", "STOCK.REC",
      [](PlayerInDir& t) {
