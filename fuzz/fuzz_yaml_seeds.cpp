@@ -22,11 +22,12 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     korset::testing::SampleSize size;
-  } samples[] = {{"empty_sections.yaml", {0, 0, 0}}, {"one_of_each.yaml", {1, 1, 1}},
+  } samples[] = {{"empty_sections.yaml", {0, 0, 0}},
+                 {"one_of_each.yaml", {1, 1, 1}},
                  {"a_few.yaml", {2, 3, 4}}};
   for (const auto& s : samples) {
-    std::string yaml = korset::tool::DumpApplicationYaml(MakeSampleApplication(s.size),
-                                                         korset::Codec(), s.name);
+    std::string yaml =
+        korset::tool::DumpApplicationYaml(MakeSampleApplication(s.size), korset::Codec(), s.name);
     std::ofstream f(dir / s.name, std::ios::binary);
     f << yaml;
     if (!f) {
