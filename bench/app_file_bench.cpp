@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "appfile/app_file.h"
+#include "platform/safe_file.h"
 #include "support/sample_app.h"
 
 namespace korset {

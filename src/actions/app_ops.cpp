@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "appfile/named_values.h"
+#include "platform/safe_file.h"
 #include "platform/text_case.h"
 
 namespace korset {
@@ -85,9 +86,11 @@ std::optional<std::filesystem::path> DocumentOfCommand(const Player& p,
 }
 
 void PlayWave(Player& p, std::string_view loop_flag, std::string_view file) {
-  // A name outside the application directory names no sound to play.
-  if (std::optional<std::filesystem::path> path = p.AppFile(file))
-    p.host().PlayWave(*path, loop_flag == "Y");
+  // A name outside the application directory names no sound to play, nor
+  // does a pipe or a device, which would block the sound's reader; a missing
+  // file is left to the sound service.
+  std::optional<std::filesystem::path> path = p.AppFile(file);
+  if (path && !IsNonRegularFile(*path)) p.host().PlayWave(*path, loop_flag == "Y");
 }
 
 void StopSound(Player& p) {

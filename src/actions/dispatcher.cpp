@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "actions/dispatcher.h"
 
+#include <new>
+
 #include "actions/action_kinds.h"
 #include "actions/app_ops.h"
+#include "appfile/app_file.h"
 #include "appfile/named_values.h"
 
 namespace korset {
@@ -21,7 +24,17 @@ void RunActions(Player& p, std::string_view event) {
               p.codec().ToUtf8(action.target) + " operand=" + p.codec().ToUtf8(action.operand) +
               " text=" + p.codec().ToUtf8(action.text) +
               " option=" + std::to_string(action.option));
-    if (kind->run(p, action) == RunFlow::End) return;
+    // Files and records size what an action allocates; when memory runs out
+    // the action fails, the user is told and the run ends, and the player
+    // goes on with the memory freed by the unwinding.
+    RunFlow flow;
+    try {
+      flow = kind->run(p, action);
+    } catch (const std::bad_alloc&) {
+      p.host().ShowErrorBox(kErrorAllocateMemory);
+      return;
+    }
+    if (flow == RunFlow::End) return;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "database/field_list.h"
 #include "platform/app_path.h"
+#include "platform/safe_file.h"
 
 namespace korset {
 
@@ -20,6 +21,8 @@ Player::Player(Application application, std::filesystem::path app_dir, Host& hos
     db.current.reset();
   }
   BindDatabaseFields(*this);
+  // Saves killed before their rename leave their new files behind.
+  RemoveStaleTempFilesBelow(app_dir_);
 }
 
 std::optional<std::filesystem::path> Player::AppFile(std::string_view name) const {

@@ -3,9 +3,9 @@
 
 #include "actions/app_ops.h"
 #include "actions/item_rules.h"
-#include "appfile/app_file.h"
 #include "appfile/named_values.h"
 #include "database/line_list.h"
+#include "platform/app_path.h"
 #include "platform/control_window.h"
 #include "platform/safe_file.h"
 #include "platform/string_table.h"
@@ -33,7 +33,7 @@ std::string ValueOf(Player& p, std::string_view s) {
 std::optional<std::filesystem::path> EditFilePath(const Player& p, std::string_view value) {
   std::filesystem::path path(p.codec().ToUtf8(value));
   if (path.is_absolute()) return path;
-  return p.AppFile(value);
+  return AppPathAsNamed(p.app_dir(), value, p.codec());
 }
 
 void ErrorOpeningFile(Player& p) {

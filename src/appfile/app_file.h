@@ -40,7 +40,4 @@ LoadResult LoadApplicationFile(const std::filesystem::path& path, Application& a
 /// The file bytes of `app`: the inverse of loading with keep_raw.
 std::string EncodeApplicationFile(const Application& app);
 
-/// Reads a whole file into `out`; false when it cannot be opened or read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
-
 }  // namespace korset

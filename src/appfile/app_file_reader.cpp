@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <new>
 
@@ -17,6 +16,7 @@
 #include "appfile/app_file.h"
 #include "appfile/field_table.h"
 #include "appfile/raw_patch.h"
+#include "platform/safe_file.h"
 
 namespace korset {
 namespace {
@@ -32,7 +32,7 @@ class ChunkedFile {
   /// Small enough to stay in cache while its records are decoded.
   static constexpr std::size_t kChunk = std::size_t{1} << 18;
 
-  ChunkedFile(std::ifstream& file, std::size_t size) : file_(file), unread_(size) {}
+  ChunkedFile(ReadableFile& file, std::size_t size) : file_(file), unread_(size) {}
 
   /// Makes at least `n` bytes available from `*begin` on, keeping the ones
   /// already in [*begin, *end); `n` never exceeds those plus the unread ones.
@@ -48,8 +48,7 @@ class ChunkedFile {
       std::memmove(buffer_.get(), *begin, have);
     }
     std::size_t get = std::min(capacity_ - have, unread_);
-    file_.read(reinterpret_cast<char*>(buffer_.get() + have), static_cast<std::streamsize>(get));
-    if (static_cast<std::size_t>(file_.gcount()) != get)
+    if (file_.Read(buffer_.get() + have, get) != get)
       throw Malformed{"the file ended or could not be read while it was loaded"};
     unread_ -= get;
     *begin = buffer_.get();
@@ -57,7 +56,7 @@ class ChunkedFile {
   }
 
  private:
-  std::ifstream& file_;
+  ReadableFile& file_;
   std::size_t unread_;
   std::unique_ptr<unsigned char[]> buffer_;
   std::size_t capacity_ = 0;
@@ -236,18 +235,6 @@ LoadResult Load(Reader& in, Application& app, const LoadOptions& options) {
   return {true, 0, {}};
 }
 
-/// Opens `path` for reading and gives its size; false when it is no regular
-/// file or cannot be opened.
-bool OpenRegularFile(const std::filesystem::path& path, std::ifstream& f, std::size_t& size) {
-  f.open(path, std::ios::binary);
-  if (!f) return false;
-  std::error_code ec;
-  auto n = std::filesystem::file_size(path, ec);
-  if (ec || !std::filesystem::is_regular_file(path, ec)) return false;
-  size = static_cast<std::size_t>(n);
-  return true;
-}
-
 }  // namespace
 
 LoadResult LoadApplicationBytes(std::string_view bytes, Application& app,
@@ -256,22 +243,11 @@ LoadResult LoadApplicationBytes(std::string_view bytes, Application& app,
   return Load(in, app, options);
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream f;
-  std::size_t size = 0;
-  if (!OpenRegularFile(path, f, size)) return false;
-  out.resize(size);
-  f.read(out.data(), static_cast<std::streamsize>(out.size()));
-  out.resize(static_cast<std::size_t>(f.gcount()));
-  return !f.bad();
-}
-
 LoadResult LoadApplicationFile(const std::filesystem::path& path, Application& app,
                                const LoadOptions& options) {
-  std::ifstream f;
-  std::size_t size = 0;
-  if (!OpenRegularFile(path, f, size))
-    return {false, kErrorReadDataFile, "cannot open " + path.string()};
+  ReadableFile f;
+  if (!f.Open(path)) return {false, kErrorReadDataFile, "cannot open " + path.string()};
+  auto size = static_cast<std::size_t>(f.size());
   ChunkedFile chunks(f, size);
   Reader in(chunks, size);
   return Load(in, app, options);

@@ -42,8 +42,8 @@ StartupSettings ReadStartupSettings(std::string_view bytes) {
 
 }  // namespace korset
 
-#include "appfile/app_file.h"
 #include "platform/app_path.h"
+#include "platform/safe_file.h"
 
 namespace korset {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "actions/item_rules.h"
-#include "appfile/app_file.h"
 #include "appfile/named_values.h"
 #include "database/field_list.h"
 #include "database/record_codec.h"
@@ -14,8 +13,11 @@
 namespace korset {
 namespace {
 
+// A database whose records could not be held is treated as one that is not
+// there: every record of it would be allocated, copied and written whole.
 DbLinkRec* FindDb(Player& p, std::string_view t) {
-  return FindByName(p.app().databases, t);
+  DbLinkRec* db = FindByName(p.app().databases, t);
+  return db && db->record_size <= kMaxRecordSize ? db : nullptr;
 }
 
 std::size_t RecordSize(const DbLinkRec& db) {
@@ -97,7 +99,10 @@ bool DbOpen(Player& p, std::string_view t) {
   if (db->open_flag) return true;
   std::optional<std::filesystem::path> path = DataFilePath(p, db->name);
   std::string bytes;
-  if (!path || !ReadWholeFile(*path, bytes)) return false;
+  if (!path) return false;
+  // What a save killed before its rename left beside the data file.
+  RemoveStaleTempFiles(path->parent_path(), path->filename().string());
+  if (!ReadWholeFile(*path, bytes)) return false;
   // Records added while the database was closed stay in front of the
   // file's records, and the count covers them all.
   std::size_t size = RecordSize(*db);

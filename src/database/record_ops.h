@@ -11,6 +11,13 @@
 
 namespace korset {
 
+/// The largest record size a database may have; one with larger records is
+/// treated as absent. A record is the values of the variables one form shows,
+/// each of which passes through the 2048-byte scratch text: hundreds of full
+/// text fields fit in 1 MiB, and memory still holds many such records, while
+/// a file's size of 2 GiB would be allocated, and copied, for every record.
+inline constexpr std::int32_t kMaxRecordSize = std::int32_t{1} << 20;
+
 /// The reserved integer variable that receives the current record's position.
 inline constexpr std::string_view kRecordNumber = "RECORD_NUMBER";
 

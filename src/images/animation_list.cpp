@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "images/animation_list.h"
 
-#include "appfile/app_file.h"
 #include "database/line_list.h"
+#include "platform/safe_file.h"
 
 namespace korset {
 

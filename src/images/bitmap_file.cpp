@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <new>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/byte_io.h"
+#include "platform/safe_file.h"
 
 namespace korset {
 namespace {
@@ -50,29 +50,17 @@ class MemorySource final : public ByteSource {
 
 class FileSource final : public ByteSource {
  public:
-  /// False when `path` is not a regular file (a directory or a pipe would
-  /// fail or block) or cannot be opened.
-  bool Open(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    size_ = std::filesystem::file_size(path, ec);
-    if (ec) return false;
-    in_.open(path, std::ios::binary);
-    return in_.is_open();
-  }
-  std::uint64_t Size() const override { return size_; }
+  /// False when `path` is not a regular file or cannot be opened.
+  bool Open(const std::filesystem::path& path) { return file_.Open(path); }
+  std::uint64_t Size() const override { return file_.size(); }
   std::size_t ReadAt(std::uint64_t pos, unsigned char* out, std::size_t n) override {
-    if (pos >= size_) return 0;
-    n = static_cast<std::size_t>(std::min<std::uint64_t>(n, size_ - pos));
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(pos));
-    in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
-    return static_cast<std::size_t>(in_.gcount());
+    if (pos >= file_.size()) return 0;
+    n = static_cast<std::size_t>(std::min<std::uint64_t>(n, file_.size() - pos));
+    return file_.ReadAt(pos, out, n);
   }
 
  private:
-  std::ifstream in_;
-  std::uint64_t size_ = 0;
+  ReadableFile file_;
 };
 
 /// A file pointer over a source.

@@ -15,10 +15,48 @@ bool HasDriveLetter(std::string_view s) {
          ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
 }
 
+constexpr int kMaxLinks = 40;  // as the system allows in one path
+
+// Where `p` leads once every link is followed, also when it, or the end of
+// a link, does not exist yet: the existing part resolved, the rest as
+// written. nullopt for a loop of links.
+std::optional<std::filesystem::path> RealPath(const std::filesystem::path& p, int links = 0) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path real = fs::canonical(p, ec);
+  if (!ec) return real;
+  fs::path parent = p.parent_path();
+  if (parent.empty() || parent == p) return p.lexically_normal();
+  std::optional<fs::path> real_parent = RealPath(parent, links);
+  if (!real_parent) return std::nullopt;
+  if (fs::is_symlink(fs::symlink_status(p, ec))) {  // a link to nothing, yet
+    if (links >= kMaxLinks) return std::nullopt;
+    fs::path target = fs::read_symlink(p, ec);
+    if (ec) return std::nullopt;
+    return RealPath(target.is_absolute() ? target : *real_parent / target, links + 1);
+  }
+  return (*real_parent / p.filename()).lexically_normal();
+}
+
+bool IsWithin(const std::filesystem::path& p, const std::filesystem::path& dir) {
+  return std::mismatch(dir.begin(), dir.end(), p.begin(), p.end()).first == dir.end();
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
                                              std::string_view name) {
+  std::optional<std::filesystem::path> path = AppPathAsNamed(app_dir, name);
+  if (!path) return std::nullopt;
+  // A link may lead anywhere; what counts is where it leads.
+  std::optional<std::filesystem::path> dir = RealPath(app_dir);
+  std::optional<std::filesystem::path> real = RealPath(*path);
+  if (!dir || !real || !IsWithin(*real, *dir)) return std::nullopt;
+  return path;
+}
+
+std::optional<std::filesystem::path> AppPathAsNamed(const std::filesystem::path& app_dir,
+                                                    std::string_view name) {
   std::string n(name);
   std::replace(n.begin(), n.end(), '\\', '/');
   if (n.empty() || n.front() == '/' || HasDriveLetter(n)) return std::nullopt;
@@ -60,6 +98,11 @@ std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_di
 std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
                                              std::string_view name, const Codec& codec) {
   return AppPath(app_dir, codec.ToUtf8(name));
+}
+
+std::optional<std::filesystem::path> AppPathAsNamed(const std::filesystem::path& app_dir,
+                                                    std::string_view name, const Codec& codec) {
+  return AppPathAsNamed(app_dir, codec.ToUtf8(name));
 }
 
 }  // namespace korset

@@ -17,12 +17,21 @@ namespace korset {
 /// components; a component missing under its exact name is matched without
 /// regard to letter case. A name that would leave the directory (absolute,
 /// with a drive letter, or with a ".." component) or that is empty names no
-/// file: nullopt. The file itself need not exist.
+/// file: nullopt; so does one that symbolic links lead out of the directory
+/// (a link that stays inside is followed). The file itself need not exist:
+/// then its folder must be inside.
 std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
                                              std::string_view name);
 
 /// The same for a name in the application's code page.
 std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
                                              std::string_view name, const Codec& codec);
+
+/// The file as AppPath finds it by name, wherever links lead: for files
+/// named by the paths that values hold, which may be anywhere.
+std::optional<std::filesystem::path> AppPathAsNamed(const std::filesystem::path& app_dir,
+                                                    std::string_view name);
+std::optional<std::filesystem::path> AppPathAsNamed(const std::filesystem::path& app_dir,
+                                                    std::string_view name, const Codec& codec);
 
 }  // namespace korset

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace korset {
 namespace {
@@ -16,7 +19,113 @@ bool Fail(std::string* error, const std::string& what) {
   return false;
 }
 
+// What mkstemp puts in place of its six X.
+constexpr std::size_t kTempSuffix = 6;
+
 }  // namespace
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool ReadableFile::Open(const std::filesystem::path& path) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  size_ = 0;
+  // Without O_NONBLOCK opening a named pipe waits for a writer, for ever;
+  // with it the open returns and fstat tells what was opened.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  size_ = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+std::size_t ReadableFile::Read(void* out, std::size_t n) {
+  auto* p = static_cast<char*>(out);
+  std::size_t got = 0;
+  while (fd_ >= 0 && got < n) {
+    ssize_t r = ::read(fd_, p + got, n - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  return got;
+}
+
+std::size_t ReadableFile::ReadAt(std::uint64_t pos, void* out, std::size_t n) {
+  auto* p = static_cast<char*>(out);
+  std::size_t got = 0;
+  while (fd_ >= 0 && got < n) {
+    ssize_t r = ::pread(fd_, p + got, n - got, static_cast<off_t>(pos + got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  return got;
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+  ReadableFile f;
+  if (!f.Open(path)) return false;
+  out.resize(static_cast<std::size_t>(f.size()));
+  out.resize(f.Read(out.data(), out.size()));
+  return true;
+}
+
+bool IsNonRegularFile(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool IsTempFileName(std::string_view name, std::string_view of) {
+  if (name.size() < 1 + kTempFileMark.size() + kTempSuffix || name.front() != '.') return false;
+  std::string_view suffix = name.substr(name.size() - kTempSuffix);
+  if (!std::all_of(suffix.begin(), suffix.end(),
+                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+    return false;
+  std::string_view rest = name.substr(1, name.size() - 1 - kTempSuffix);
+  if (!rest.ends_with(kTempFileMark)) return false;
+  std::string_view base = rest.substr(0, rest.size() - kTempFileMark.size());
+  return of.empty() ? !base.empty() : base == of;
+}
+
+namespace {
+
+void RemoveTempFilesIn(const std::filesystem::path& dir, std::string_view of, int depth) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    // symlink_status: a link is a link, whatever it points to.
+    std::filesystem::file_status st = it->symlink_status(ec);
+    if (ec) continue;
+    if (std::filesystem::is_directory(st)) {
+      if (depth > 0) RemoveTempFilesIn(it->path(), of, depth - 1);
+    } else if (std::filesystem::is_regular_file(st) &&
+               IsTempFileName(it->path().filename().string(), of)) {
+      std::filesystem::remove(it->path(), ec);
+    }
+  }
+}
+
+}  // namespace
+
+void RemoveStaleTempFiles(const std::filesystem::path& dir, std::string_view of) {
+  RemoveTempFilesIn(dir, of, 0);
+}
+
+void RemoveStaleTempFilesBelow(const std::filesystem::path& dir) {
+  RemoveTempFilesIn(dir, {}, kTempSweepDepth);
+}
 
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
                          std::string* error) {
@@ -26,7 +135,8 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view dat
   // replace it.
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
     return Fail(error, "cannot write " + path.string());
-  std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string temp =
+      (dir / ("." + path.filename().string() + std::string(kTempFileMark) + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return Fail(error, "cannot create a file in " + dir.string());
 

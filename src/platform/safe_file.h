@@ -1,17 +1,77 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// Reading and writing the files an application names, which may be anything:
+// a named pipe, a device, a folder, or a save cut short by a crash.
+
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace korset {
 
+/// A regular file open for reading. Opening never blocks and never reads
+/// from anything else: a named pipe, a device or a folder is refused as a
+/// missing file is.
+class ReadableFile {
+ public:
+  ReadableFile() = default;
+  ~ReadableFile();
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+
+  /// False when `path` cannot be opened or is no regular file.
+  bool Open(const std::filesystem::path& path);
+  bool is_open() const { return fd_ >= 0; }
+  /// The size when it was opened.
+  std::uint64_t size() const { return size_; }
+  /// Up to `n` bytes from where the last read ended; fewer only at the end
+  /// of the file or on a read error.
+  std::size_t Read(void* out, std::size_t n);
+  /// Up to `n` bytes from `pos`, as Read but at a position of its own.
+  std::size_t ReadAt(std::uint64_t pos, void* out, std::size_t n);
+
+ private:
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+};
+
+/// Reads a whole regular file into `out`; false when it cannot be opened or
+/// read (see ReadableFile).
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
+
+/// True when something other than a regular file (a pipe, a device, a
+/// folder) is at `path`: for files another component will open, which a
+/// missing file does not keep from trying.
+bool IsNonRegularFile(const std::filesystem::path& path);
+
 /// Replaces the file at `path` with `data` so that the file is never torn:
 /// the bytes go to a new file beside it, are flushed to disk, and the new
 /// file is renamed over the old one. On failure the old file is untouched,
-/// the new one removed, and `error` says why.
+/// the new one removed, and `error` says why. The new file's name is
+/// ".NAME" + kTempFileMark + six characters, NAME being the file's name.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
                          std::string* error = nullptr);
+
+inline constexpr std::string_view kTempFileMark = ".korset-tmp-";
+
+/// True for a name ReplaceFileContents gives its new files; `of` non-empty
+/// narrows it to the new files for a file of that name.
+bool IsTempFileName(std::string_view name, std::string_view of = {});
+
+/// Removes what saves killed before their rename left in `dir`: regular
+/// files with temporary names (for the file named `of` only, when given).
+/// Links are never followed, other files never touched.
+void RemoveStaleTempFiles(const std::filesystem::path& dir, std::string_view of = {});
+
+/// The same for `dir` and the folders below it, down to kTempSweepDepth
+/// levels; linked folders are not entered.
+void RemoveStaleTempFilesBelow(const std::filesystem::path& dir);
+
+/// An application keeps its files in its directory and a few folders below
+/// it; the bound keeps a start in a large tree (a home folder) quick.
+inline constexpr int kTempSweepDepth = 3;
 
 }  // namespace korset

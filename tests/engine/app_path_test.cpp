@@ -105,5 +105,57 @@ TEST(EqualIgnoringCase, PairsOfTheSupportedCodePages) {
   }
 }
 
+// Links inside the directory may point anywhere; where they lead decides.
+class AppPathLinks : public AppPathTest {
+ protected:
+  void SetUp() override {
+    AppPathTest::SetUp();
+    outside_.Write("secret.txt", "x");
+    Link(dir_.path() / "data.txt", "in_link.txt");
+    Link(dir_.path() / "sub", "indir");
+    Link("sub/pic.bmp", "relative_in.bmp");
+    Link(outside_.path() / "secret.txt", "out_link.txt");
+    Link(outside_.path(), "outdir");
+    Link("../" + outside_.path().filename().string() + "/secret.txt", "relative_out.txt");
+    Link(outside_.path() / "none.txt", "dangling_out.txt");
+    Link("none.txt", "dangling_in.txt");
+    Link("loop.txt", "loop.txt");
+  }
+  void Link(const fs::path& target, const char* name) { fs::create_symlink(target, In(name)); }
+  testing::TempDir outside_{"apppath-outside"};
+};
+
+TEST_F(AppPathLinks, ALinkIsFollowedOnlyWhileItStaysInside) {
+  struct Case {
+    const char* name;
+    bool found;
+  } cases[] = {
+      {"in_link.txt", true},
+      {"INDIR\\PIC.BMP", true},
+      {"relative_in.bmp", true},
+      {"indir\\new.dbs", true},   // a save into a linked folder inside
+      {"dangling_in.txt", true},  // a save through it stays inside
+      {"out_link.txt", false},    // read outside
+      {"relative_out.txt", false},
+      {"outdir\\secret.txt", false},
+      {"outdir\\new.dbs", false},  // a save into a folder outside
+      {"outdir\\deeper\\new.dbs", false},
+      {"dangling_out.txt", false},  // a save through it would land outside
+      {"loop.txt", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(AppPath(dir_.path(), c.name).has_value(), c.found);
+    EXPECT_TRUE(AppPathAsNamed(dir_.path(), c.name).has_value());  // values' paths go anywhere
+  }
+}
+
+TEST_F(AppPathLinks, ADirectoryReachedThroughALinkKeepsItsFiles) {
+  Link(dir_.path(), "self");
+  fs::path linked = In("self");
+  EXPECT_EQ(AppPath(linked, "sub\\pic.bmp"), linked / "sub/pic.bmp");
+  EXPECT_EQ(AppPath(linked, "out_link.txt"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace korset

@@ -35,7 +35,9 @@ class Programs : public ::testing::Test {
     app_file_ = dir_.Write("app/app.dat", "");
     other_file_ = dir_.Write("other/app.dat", "");
   }
-  QString IniFile() const { return QString::fromStdString((dir_.path() / "programs.ini").string()); }
+  QString IniFile() const {
+    return QString::fromStdString((dir_.path() / "programs.ini").string());
+  }
 
   /// A gate for `app_file` whose asker gives `answers` in turn and records
   /// what it was asked.

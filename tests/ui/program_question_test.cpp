@@ -47,10 +47,11 @@ TEST(ProgramQuestion, ShowsEachWordExactlyAndAnswersByItsButtons) {
     EXPECT_EQ(format, Qt::PlainText);  // the application's words are never markup
     EXPECT_EQ(default_button, kNeverButton);
     EXPECT_TRUE(shown.contains("\"/home/user/apps/shop.dat\"")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("Program: \"/usr/bin/editor\"\n"
-                               "Argument 1: \"two words\"\n"
-                               "Argument 2: \"<b>bold</b>\"\n"
-                               "Argument 3: \"line\\nbreak\"\n"))
+    EXPECT_TRUE(
+        shown.contains("Program: \"/usr/bin/editor\"\n"
+                       "Argument 1: \"two words\"\n"
+                       "Argument 2: \"<b>bold</b>\"\n"
+                       "Argument 3: \"line\\nbreak\"\n"))
         << shown.toStdString();
   }
 }

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// Every file the player reads may be a named pipe or a device: reading one
+// must never wait for a writer, and the file counts as missing.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <string>
+
+#include "actions/app_ops.h"
+#include "actions/text_file_ops.h"
+#include "appfile/app_file.h"
+#include "appfile/control_kinds.h"
+#include "appfile/startup_settings.h"
+#include "database/field_list.h"
+#include "database/record_ops.h"
+#include "engine/player_in_dir.h"
+#include "images/animation_list.h"
+#include "images/bitmap_file.h"
+#include "platform/safe_file.h"
+#include "support/make_records.h"
+
+namespace korset {
+namespace {
+
+using namespace korset::testing;
+using namespace std::chrono_literals;
+
+struct Case {
+  const char* name;
+  const char* fifo;  ///< the file of the application directory made a pipe
+  /// Starts the player and reads the pipe the way the player does; true
+  /// when the read was refused as it must be.
+  std::function<bool(PlayerInDir&)> refused;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// A read blocked on the pipe is released by opening and closing its write
+// end, so that a regression fails the test instead of hanging it.
+bool RefusedWithoutBlocking(const Case& c, PlayerInDir& t) {
+  std::filesystem::path fifo = t.File(c.fifo);
+  auto run = std::async(std::launch::async, [&] { return c.refused(t); });
+  if (run.wait_for(5s) == std::future_status::timeout) {
+    ADD_FAILURE() << "reading " << c.fifo << " waits for a writer";
+    while (run.wait_for(10ms) == std::future_status::timeout) {
+      int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  return run.get();
+}
+
+const Case kCases[] = {
+    {"StartupSettings", "SS01.INI",
+     [](PlayerInDir& t) { return !LocateApplicationFile(t.dir.path(), Codec()).ok; }},
+    {"ApplicationFile", "APP.DAT",
+     [](PlayerInDir& t) {
+       ApplicationLocation at = LocateApplicationFile(t.dir.path(), Codec());
+       if (!at.ok) return false;
+       Application app;
+       LoadResult r = LoadApplicationFile(at.app_file, app);
+       return !r.ok && r.error_id == kErrorReadDataFile;
+     }},
+    {"ItemFile", "items.txt",
+     [](PlayerInDir& t) {
+       t.Start();
+       MemoryControlWindow& list = t.Attach("LIST");
+       list.items = {"kept"};
+       LoadItemFile(t.player(), "LIST", "FILE");
+       return list.items == std::vector<std::string>{"kept"};
+     }},
+    {"EditFile", "edit.txt",
+     [](PlayerInDir& t) {
+       t.Start();
+       t.Text("FILE").data = t.File("edit.txt").string();
+       t.Attach("EDIT");
+       LoadEditFile(t.player(), "EDIT", "FILE");
+       return t.host.message_boxes.size() == 1 && t.host.message_boxes[0].text == kErrorOpeningFile;
+     }},
+    {"FieldList", "STOCK.REC",
+     [](PlayerInDir& t) {
+       Player& p = t.Start();  // binds the fields of every database
+       return !ReadFieldList(p, "STOCK") && t.Int("QTY").database.empty();
+     }},
+    {"DataFile", "STOCK.DBS", [](PlayerInDir& t) { return !DbOpen(t.Start(), "STOCK"); }},
+    {"Bitmap", "PIC.BMP",
+     [](PlayerInDir& t) { return !ReadBitmapFile(t.File("PIC.BMP")).has_value(); }},
+    {"AnimationList", "FILM.ANM",
+     [](PlayerInDir& t) { return !LoadAnimationList(t.File("FILM.ANM")).has_value(); }},
+    {"WaveFile", "DING.WAV",
+     [](PlayerInDir& t) {
+       PlayWave(t.Start(), "N", "DING.WAV");
+       return t.host.calls.empty();
+     }},
+};
+
+class NonRegularFiles : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NonRegularFiles, APipeReadsAsAMissingFileAtOnce) {
+  const Case& c = GetParam();
+  PlayerInDir t("fifo");
+  t.app.text_vars.push_back(MakeTextVar("FILE", 255, "items.txt"));
+  t.app.int_vars.push_back(MakeIntVar("QTY", 0, 3));
+  t.app.databases.push_back(MakeDatabase("STOCK", 4));
+  t.app.controls.push_back(MakeControl("LIST"));
+  t.app.controls.back().kind = static_cast<std::int32_t>(ControlKind::ListBox);
+  t.app.controls.push_back(MakeControl("EDIT"));
+  t.Write("SS01.INI", "Data=APP.DAT\r\n");
+  t.Write("STOCK.REC", "QTY\n\n");
+  t.Write("STOCK.DBS", I32Bytes(5));
+  std::filesystem::remove(t.File(c.fifo));
+  ASSERT_EQ(::mkfifo(t.File(c.fifo).c_str(), 0600), 0);
+  EXPECT_TRUE(RefusedWithoutBlocking(c, t));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReader, NonRegularFiles, ::testing::ValuesIn(kCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(ReadableFile, RefusesFoldersAndDevicesAndReadsRegularFiles) {
+  TempDir dir("readable");
+  std::string bytes;
+  EXPECT_FALSE(ReadWholeFile(dir.path(), bytes));
+  EXPECT_FALSE(ReadWholeFile("/dev/zero", bytes));  // would never end
+  EXPECT_FALSE(ReadWholeFile(dir.path() / "missing", bytes));
+  ASSERT_TRUE(ReadWholeFile(dir.Write("a.txt", std::string("x\0y", 3)), bytes));
+  EXPECT_EQ(bytes, std::string("x\0y", 3));
+  EXPECT_TRUE(IsNonRegularFile("/dev/null"));
+  EXPECT_FALSE(IsNonRegularFile(dir.path() / "a.txt"));
+  EXPECT_FALSE(IsNonRegularFile(dir.path() / "missing"));
+}
+
+}  // namespace
+}  // namespace korset
