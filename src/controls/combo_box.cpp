@@ -194,7 +194,9 @@ void ComboBox::mousePressEvent(QMouseEvent* e) {
 
 void ComboBox::mouseMoveEvent(QMouseEvent* e) {
   QComboBox::mouseMoveEvent(e);
-  TrackPointer(e->position().toPoint(), false);
+  // Taken here: passed on, the form would show its own coordinates over ours.
+  e->accept();
+  TrackPointer(e->position().toPoint(), false, contentsRect().topLeft());
 }
 
 void ComboBox::leaveEvent(QEvent* e) {

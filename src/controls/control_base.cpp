@@ -91,8 +91,9 @@ void ControlBase::OnClickReleased() {
   PostClickName();
 }
 
-void ControlBase::TrackPointer(QPoint pos, bool plays_entry_sound) {
-  if (context().app().header.show_pointer_position) context().ShowPointerPosition(pos);
+void ControlBase::TrackPointer(QPoint pos, bool plays_entry_sound, QPoint client_origin) {
+  if (context().app().header.show_pointer_position)
+    context().ShowPointerPosition(pos - client_origin);
   if (!widget_->rect().contains(pos)) {
     PointerLeft(plays_entry_sound);
     return;

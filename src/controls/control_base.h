@@ -72,7 +72,10 @@ class ControlBase : public ControlWindow {
   /// The text as the widget shows it, in Qt's form.
   QString QtText() const;
   /// Runs the common pointer rules for a move to `pos` (widget coordinates).
-  void TrackPointer(QPoint pos, bool plays_entry_sound);
+  /// The position shown counts from `client_origin`, the top left of the
+  /// client area: controls that draw their own border inside the widget
+  /// pass where it ends.
+  void TrackPointer(QPoint pos, bool plays_entry_sound, QPoint client_origin = {});
   /// The pointer left the control.
   void PointerLeft(bool plays_entry_sound);
   void ShowHint();

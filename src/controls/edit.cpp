@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include "actions/dispatcher.h"
+#include "appfile/limits.h"
 #include "appfile/named_values.h"
 #include "controls/border_frame.h"
 #include "controls/controls.h"
@@ -60,7 +61,9 @@ Qt::FocusPolicy EditFocusPolicy(const ControlRec& c) {
 // Rules of both edits.
 
 EditControl::EditControl(Form& form, ControlRec& c, QWidget* widget)
-    : ControlBase(form, c, widget), max_length_(std::max(c.colour4.green, 0)) {}
+    : ControlBase(form, c, widget),
+      max_length_(limits::BoundedSize(c.colour4.green, static_cast<int>(limits::kMaxControlText))) {
+}
 
 bool EditControl::PassesKeyFilter(unsigned char code) const {
   if (AlwaysPasses(code)) return true;
@@ -90,13 +93,13 @@ QString EditControl::Cased(const QString& text) const {
 void EditControl::InsertText(const QString& text) {
   if (IsReadOnly()) return;
   QString s = Cased(text);
-  if (max_length_ > 0) {
-    // What does not fit is dropped.
-    int room = max_length_ - (TextLength() - SelectedLength());
-    qsizetype keep = 0;
-    for (; keep < s.size() && CountOf(s[keep]) <= room; ++keep) room -= CountOf(s[keep]);
-    s.truncate(keep);
-  }
+  // What does not fit is dropped; without a limit of its own the edit holds
+  // what any control holds.
+  const int limit = max_length_ > 0 ? max_length_ : static_cast<int>(limits::kMaxControlText);
+  int room = limit - (TextLength() - SelectedLength());
+  qsizetype keep = 0;
+  for (; keep < s.size() && CountOf(s[keep]) <= room; ++keep) room -= CountOf(s[keep]);
+  s.truncate(keep);
   if (!s.isEmpty()) InsertAtCaret(s);
 }
 
@@ -277,7 +280,7 @@ void LineEdit::focusOutEvent(QFocusEvent* e) {
 
 void LineEdit::mouseMoveEvent(QMouseEvent* e) {
   QLineEdit::mouseMoveEvent(e);
-  TrackPointer(e->position().toPoint(), false);
+  TrackPointer(e->position().toPoint(), false, contentsRect().topLeft());
 }
 
 void LineEdit::mouseReleaseEvent(QMouseEvent* e) {

@@ -147,7 +147,7 @@ void Label::mouseMoveEvent(QMouseEvent* e) {
   ControlRec& c = record();
   setCursor(c.option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
   const QPoint pos = e->position().toPoint();
-  TrackPointer(pos, true);
+  TrackPointer(pos, true, ClientArea(*this, BorderOf(c)).topLeft());
   if (!rect().contains(pos)) {
     PointerOutside();
     return;

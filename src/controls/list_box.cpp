@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include "actions/click_rules.h"
+#include "appfile/limits.h"
 #include "controls/border_frame.h"
 #include "controls/controls.h"
 #include "controls/viewport_events.h"
@@ -30,7 +31,7 @@ class ListItemDelegate : public QStyledItemDelegate {
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
     // The horizontal extent is the width the list scrolls over.
-    return QSize(std::max(box_->record().colour4.red, 0),
+    return QSize(limits::BoundedSize(box_->record().colour4.red, limits::kMaxCoordinate),
                  ItemHeightOf(box_->record(), box_->font()));
   }
 
@@ -41,7 +42,8 @@ class ListItemDelegate : public QStyledItemDelegate {
 }  // namespace
 
 int ItemHeightOf(const ControlRec& c, const QFont& font) {
-  return c.colour4.blue > 0 ? c.colour4.blue : QFontMetrics(font).height();
+  return c.colour4.blue > 0 ? std::min(c.colour4.blue, limits::kMaxItemHeight)
+                            : QFontMetrics(font).height();
 }
 
 ListBox::ListBox(Form& form, ControlRec& c) : QListWidget(&form), ControlBase(form, c, this) {

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
@@ -56,7 +57,13 @@ void Marquee::paintEvent(QPaintEvent*) {
   p.setFont(font());
   p.setPen(FormContext::ColourOf(c.colour1));
   QFontMetrics fm(font());
-  p.drawText(QPoint(client.left() + c.colour4.green, client.top() + 2 + fm.ascent()), shown_);
+  // The stored position may be anywhere; drawn just outside the client
+  // area it shows the same nothing.
+  const int width = fm.horizontalAdvance(shown_);
+  const int x = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{client.left()} + c.colour4.green, std::int64_t{client.left()} - width - 1,
+      std::int64_t{client.right()} + 1));
+  p.drawText(QPoint(x, client.top() + 2 + fm.ascent()), shown_);
 }
 
 void Marquee::Release() {
@@ -77,7 +84,8 @@ void Marquee::mouseReleaseEvent(QMouseEvent* e) {
 
 void Marquee::mouseMoveEvent(QMouseEvent* e) {
   setCursor(record().option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  TrackPointer(e->position().toPoint(), false);
+  const int b = BorderFor(BorderColumn::Common, record().border).Width();
+  TrackPointer(e->position().toPoint(), false, QPoint(b, b));
 }
 
 void Marquee::leaveEvent(QEvent* e) {

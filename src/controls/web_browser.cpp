@@ -10,7 +10,8 @@
 
 namespace korset::ui {
 
-QRect BrowserCreationRect(const ControlRec& c, QSize form_size) {
+QRect BrowserCreationRect(const ControlRec& rec, QSize form_size) {
+  const StoredGeometry c = StoredGeometryOf(rec);
   const int left = c.x != -1 ? c.x : 0;
   const int top = c.y != -1 ? c.y : 0;
   const int right = c.width != -1 ? c.width : form_size.width();

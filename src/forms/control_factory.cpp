@@ -62,8 +62,8 @@ bool CreateControl(Form& form, ControlRec& c, ItemFileCache* item_files) {
   // A browser host places itself and takes no font or tooltip.
   if (c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser)) return true;
   QWidget* w = control->widget();
-  QRect r(c.x, c.y, c.width, c.height);  // as stored; the first layout applies the rules
-  w->setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
+  const StoredGeometry r = StoredGeometryOf(c);  // as stored; the first layout applies the rules
+  w->setGeometry(r.x, r.y, std::max(r.width, 0), std::max(r.height, 0));
   w->setFont(form.context().FontByName(c.font_name));
   if (!c.tooltip_name.empty())
     if (const std::string* tip = TooltipTextByName(form.context().app(), c.tooltip_name))

@@ -11,6 +11,7 @@
 #include "actions/dispatcher.h"
 #include "actions/label_ticks.h"
 #include "appfile/control_kinds.h"
+#include "appfile/limits.h"
 #include "controls/control_base.h"
 #include "controls/marquee.h"
 #include "forms/control_factory.h"
@@ -100,7 +101,16 @@ void Form::CloseLater() {
   outer->deleteLater();
 }
 
-QRect LayoutRect(const ControlRec& c, QSize form_size) {
+StoredGeometry StoredGeometryOf(const ControlRec& c) {
+  using limits::Bounded, limits::kMaxCoordinate;
+  return {Bounded(c.x, kMaxCoordinate), Bounded(c.y, kMaxCoordinate),
+          Bounded(c.width, kMaxCoordinate), Bounded(c.height, kMaxCoordinate)};
+}
+
+QRect LayoutRect(const ControlRec& rec, QSize form_size) {
+  // Bounded values and a form no larger than a widget can be keep every sum
+  // below inside an int.
+  const StoredGeometry c = StoredGeometryOf(rec);
   const int W = form_size.width();
   const int H = form_size.height();
   if (c.x != -1 && c.y != -1 && c.width != -1 && c.height != -1) {

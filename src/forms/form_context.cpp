@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "appfile/limits.h"
 #include "forms/form.h"
 #include "forms/qt_text.h"
 #include "resources/bitmap_image.h"
@@ -12,7 +13,8 @@
 namespace korset::ui {
 
 QString FormContext::Text(std::string_view bytes) const {
-  return ToQt(codec(), bytes);
+  // Every text a control shows comes through here: no more than a control holds.
+  return ToQt(codec(), limits::ControlText(bytes));
 }
 std::string FormContext::Bytes(const QString& text) const {
   return FromQt(codec(), text);
@@ -29,10 +31,11 @@ QFont FormContext::FontByName(std::string_view name) {
     if (!lf.face_name.empty()) font.setFamily(Text(lf.face_name));
     // A negative height is the character height in pixels, a positive one
     // the cell height, of which the character takes about four fifths.
-    if (lf.height < 0)
-      font.setPixelSize(-lf.height);
-    else if (lf.height > 0)
-      font.setPixelSize(std::max(1, lf.height * 4 / 5));
+    const int height = limits::Bounded(lf.height, limits::kMaxFontHeight);
+    if (height < 0)
+      font.setPixelSize(-height);
+    else if (height > 0)
+      font.setPixelSize(std::max(1, height * 4 / 5));
     if (lf.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight, 1, 1000)));
     font.setItalic(lf.italic != 0);
     font.setUnderline(lf.underline != 0);

@@ -2,6 +2,7 @@
 #include "forms/form_frame.h"
 
 #include <QScrollBar>
+#include <algorithm>
 
 #include "forms/form.h"
 
@@ -23,7 +24,10 @@ FormFrame::FormFrame(FormContext& context, std::string form_name, FormLook look,
 void FormFrame::resizeEvent(QResizeEvent* e) {
   QScrollArea::resizeEvent(e);
   QSize viewport = this->viewport()->size();
-  form_->resize(viewport.width() + scroll_width_, viewport.height() + scroll_height_);
+  // The extents are bounded by the look; a negative one makes the form
+  // smaller than its frame, down to nothing.
+  form_->resize(std::max(viewport.width() + scroll_width_, 0),
+                std::max(viewport.height() + scroll_height_, 0));
   for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
     bar->setSingleStep(1);
     bar->setPageStep(10);

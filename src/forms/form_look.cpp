@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/form_look.h"
 
+#include "appfile/limits.h"
 #include "forms/form_context.h"
 
 namespace korset::ui {
@@ -20,8 +21,8 @@ FormLook LookOf(FormContext& context, const Rec& r) {
              : r.centre_bitmap ? FormBackground::Mode::Centred
                                : FormBackground::Mode::Tiled;
   }
-  look.scroll_width = r.scroll_width;
-  look.scroll_height = r.scroll_height;
+  look.scroll_width = limits::Bounded(r.scroll_width, limits::kMaxScrollExtent);
+  look.scroll_height = limits::Bounded(r.scroll_height, limits::kMaxScrollExtent);
   look.sunken_frame = r.sunken_frame == 1;
   return look;
 }

@@ -7,6 +7,8 @@
 
 #include <QSize>
 
+#include "appfile/limits.h"
+
 namespace korset::ui {
 
 enum class FrameKind {
@@ -37,11 +39,14 @@ struct FrameMetrics {
     return 0;
   }
 
-  /// The client size of a window of outer size `outer`.
+  /// The client size of a window of outer size `outer`, which is kept
+  /// within the coordinate limit first.
   static QSize ClientSize(QSize outer, FrameKind frame, bool caption, bool menu_bar) {
+    using limits::BoundedSize, limits::kMaxCoordinate;
     int b = Border(frame);
-    int w = outer.width() - 2 * b;
-    int h = outer.height() - 2 * b - (caption ? kCaption : 0) - (menu_bar ? kMenuBar : 0);
+    int w = BoundedSize(outer.width(), kMaxCoordinate) - 2 * b;
+    int h = BoundedSize(outer.height(), kMaxCoordinate) - 2 * b - (caption ? kCaption : 0) -
+            (menu_bar ? kMenuBar : 0);
     return {w < 0 ? 0 : w, h < 0 ? 0 : h};
   }
 };

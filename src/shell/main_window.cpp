@@ -14,6 +14,7 @@
 #include "actions/dispatcher.h"
 #include "actions/label_ticks.h"
 #include "actions/shutdown.h"
+#include "appfile/limits.h"
 #include "forms/form.h"
 #include "forms/form_frame.h"
 #include "forms/run_name_event.h"
@@ -101,7 +102,8 @@ void MainWindow::ApplyHeader() {
   int menu_height = menus_->empty() ? 0 : menuBar()->sizeHint().height();
   resize(client.width(), client.height() + menu_height);
   if (h.border_style != 4 && !h.maximize_box) setFixedSize(size());
-  designed_pos_ = QPoint(h.x, h.y);
+  designed_pos_ = QPoint(limits::Bounded(h.x, limits::kMaxCoordinate),
+                         limits::Bounded(h.y, limits::kMaxCoordinate));
 }
 
 void MainWindow::ShowAtStart() {

@@ -9,6 +9,7 @@
 
 #include "actions/control_ops.h"
 #include "actions/text_file_ops.h"
+#include "appfile/limits.h"
 #include "controls/rich_edit.h"
 #include "support/make_records.h"
 #include "support/temp_dir.h"
@@ -335,6 +336,29 @@ TEST(Edit, LoadAndSaveEditFiles) {
   EXPECT_EQ(e->Text(), "missing.txt");
   ASSERT_FALSE(p.log().isEmpty());
   EXPECT_TRUE(p.log().last().contains("error opening file")) << p.log().last().toStdString();
+}
+
+TEST(Edit, AFileOfOneLongLineIsCutToWhatAControlHolds) {
+  // One unbroken megabyte: wrapped whole, it took minutes to lay out.
+  TempDir dir;
+  std::string line(1 << 20, 'x');
+  for (std::size_t i = 0; i < line.size(); ++i) line[i] = static_cast<char>('a' + i % 26);
+  dir.Write("long.txt", line);
+  ControlRec rec = EditRec("M");
+  rec.option1 = 1;
+  rec.height = 100;
+  RunningPlayer p(EditApp({rec}), dir.path());
+  EditControl* e = EditOf(p, "M");
+  ASSERT_NE(e, nullptr);
+
+  TextVar(p, "FILE") = "long.txt";
+  LoadEditFile(p.player(), "M", "FILE");
+  (void)p.Widget("M")->grab();
+  EXPECT_EQ(e->Text(), line.substr(0, limits::kMaxControlText));
+
+  // Nor does typing make it longer.
+  e->TypeChar('!');
+  EXPECT_EQ(e->Text().size(), limits::kMaxControlText);
 }
 
 TEST(RichEdit, CreatedReadOnlyAndEmpty) {

@@ -3,6 +3,7 @@
 
 #include <QScrollBar>
 
+#include "appfile/limits.h"
 #include "forms/form.h"
 #include "forms/painters.h"
 #include "shell/frame_metrics.h"
@@ -33,6 +34,20 @@ TEST(MainWindow, TitleAndDesignedClientSize) {
   EXPECT_EQ(p.main_form().size(), client + QSize(1, 1));
 }
 
+TEST(MainWindow, OuterSizesPastTheLimitAreBounded) {
+  struct Case {
+    std::int32_t width, height;
+  };
+  const Case cases[] = {{INT32_MIN, 200}, {300, INT32_MAX}, {INT32_MAX, INT32_MIN}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    RunningPlayer p(Header(c.width, c.height));
+    EXPECT_LE(p.window().width(), limits::kMaxCoordinate + 1);
+    EXPECT_LE(p.window().height(), limits::kMaxCoordinate + 1);
+    (void)p.window().grab();
+  }
+}
+
 TEST(MainWindow, ScrollExtentsAndSteps) {
   Application app = Header(300, 200, 0, 300);
   app.header.border_style = 4;  // a sizing frame: the window can be resized
@@ -61,6 +76,11 @@ TEST(FormLayout, MinusOneAndBelow) {
       {20, -1, 100, -1, QRect(20, 0, 100, 300)},     // -1: the form's edge
       {-1, 5, 100, 20, QRect(0, 5, 99, 20)},         // right = x + width with x as stored
       {10, 20, 30, 40, QRect(10, 20, 30, 40)},
+      // Values past the coordinate limit count as the limit, far edges too.
+      {INT32_MIN, 10, 50, 20, QRect(400 - 32767, 10, 50, 20)},
+      {10, 10, INT32_MAX, INT32_MAX, QRect(10, 10, 32767, 32767)},
+      {INT32_MAX, 10, -2, 20, QRect(32767, 10, 398 - 32767, 20)},
+      {10, 10, INT32_MIN, INT32_MIN, QRect(10, 10, 400 - 32767 - 10, 300 - 32767 - 10)},
   };
   for (const Case& c : cases) {
     ControlRec rec;
