@@ -35,6 +35,7 @@ add_library(korset_ui STATIC
   shell/main_window.cpp
   shell/menu_bar.cpp
   shell/player_app.cpp
+  shell/player_application.cpp
   shell/program_answers.cpp
   shell/program_gate.cpp
   shell/program_question.cpp

@@ -16,6 +16,7 @@
 #include "forms/form.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
+#include "shell/player_application.h"
 #include "shell/program_gate.h"
 #include "shell/program_question.h"
 #include "shell/qt_host.h"
@@ -47,6 +48,36 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext&, const QSt
   if (type == QtFatalMsg) std::abort();
 }
 
+int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, HeadlessHost* headless,
+                   Application app, const Options& options) {
+  Player player(std::move(app), options.app_dir, host, options.codec);
+  shell.set_player(&player);
+  struct Unset {
+    Shell& shell;
+    ~Unset() { shell.set_player(nullptr); }
+  } unset{shell};
+  if (options.trace)
+    player.SetTrace([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+
+  int status = 0;
+  {
+    MainWindow window(shell);
+    window.ShowAtStart();
+    // The open name runs once the window is up, before the loop.
+    const std::string on_open = player.app().header.on_open;
+    if (!on_open.empty()) RunNamed(player, window.main_child()->handle(), on_open);
+
+    std::unique_ptr<ScriptRunner> script;
+    if (options.script) {
+      script = std::make_unique<ScriptRunner>(shell, window, *options.script, headless);
+      QTimer::singleShot(0, script.get(), [&] { status = script->Run(); });
+    }
+    QObject::connect(&qapp, &QApplication::lastWindowClosed, &qapp, &QApplication::quit);
+    qapp.exec();
+  }
+  return status;
+}
+
 }  // namespace
 
 int RunPlayer(const Options& options) {
@@ -66,7 +97,7 @@ int RunPlayer(const Options& options) {
   int argc = 1;
   char name[] = "korset";
   char* argv[] = {name, nullptr};
-  QApplication qapp(argc, argv);
+  PlayerApplication qapp(argc, argv);
   QApplication::setApplicationName("korset");
   SubstituteFonts();
 
@@ -104,29 +135,16 @@ int RunPlayer(const Options& options) {
         return AskToStartProgram(shell.main_window(), app_file, request);
       }));
 
-  Player player(std::move(app), options.app_dir, host, options.codec);
-  shell.set_player(&player);
-  if (options.trace)
-    player.SetTrace([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-
-  int status = 0;
-  {
-    MainWindow window(shell);
-    window.ShowAtStart();
-    // The open name runs once the window is up, before the loop.
-    const std::string on_open = player.app().header.on_open;
-    if (!on_open.empty()) RunNamed(player, window.main_child()->handle(), on_open);
-
-    std::unique_ptr<ScriptRunner> script;
-    if (options.script) {
-      script = std::make_unique<ScriptRunner>(shell, window, *options.script, headless);
-      QTimer::singleShot(0, script.get(), [&] { status = script->Run(); });
-    }
-    QObject::connect(&qapp, &QApplication::lastWindowClosed, &qapp, &QApplication::quit);
-    qapp.exec();
+  qapp.set_out_of_memory([&host] { host.ShowErrorBox(kErrorAllocateMemory); });
+  try {
+    return RunApplication(qapp, shell, host, headless, std::move(app), options);
+  } catch (const std::bad_alloc&) {
+    // Out of memory while the main window and its forms were made, before
+    // the loop: the user is told, and the player ends as after a failed start.
+    std::fprintf(stderr, "korset: out of memory while starting the application\n");
+    host.ShowErrorBox(kErrorAllocateMemory);
+    return options.script ? kExitStartFailed : 0;
   }
-  shell.set_player(nullptr);
-  return status;
 }
 
 }  // namespace korset::ui

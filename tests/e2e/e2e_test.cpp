@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -43,17 +44,19 @@ class EndToEnd : public ::testing::Test {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
 
-  /// Plays `script` headless, or with `launcher` (a command that gives the
-  /// player a display) in front of a windowed player; `flags` go to the player.
+  /// Plays `script` with `launcher` (a command run in front of the player:
+  /// one that gives it a display, or limits it) and `flags`; headless
+  /// unless a launcher is given and `headless` is not asked for.
   Played Play(const std::string& script, const std::filesystem::path& app_dir = {},
-              const std::string& launcher = {}, const std::string& flags = {}) {
+              const std::string& launcher = {}, const std::string& flags = {},
+              std::optional<bool> headless = std::nullopt) {
     dir_.Write("test.script", script);
     std::filesystem::path dir = app_dir.empty() ? dir_.path() : app_dir;
     std::string cmd = (launcher.empty() ? "" : launcher + " ") + std::string(KORSET_PATH) +
-                      (launcher.empty() ? " --headless" : "") + flags + " --script " +
-                      (dir_.path() / "test.script").string() + " " + dir.string() + " >" +
-                      (dir_.path() / "out").string() + " 2>" + (dir_.path() / "err").string() +
-                      " </dev/null";
+                      (headless.value_or(launcher.empty()) ? " --headless" : "") + flags +
+                      " --script " + (dir_.path() / "test.script").string() + " " + dir.string() +
+                      " >" + (dir_.path() / "out").string() + " 2>" +
+                      (dir_.path() / "err").string() + " </dev/null";
     int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir_.path() / "out"),
             Read(dir_.path() / "err")};
@@ -167,6 +170,30 @@ actions:
   // for the click after them.
   Played r = Play("double-click add_btn\nexpect var n 2\nclick add_btn\nexpect var n 3\n");
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(EndToEnd, RunningOutOfMemoryAtStartShowsErrorThreeInsteadOfAborting) {
+#ifdef KORSET_SANITIZED
+  GTEST_SKIP() << "the sanitizers' own mappings do not fit under a data limit";
+#endif
+  if (std::system("command -v prlimit >/dev/null 2>&1") != 0) GTEST_SKIP() << "no prlimit";
+  Build(R"(
+header: {title: Big, width: 300, height: 200}
+controls:
+  - {name: L, form_name: MAIN_WINDOW, kind: list_box, content: big.txt, visible: 1, x: 10, y: 10, width: 200, height: 100}
+)");
+  {
+    // 100 MB of items against a data limit of 150 MB for the whole player.
+    std::ofstream big(dir_.path() / "big.txt", std::ios::binary);
+    const std::string line = std::string(100, 'x') + "\r\n";
+    for (int i = 0; i < 1'000'000; ++i) big << line;
+  }
+  Played r = Play("close\n", {}, "prlimit --data=150000000", "", true);
+  std::filesystem::remove(dir_.path() / "big.txt");
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.out.find("message box exclamation \"ERROR\" \"Couldn't allocate memory\""),
+            std::string::npos)
+      << r.out;
 }
 
 TEST_F(EndToEnd, ThePointerGoesOnlyWhereAUsersCould) {
