@@ -2,11 +2,10 @@
 #include "check_context.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/app_path.h"
+#include "platform/safe_file.h"
 
 namespace korset::tool {
 namespace {
@@ -76,9 +75,9 @@ FileState CheckContext::LookFor(std::string_view name, std::filesystem::path* fo
 std::optional<std::string> CheckContext::ReadAppFile(std::string_view name) const {
   std::filesystem::path path;
   if (LookFor(name, &path) != FileState::Present) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return std::nullopt;
+  return bytes;
 }
 
 bool Site::ExpectFile(std::string_view field, std::string_view file, Severity severity,
