@@ -12,7 +12,9 @@ using limits::kMaxCoordinate;
 
 // Fields from the file are bounded first and the sums made in 64 bits, so
 // that no value of a record can overflow; the result is bounded again.
-std::int64_t Field(std::int32_t v) { return limits::Bounded(v, kMaxCoordinate); }
+std::int64_t Field(std::int32_t v) {
+  return limits::Bounded(v, kMaxCoordinate);
+}
 
 std::int32_t Result(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -kMaxCoordinate, kMaxCoordinate));

@@ -96,7 +96,7 @@ void Form::CloseLater() {
   closing_ = true;
   DetachControls();
   context_.RemoveOpenForm(this);
-  QWidget* outer = window();
+  QWidget* outer = holder();
   outer->hide();
   outer->deleteLater();
 }

@@ -52,6 +52,12 @@ class Form : public QWidget {
   void CloseLater();
   bool closing() const { return closing_; }
 
+  /// What holds the form as the user sees it: the main window for the main
+  /// child, the dialog for a dialog's form, the outer window for a window's
+  /// form. Titles, geometry, pictures and the close box are the holder's.
+  QWidget* holder() const { return holder_ ? holder_ : window(); }
+  void set_holder(QWidget* holder) { holder_ = holder; }
+
   /// Today's date as date labels show it; read once while the form creates
   /// its controls (reading the clock and the time zone is not free).
   const std::string& TodayText();
@@ -90,6 +96,7 @@ class Form : public QWidget {
   std::vector<Marquee*> marquees_;
   std::vector<ControlRec*> labels_;
   QTimer fast_timer_;
+  QWidget* holder_ = nullptr;
   bool tearing_down_ = false;
   bool creating_ = false;
   std::optional<std::string> today_;

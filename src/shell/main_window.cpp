@@ -44,6 +44,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   // The main frame scrolls the main form by the header's extents.
   frame_ = new FormFrame(shell_, std::string(kMainWindow), FormLookOf(shell_, h), this);
   main_child_ = frame_->form();
+  main_child_->set_holder(this);
   setCentralWidget(frame_);
 
   // The icon is the header's bitmap at the desktop's icon size.

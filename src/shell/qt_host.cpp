@@ -95,7 +95,7 @@ void QtHost::CloseDialog(const DialogRec& dialog) {
   // The dialog's form goes once the event that closed it is over; the main
   // window's form is never closed this way, whatever a dialog is called.
   Form* form = shell_.OpenFormNamed(dialog.name);
-  if (form && form->window() != shell_.main_window()) form->CloseLater();
+  if (form && form->holder() != shell_.main_window()) form->CloseLater();
 }
 
 std::optional<std::string> QtHost::WindowTitle(const TitledWindow& window) {

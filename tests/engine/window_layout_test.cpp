@@ -36,15 +36,31 @@ TEST(WindowLayout, FormOwnedWindowsByTheRules) {
     DockBands out;
   } cases[] = {
       {"edges with the inset", Window(-1, 0, -1, 100), true, {}, {0, 0, 636, 100}, {}},
-      {"docked at the bottom", Window(-1, 0, -1, 100, false, true), true, {},
-       {0, 380, 640, 100}, {0, 100}},
+      {"docked at the bottom",
+       Window(-1, 0, -1, 100, false, true),
+       true,
+       {},
+       {0, 380, 640, 100},
+       {0, 100}},
       {"docked at the top", Window(5, 9, 50, 60, true), false, {}, {0, 0, 640, 60}, {60, 0}},
-      {"the height between the bands", Window(0, -1, 10, -1), false, {30, 20}, {0, 0, 10, 430},
+      {"the height between the bands",
+       Window(0, -1, 10, -1),
+       false,
+       {30, 20},
+       {0, 0, 10, 430},
        {30, 20}},
-      {"below -1 from the far edges", Window(-100, -50, -10, -5), false, {30, 20},
-       {540, 380, 90, 45}, {30, 20}},
-      {"extremes stay bounded", Window(INT_MIN, INT_MAX, INT_MIN, INT_MAX), false, {},
-       {-32127, 32767, 0, 32767}, {}},
+      {"below -1 from the far edges",
+       Window(-100, -50, -10, -5),
+       false,
+       {30, 20},
+       {540, 380, 90, 45},
+       {30, 20}},
+      {"extremes stay bounded",
+       Window(INT_MIN, INT_MAX, INT_MIN, INT_MAX),
+       false,
+       {},
+       {-32127, 32767, 0, 32767},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -59,8 +75,7 @@ TEST(WindowLayout, NestedWindowsFillTheirParentAndCountFromItsFarEdges) {
   // y 50 and height -1: the full height, so 50 pixels below the parent.
   EXPECT_EQ(LayoutNestedWindow(Window(10, 50, -1, -1), parent), (WindowPlace{10, 50, 290, 200}));
   EXPECT_EQ(LayoutNestedWindow(Window(-1, -1, 40, 30), parent), (WindowPlace{0, 0, 40, 30}));
-  EXPECT_EQ(LayoutNestedWindow(Window(-60, -40, -10, -5), parent),
-            (WindowPlace{240, 160, 50, 35}));
+  EXPECT_EQ(LayoutNestedWindow(Window(-60, -40, -10, -5), parent), (WindowPlace{240, 160, 50, 35}));
 }
 
 TEST(WindowLayout, AWindowOwnedByAWindowIsNested) {
