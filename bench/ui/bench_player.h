@@ -46,6 +46,7 @@ class BenchPlayer {
   ui::MainWindow& window() { return *window_; }
   ui::Form& main_form() { return *window_->main_child(); }
   Player& player() { return *player_; }
+  ui::Shell& shell() { return *shell_; }
 
  private:
   ui::Options options_;
