@@ -11,9 +11,9 @@
 namespace korset {
 
 enum class DialogTemplate {
-  Plain = 110,        ///< no caption, no border
-  Bordered = 109,     ///< no caption, a thin border
-  Caption = 101,      ///< caption and close box
+  Plain = 110,     ///< no caption, no border
+  Bordered = 109,  ///< no caption, a thin border
+  Caption = 101,   ///< caption and close box
   CaptionNoClose = 114,
   ForcedCaption = 111,  ///< caption and close box, whatever the frame style
 };
