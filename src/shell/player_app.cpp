@@ -70,7 +70,14 @@ int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, Headless
     std::unique_ptr<ScriptRunner> script;
     if (options.script) {
       script = std::make_unique<ScriptRunner>(shell, window, *options.script, headless);
-      QTimer::singleShot(0, script.get(), [&] { status = script->Run(); });
+      // The run ends every loop, the dialogs' ones as well, however many
+      // are open when its last line is done.
+      QTimer::singleShot(0, script.get(), [&] {
+        script->Start([&](int s) {
+          status = s;
+          QCoreApplication::exit(0);
+        });
+      });
     }
     QObject::connect(&qapp, &QApplication::lastWindowClosed, &qapp, &QApplication::quit);
     qapp.exec();

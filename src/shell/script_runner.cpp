@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -23,6 +24,16 @@ namespace {
 
 QPoint Centre(QWidget* w) {
   return w->rect().center();
+}
+
+int LoopLevel() {
+  return QThread::currentThread()->loopLevel();
+}
+
+// Outer position and size of a dialog; a window's place in its parent.
+QString GeometryOf(const QWidget& holder) {
+  const QRect r = holder.isWindow() ? holder.frameGeometry() : holder.geometry();
+  return QString("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 }  // namespace
@@ -86,17 +97,34 @@ void ScriptRunner::Expect(bool ok, const QString& what, const QString& got) {
                what.toUtf8().constData(), got.toUtf8().constData());
 }
 
-ControlRec* ScriptRunner::Control(const QString& name) {
-  return FindByName(shell_.app().controls, shell_.Bytes(name));
+ControlBase* ScriptRunner::Window(const QString& name, bool must_exist) {
+  // Names may repeat across forms: the first control of the name that is
+  // on an open form is meant.
+  const std::string bytes = shell_.Bytes(name);
+  bool named = false;
+  for (ControlRec& rec : shell_.app().controls) {
+    if (rec.name != bytes) continue;
+    named = true;
+    if (auto* w = dynamic_cast<ControlBase*>(rec.window)) return w;
+  }
+  if (must_exist)
+    Fail(named ? "control " + name + " has no window (its form is not open)"
+               : "no control named " + name);
+  return nullptr;
 }
 
-ControlBase* ScriptRunner::Window(const QString& name, bool must_exist) {
-  ControlRec* c = Control(name);
-  auto* w = c ? dynamic_cast<ControlBase*>(c->window) : nullptr;
-  if (!w && must_exist)
-    Fail(c ? "control " + name + " has no window (its form is not open)"
-           : "no control named " + name);
-  return w;
+bool ScriptRunner::IsFormName(const QString& name) {
+  const std::string bytes = shell_.Bytes(name);
+  return FindByName(shell_.app().dialogs, bytes) || FindByName(shell_.app().windows, bytes);
+}
+
+Form* ScriptRunner::OpenForm(const QString& name, bool must_exist) {
+  const std::string bytes = shell_.Bytes(name);
+  if (bytes != "MAIN_WINDOW")
+    for (Form* form : shell_.open_forms())
+      if (form->form_name() == bytes && !form->closing()) return form;
+  if (must_exist) Fail("no dialog or window named " + name + " is open");
+  return nullptr;
 }
 
 QString ScriptRunner::StateOf(ControlBase& control) {
@@ -157,7 +185,10 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     if (!need(1)) return false;
     std::optional<ScriptKey> key = ParseScriptKey(w.last());
     if (!key) return Fail("unknown key '" + w.last() + "'"), false;
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window_;
+    // The key goes where the focus is, so it reaches an open dialog.
+    QWidget* target = QApplication::focusWidget()    ? QApplication::focusWidget()
+                      : QApplication::activeWindow() ? QApplication::activeWindow()
+                                                     : &window_;
     if (w.size() > 2) {
       ControlBase* c = Window(w[1]);
       if (!c) return false;
@@ -183,7 +214,9 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     // The event loop sleeps until a timer or an event is due.
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    ++frames_.back().own_loops;
     loop.exec();
+    --frames_.back().own_loops;
   } else if (cmd == "answer") {
     if (!need(1)) return false;
     std::optional<QString> answer;
@@ -192,6 +225,10 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     else if (w[1] != "cancel")
       return Fail("answer takes: file PATH, or cancel"), false;
     if (headless_) headless_->AnswerFileDialog(answer);
+  } else if (cmd == "expect" && w.size() > 1 && (w[1] == "open" || w[1] == "closed")) {
+    if (!need(2)) return false;
+    const QString got = OpenForm(w[2], false) ? "open" : "closed";
+    Expect(got == w[1], w[1] + " " + w[2], got);
   } else if (cmd == "print" || cmd == "expect") {
     if (!need(1)) return false;
     const QString what = w[1];
@@ -211,7 +248,25 @@ bool ScriptRunner::RunLine(const QStringList& w) {
         got = what == "text" ? shell_.Text(c->Text()) : what == "items" ? ItemsOf(*c) : StateOf(*c);
       }
     } else if (what == "title") {
-      got = window_.windowTitle();
+      // expect title TEXT… stays the main window's unless its first word
+      // names a dialog or window and text follows it.
+      const bool named = w.size() > 2 && (!expect || (w.size() > 3 && IsFormName(w[2])));
+      if (named) {
+        Form* form = OpenForm(w[2]);
+        if (!form) return false;
+        subject = w[2];
+        first_expected = 3;
+        got = form->holder()->windowTitle();
+      } else {
+        got = window_.windowTitle();
+      }
+    } else if (what == "geometry") {
+      if (!need(2)) return false;
+      subject = w[2];
+      first_expected = 3;
+      Form* form = OpenForm(subject);
+      if (!form) return false;
+      got = GeometryOf(*form->holder());
     } else if (what == "focus") {
       got.clear();
       for (ControlRec& rec : shell_.app().controls)
@@ -219,7 +274,8 @@ bool ScriptRunner::RunLine(const QStringList& w) {
           got = shell_.Text(rec.name);
     } else {
       return Fail("unknown " + cmd + " subject " + what +
-                  " (var, text, items, state, title, focus)"),
+                  " (var, text, items, state, title, focus, geometry; expect also open, "
+                  "closed)"),
              false;
     }
     if (!expect) {
@@ -237,9 +293,20 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     }
   } else if (cmd == "screenshot") {
     if (!need(1)) return false;
+    QWidget* subject = &window_;
+    if (w.size() > 2) {
+      Form* form = OpenForm(w[2]);
+      if (!form) return false;
+      subject = form->holder();
+    }
     Settle();
-    QPixmap shot = window_.grab();
+    QPixmap shot = subject->grab();
     if (!shot.save(w[1], "PNG")) return Fail("cannot write " + w[1]), false;
+  } else if (cmd == "close" && w.size() > 1) {
+    // The close box of the dialog, as the user would use it.
+    Form* form = OpenForm(w[1]);
+    if (!form) return false;
+    form->holder()->close();
   } else if (cmd == "close") {
     window_.close();
     closed_ = true;
@@ -250,37 +317,79 @@ bool ScriptRunner::RunLine(const QStringList& w) {
   return true;
 }
 
-int ScriptRunner::Run() {
+void ScriptRunner::Start(std::function<void(int)> done) {
+  done_ = std::move(done);
   QFile file(QString::fromStdString(script_.string()));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
     std::fprintf(stderr, "korset: cannot read the script %s\n", script_.string().c_str());
+    broken_ = true;
+    closed_ = true;
     window_.close();
-    return 2;
+    Finish();
+    return;
   }
   QTextStream in(&file);
+  while (!in.atEnd()) lines_ << in.readLine();
+  // A window that shows may be a modal one whose loop the script must go
+  // on in: the next line is queued, to run from that loop.
+  QApplication::instance()->installEventFilter(this);
   Settle();
-  while (!in.atEnd() && !broken_ && !closed_) {
-    QString line = in.readLine();
-    ++line_number_;
-    std::optional<QStringList> words = SplitLine(line);
+  QueueStep();
+}
+
+bool ScriptRunner::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow())
+    QueueStep();
+  return false;
+}
+
+void ScriptRunner::QueueStep() {
+  if (step_queued_ || finished_) return;
+  step_queued_ = true;
+  QTimer::singleShot(0, this, &ScriptRunner::Step);
+}
+
+void ScriptRunner::Step() {
+  step_queued_ = false;
+  if (finished_) return;
+  // The line under way has not opened a loop of its own: it is still
+  // settling, and queues the next line when it ends.
+  if (!frames_.empty() && LoopLevel() <= frames_.back().loop_level + frames_.back().own_loops)
+    return;
+  std::optional<QStringList> words;
+  do {
+    if (next_line_ >= lines_.size()) return Finish();
+    line_number_ = static_cast<int>(++next_line_);
+    words = SplitLine(lines_[next_line_ - 1]);
     if (!words) {
       Fail("unterminated quote");
-      break;
+      return Finish();
     }
-    if (words->isEmpty()) continue;
-    RunLine(*words);
-    Settle();
-    if (window_.closed() && !closed_) {
-      // The application closed itself: the run is over, whatever lines are left.
-      closed_ = true;
-      if (!in.atEnd())
-        std::fprintf(stderr,
-                     "%s:%d: the application closed; the lines after this one did not run\n",
-                     script_.string().c_str(), line_number_);
-    }
+  } while (words->isEmpty());
+
+  frames_.push_back({LoopLevel()});
+  RunLine(*words);
+  Settle();
+  frames_.pop_back();
+  if (finished_) return;  // a line run inside this one's loop ended the run
+  if (window_.closed() && !closed_) {
+    // The application closed itself: the run is over, whatever lines are left.
+    closed_ = true;
+    if (next_line_ < lines_.size())
+      std::fprintf(stderr, "%s:%d: the application closed; the lines after this one did not run\n",
+                   script_.string().c_str(), line_number_);
   }
+  if (broken_ || closed_) return Finish();
+  QueueStep();
+}
+
+void ScriptRunner::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  QApplication::instance()->removeEventFilter(this);
   if (!closed_) window_.close();
-  return broken_ ? 2 : expectation_failed_ ? 1 : 0;
+  if (done_) done_(broken_ ? 2 : expectation_failed_ ? 1 : 0);
 }
 
 }  // namespace korset::ui

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "shell/script_input.h"
 
@@ -23,6 +25,7 @@ class HeadlessHost;
 class MainWindow;
 class Shell;
 class ControlBase;
+class Form;
 
 class ScriptRunner : public QObject {
  public:
@@ -31,18 +34,37 @@ class ScriptRunner : public QObject {
   ScriptRunner(Shell& shell, MainWindow& window, std::filesystem::path script,
                HeadlessHost* headless);
 
-  /// Runs the whole script, then closes the application. Returns 0 when
-  /// every expectation held, 1 when one failed, 2 when the script could not
-  /// be read or has a line it does not understand.
-  int Run();
+  /// Starts the script. Each line runs from the event loop once the one
+  /// before has settled, so a line that opens a modal loop (a dialog, a
+  /// box) has the lines after it run inside that loop. When the last line
+  /// ends the application is closed and `done` receives 0 when every
+  /// expectation held, 1 when one failed, 2 when the script could not be
+  /// read or has a line it does not understand.
+  void Start(std::function<void(int)> done);
 
   /// Splits a script line into words; "double quotes" keep blanks and take
   /// \" \\ \n \t escapes. An unterminated quote gives nullopt.
   static std::optional<QStringList> SplitLine(const QString& line);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // A line under way: the event loop level it started at, and the loops
+  // of its own (a wait) opened since.
+  struct Frame {
+    int loop_level;
+    int own_loops = 0;
+  };
+
+  void QueueStep();
+  void Step();
+  void Finish();
   bool RunLine(const QStringList& words);
-  ControlRec* Control(const QString& name);
+  /// The open dialog or window named `name`; a script error otherwise.
+  Form* OpenForm(const QString& name, bool must_exist = true);
+  /// Whether `name` is a dialog or window of the application.
+  bool IsFormName(const QString& name);
   ControlBase* Window(const QString& name, bool must_exist = true);
   void Print(const QString& line);
   void Expect(bool ok, const QString& what, const QString& got);
@@ -55,6 +77,12 @@ class ScriptRunner : public QObject {
   std::filesystem::path script_;
   HeadlessHost* headless_;
   ScriptInput input_;
+  std::function<void(int)> done_;
+  QStringList lines_;
+  qsizetype next_line_ = 0;
+  std::vector<Frame> frames_;
+  bool step_queued_ = false;
+  bool finished_ = false;
   int line_number_ = 0;
   bool expectation_failed_ = false;
   bool broken_ = false;

@@ -286,6 +286,28 @@ actions:
   EXPECT_EQ(r.err.find("\nrun ", close + 1), std::string::npos) << r.err.substr(close, 300);
 }
 
+TEST_F(EndToEnd, DialogAndWindowCommandsNameOnlyOpenOnes) {
+  Build(R"(
+header: {title: Shop, width: 200, height: 150}
+dialogs: [{name: DLG, title: Settings, frame_style: 7}]
+)");
+  // A dialog never opened is closed; the main window keeps its title.
+  Played r = Play("expect closed DLG\nexpect title Shop\nprint title\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "title = Shop\n");
+  r = Play("expect open DLG\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(":1: expected open DLG, got closed"), std::string::npos) << r.err;
+  for (const char* line : {"close DLG", "print geometry DLG", "print title DLG",
+                           "expect title DLG Settings", "screenshot x.png DLG"}) {
+    r = Play(std::string("print title\n") + line + "\nprint title\n");
+    EXPECT_EQ(r.status, 2) << line;
+    EXPECT_NE(r.err.find(":2: no dialog or window named DLG is open"), std::string::npos)
+        << line << ": " << r.err;
+    EXPECT_EQ(r.out, "title = Shop\n") << line;  // the run stops there
+  }
+}
+
 TEST_F(EndToEnd, StartFailuresShowErrorTwo) {
   dir_.Write("SS01.INI", "Data=missing.dat\r\n");
   Played r = Play("print title\n");

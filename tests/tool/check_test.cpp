@@ -77,7 +77,9 @@ Application Baseline() {
   MessageBoxRec& box = Add(app.message_boxes, "MB_HELLO");
   box.caption_var = "CAPTION";
   box.text_var = "NAME";
-  Add(app.dialogs, "DLG_ABOUT").background_bitmap = "unused.bmp";  // present, though not shown
+  DialogRec& about = Add(app.dialogs, "DLG_ABOUT");
+  about.background_bitmap = "unused.bmp";  // present, though not shown
+  about.frame_style = 7;
   Add(app.windows, "W_TOOLS").owner_name = "MAIN_WINDOW";
   WindowRec& inner = Add(app.windows, "W_INNER");
   inner.owner_name = "W_TOOLS";
@@ -213,8 +215,18 @@ const std::vector<Case> kCases = {
      [](Application& a, auto&) { a.windows[1].owner_name = "W_GONE"; }, E, "windows", 1,
      "owner_name 'W_GONE' names no dialog or window; the window never opens"},
     {"window owns itself",
-     [](Application& a, auto&) { Add(a.windows, "W_LOOP").owner_name = "W_LOOP"; }, W, "windows", 2,
-     "leads to a cycle of windows"},
+     [](Application& a, auto&) { Add(a.windows, "W_LOOP").owner_name = "W_LOOP"; }, E, "windows", 2,
+     "owner_name 'W_LOOP' leads to a cycle of windows"},
+    {"window owner names a control",
+     [](Application& a, auto&) { a.windows[0].owner_name = "LABEL"; }, E, "windows", 0,
+     "owner_name 'LABEL' names no dialog or window (it names a control); the window never opens"},
+    {"dialog frame style names no template",
+     [](Application& a, auto&) { a.dialogs[0].frame_style = 0; }, E, "dialogs", 0,
+     "frame_style 0 names no dialog template"},
+    {"dialog frame style 3 names no template",
+     [](Application& a, auto&) { a.dialogs[0].frame_style = 3; }, E, "dialogs", 0,
+     "frame_style 3 names no dialog template (1, 2 or 7, or caption_template set): the dialog "
+     "cannot be created (error box 4)"},
     {"control kind without class", [](Application& a, auto&) { Control(a, "CHECK").kind = 9; }, E,
      "controls", 7, "kind 9 is no control kind"},
     {"control on no form", [](Application& a, auto&) { Control(a, "CHECK").form_name = ""; }, W,
@@ -357,6 +369,41 @@ TEST(Check, EachMistakeGivesItsOneFinding) {
     EXPECT_EQ(f.section, c.section) << FormatFinding(f);
     EXPECT_EQ(f.index, c.index) << FormatFinding(f);
     EXPECT_NE(f.message.find(c.message), std::string::npos) << FormatFinding(f);
+  }
+}
+
+// A window opens only after its owner: every window whose chain of owners
+// runs in a circle is reported, each on its own line.
+TEST(Check, EveryWindowOfAnOwnerCycleIsReported) {
+  struct CycleCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> added;  ///< name, owner
+    std::vector<std::size_t> reported;                       ///< indices in windows
+  };
+  const CycleCase cases[] = {
+      {"two windows own each other", {{"W_A", "W_B"}, {"W_B", "W_A"}}, {2, 3}},
+      {"three in a ring", {{"W_A", "W_B"}, {"W_B", "W_C"}, {"W_C", "W_A"}}, {2, 3, 4}},
+      {"a window nested in a ring it is not part of",
+       {{"W_A", "W_B"}, {"W_B", "W_A"}, {"W_LEAF", "W_A"}},
+       {2, 3, 4}},
+      {"a chain that ends at the main window", {{"W_A", "W_B"}, {"W_B", "W_INNER"}}, {}},
+  };
+  for (const CycleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir("check");
+    WriteBaselineFiles(dir);
+    Application app = Baseline();
+    for (const auto& [name, owner] : c.added) Add(app.windows, name).owner_name = owner;
+    std::vector<Finding> findings = CheckApplication(app, dir.path(), Codec());
+    std::vector<std::size_t> reported;
+    for (const Finding& f : findings) {
+      EXPECT_EQ(f.severity, Severity::Error) << FormatFinding(f);
+      EXPECT_EQ(f.section, "windows") << FormatFinding(f);
+      EXPECT_NE(f.message.find("leads to a cycle of windows"), std::string::npos)
+          << FormatFinding(f);
+      reported.push_back(f.index);
+    }
+    EXPECT_EQ(reported, c.reported) << Describe(findings);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "actions/dialog_template.h"
 #include "appfile/control_kinds.h"
 #include "check_passes.h"
 
@@ -47,6 +48,14 @@ void CheckDialogs(CheckContext& cx) {
     Site site{cx, "dialogs", i, dialogs[i].name};
     site.ExpectEvent("on_open", dialogs[i].on_open);
     site.ExpectEvent("on_close", dialogs[i].on_close);
+    // A dialog that no lookup reaches (a later one of the same name, or one
+    // named like the main window) is never created.
+    const bool reached =
+        dialogs[i].name != kMainWindow && FindByName(dialogs, dialogs[i].name) == &dialogs[i];
+    if (reached && !DialogTemplateOf(dialogs[i]))
+      site.Report(Severity::Error, "frame_style " + std::to_string(dialogs[i].frame_style) +
+                                       " names no dialog template (1, 2 or 7, or caption_template "
+                                       "set): the dialog cannot be created (error box 4)");
   }
 }
 
@@ -78,9 +87,9 @@ void CheckWindows(CheckContext& cx) {
         "owner_name", w.owner_name, [&](std::string_view n) { return cx.IsForm(n); },
         "dialog or window", Severity::Error, "the window never opens");
     if (cx.IsForm(w.owner_name) && OwnersFormCycle(cx, w))
-      site.Report(Severity::Warning, "owner_name " + cx.Quoted(w.owner_name) +
-                                         " leads to a cycle of windows owning each other, never to "
-                                         "MAIN_WINDOW or a dialog: the window never opens");
+      site.Report(Severity::Error, "owner_name " + cx.Quoted(w.owner_name) +
+                                       " leads to a cycle of windows owning each other, never to "
+                                       "MAIN_WINDOW or a dialog: the window never opens");
   }
 }
 
