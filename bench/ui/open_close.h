@@ -58,12 +58,13 @@ inline OpenCloseResult MeasureOpenClose(int rounds, const std::function<void()>&
 }
 
 inline void PrintOpenClose(const char* what, const OpenCloseResult& r, int rounds) {
-  std::printf("%s: median open %.2f ms over %d rounds; heap after the first close %.0f KiB, "
-              "after the last %.0f KiB (%+.1f%%)\n",
-              what, r.median_open_ms, rounds, r.heap_after_first_close / 1024,
-              r.heap_after_last_close / 1024,
-              100.0 * (r.heap_after_last_close - r.heap_after_first_close) /
-                  std::max(r.heap_after_first_close, 1.0));
+  std::printf(
+      "%s: median open %.2f ms over %d rounds; heap after the first close %.0f KiB, "
+      "after the last %.0f KiB (%+.1f%%)\n",
+      what, r.median_open_ms, rounds, r.heap_after_first_close / 1024,
+      r.heap_after_last_close / 1024,
+      100.0 * (r.heap_after_last_close - r.heap_after_first_close) /
+          std::max(r.heap_after_first_close, 1.0));
 }
 
 }  // namespace korset::bench

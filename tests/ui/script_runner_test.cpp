@@ -157,21 +157,27 @@ TEST(ScriptRunner, TitleGeometryPictureAndCloseOfNonModalHolders) {
   const QRect outer = dialog.frameGeometry();
   const std::string shot = (p.dir() / "dlg.png").string();
   auto geometry = [](QRect r) {
-    return QString("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    return QString("%1 %2 %3 %4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
   };
-  Outcome r = RunScript(p, "expect open W\n"
-                           "expect title W Panel\n"
-                           "expect title DLG Tools\n"
-                           "expect geometry W 20 30 160 90\n"
-                           "expect geometry DLG " +
-                               geometry(outer) +
-                               "\n"
-                               "type W_ED abc\n"
-                               "expect text W_ED abc\n"
-                               "screenshot " +
-                               shot +
-                               " DLG\n"
-                               "close DLG\n");
+  Outcome r = RunScript(p,
+                        "expect open W\n"
+                        "expect title W Panel\n"
+                        "expect title DLG Tools\n"
+                        "expect geometry W 20 30 160 90\n"
+                        "expect geometry DLG " +
+                            geometry(outer) +
+                            "\n"
+                            "type W_ED abc\n"
+                            "expect text W_ED abc\n"
+                            "screenshot " +
+                            shot +
+                            " DLG\n"
+                            "close DLG\n");
   EXPECT_EQ(r.status, 0) << r.err;
   QImage picture(QString::fromStdString(shot));
   EXPECT_EQ(picture.size(), QSize(220, 120));  // the dialog alone, not the main window
