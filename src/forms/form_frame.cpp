@@ -37,13 +37,25 @@ void FormFrame::resizeEvent(QResizeEvent* e) {
   // smaller than its frame, down to nothing.
   form_->resize(std::max(viewport.width() + scroll_width_, 0),
                 std::max(viewport.height() + scroll_height_, 0));
+  SetSteps();
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) bar->setValue(0);
+}
+
+bool FormFrame::eventFilter(QObject* watched, QEvent* e) {
+  const bool handled = QScrollArea::eventFilter(watched, e);
+  // The scroll area sets its page step from the viewport whenever the form
+  // is resized; ours is fixed.
+  if (watched == form_ && e->type() == QEvent::Resize) SetSteps();
+  return handled;
+}
+
+void FormFrame::SetSteps() {
   // A position runs from 0 to the extent, as the bars' range of extent + 50
   // with a page of 51 gives. The bars clamp every step, the thumb's too, so
   // the form never moves past either end of its range.
   for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
     bar->setSingleStep(1);
     bar->setPageStep(10);
-    bar->setValue(0);
   }
 }
 

@@ -27,8 +27,11 @@ class FormFrame : public QScrollArea {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void SetSteps();
+
   Form* form_;
   int scroll_width_;
   int scroll_height_;

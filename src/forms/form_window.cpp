@@ -26,8 +26,7 @@ FrameKind BorderOf(const WindowRec& rec) {
 
 }  // namespace
 
-FormWindow::FormWindow(FormContext& context, const WindowRec& rec, QWidget* parent,
-                       bool size_grip)
+FormWindow::FormWindow(FormContext& context, const WindowRec& rec, QWidget* parent, bool size_grip)
     : QWidget(parent), rec_(rec) {
   setWindowTitle(context.Text(rec.title));
   const int border = FrameMetrics::Border(BorderOf(rec));
@@ -85,7 +84,8 @@ void FormWindow::PlaceSizeGrip() {
   QWidget* parent = parentWidget();
   const QScreen* screen = this->screen();
   const QSize whole = screen ? screen->geometry().size() : QSize();
-  const bool fills = parent && parent->width() >= whole.width() && parent->height() >= whole.height();
+  const bool fills =
+      parent && parent->width() >= whole.width() && parent->height() >= whole.height();
   grip_->setVisible(!fills);
   grip_->Place(form()->width(), form()->height());
 }

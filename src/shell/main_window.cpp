@@ -43,6 +43,11 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
 
   menus_ = std::make_unique<MenuBar>(shell_, this);
 
+  // The main window's timers take their ids before the windows of the main
+  // form take theirs.
+  shell_.player().counters().fast_timer += 1;
+  shell_.player().counters().slow_timer += 1;
+
   // The client area holds the main frame, which scrolls the main form by
   // the header's extents, between the bands of the docked windows.
   client_ = new QWidget(this);
@@ -73,8 +78,6 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   connect(&clock_timer_, &QTimer::timeout, this, [this] { OnClockTick(); });
   slow_timer_.start(kSlowTimerMs);
   clock_timer_.start(kClockTimerMs);
-  shell_.player().counters().fast_timer += 1;
-  shell_.player().counters().slow_timer += 1;
 }
 
 MainWindow::~MainWindow() {
