@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "forms/form_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -8,6 +6,7 @@
 
 #include "actions/dispatcher.h"
 #include "forms/form_frame.h"
+#include "forms/form_window.h"
 #include "forms/form_windows.h"
 #include "forms/size_grip.h"
 #include "support/make_records.h"
@@ -135,8 +134,8 @@ TEST(FormWindows, NestedWindowsSitInTheirOwnersContent) {
 TEST(FormWindows, WindowsOpenOnceEvenWhenTheyOwnEachOther) {
   // Names are found first in list order, so the second "A" is owned by "B",
   // which is owned by the first "A".
-  RunningPlayer p(AppWith({Window("A", "MAIN_WINDOW", 0, 0, 200, 200), Window("B", "A", 0, 0, 100, 100),
-                           Window("A", "B", 0, 0, 50, 50)}));
+  RunningPlayer p(AppWith({Window("A", "MAIN_WINDOW", 0, 0, 200, 200),
+                           Window("B", "A", 0, 0, 100, 100), Window("A", "B", 0, 0, 50, 50)}));
   FormWindow* a = Open(p, 0);
   FormWindow* b = Open(p, 1);
   FormWindow* inner_a = Open(p, 2);
@@ -203,6 +202,32 @@ TEST(FormWindows, NoExtentsNoScrollBars) {
   EXPECT_EQ(win->form()->size(), QSize(200, 150));
 }
 
+TEST(FormWindows, SunkenAndModalFrames) {
+  struct Case {
+    std::int32_t sunken, modal;
+    QFrame::Shape shape;
+    QFrame::Shadow shadow;
+  };
+  const Case cases[] = {
+      {0, 0, QFrame::NoFrame, QFrame::Sunken}, {1, 0, QFrame::StyledPanel, QFrame::Sunken},
+      {0, 1, QFrame::Panel, QFrame::Raised},   {1, 1, QFrame::Panel, QFrame::Sunken},
+      {2, 2, QFrame::NoFrame, QFrame::Sunken},  // only 1 asks for a frame
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "sunken " << c.sunken << ", modal " << c.modal);
+    WindowRec w = Window("W", "MAIN_WINDOW", 0, 0, 200, 150);
+    w.sunken_frame = c.sunken;
+    w.modal_frame = c.modal;
+    RunningPlayer p(AppWith({w}));
+    FormWindow* win = Open(p, 0);
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->frame()->frameShape(), c.shape);
+    EXPECT_EQ(win->frame()->frameShadow(), c.shadow);
+    // The form fills what the frame leaves inside its edge.
+    EXPECT_EQ(win->form()->width(), 200 - 2 * win->frame()->frameWidth());
+  }
+}
+
 TEST(FormWindows, ShowHideAndRetitleByName) {
   WindowRec w = Window("WIN", "MAIN_WINDOW", 0, 0, 200, 100);
   w.visible = 0;
@@ -211,8 +236,7 @@ TEST(FormWindows, ShowHideAndRetitleByName) {
   Application app = AppWith({w});
   app.string_vars = {MakeStringVar("NEW_TITLE", "Second")};
   app.text_vars = {MakeTextVar("READ", 50)};
-  app.actions = {MakeAction("SHOW", 148, "WIN"),
-                 MakeAction("HIDE", 149, "WIN"),
+  app.actions = {MakeAction("SHOW", 148, "WIN"), MakeAction("HIDE", 149, "WIN"),
                  MakeAction("READ_TITLE", 147, "WIN", "READ"),
                  MakeAction("RETITLE", 146, "WIN", "NEW_TITLE")};
   RunningPlayer p(std::move(app));
@@ -291,7 +315,8 @@ TEST(FormWindows, SizeGripOnFormOwnedWindowsOnly) {
 }
 
 TEST(FormWindows, WindowsCloseWithTheFormThatOwnsThem) {
-  Application app = AppWith({Window("DW", "DLG", 0, 0, 200, 100), Window("DN", "DW", 0, 0, 50, 50)});
+  Application app =
+      AppWith({Window("DW", "DLG", 0, 0, 200, 100), Window("DN", "DW", 0, 0, 50, 50)});
   app.controls = {Label("ON_DW", "DW"), Label("ON_DN", "DN")};
   RunningPlayer p(std::move(app));
   for (bool later : {true, false}) {
