@@ -28,6 +28,8 @@ add_library(korset_ui STATIC
   forms/form.cpp
   forms/form_frame.cpp
   forms/form_look.cpp
+  forms/form_window.cpp
+  forms/form_windows.cpp
   forms/window_table.cpp
   forms/item_painter.cpp
   forms/painters.cpp
@@ -46,7 +48,7 @@ add_library(korset_ui STATIC
   shell/script_runner.cpp
   forms/form_context.cpp
   shell/shell.cpp
-  shell/size_grip.cpp
+  forms/size_grip.cpp
   sound/load_sound_player.cpp
 )
 target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "actions/app_ops.h"
 #include "appfile/limits.h"
 
 namespace korset {
@@ -71,6 +72,12 @@ WindowPlace LayoutNestedWindow(const WindowRec& w, const WindowRect& client) {
 
 bool IsNestedWindow(const Application& app, const WindowRec& w) {
   return FindByName(app.windows, w.owner_name) != nullptr;
+}
+
+bool FormWindowHasSizeGrip(const Application& app, const WindowRec& w) {
+  constexpr std::int32_t kFixedDialogFrame = 3;
+  if (!w.size_grip) return false;
+  return !(w.owner_name == kMainWindow && app.header.border_style == kFixedDialogFrame);
 }
 
 }  // namespace korset

@@ -56,4 +56,8 @@ WindowPlace LayoutNestedWindow(const WindowRec& w, const WindowRect& client);
 /// True when `w` is owned by another window rather than by a form.
 bool IsNestedWindow(const Application& app, const WindowRec& w);
 
+/// True when form-owned window `w` shows a size grip: it asks for one, and
+/// it is not on a main window whose fixed dialog frame cannot be resized.
+bool FormWindowHasSizeGrip(const Application& app, const WindowRec& w);
+
 }  // namespace korset

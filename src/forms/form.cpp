@@ -15,6 +15,7 @@
 #include "controls/control_base.h"
 #include "controls/marquee.h"
 #include "forms/control_factory.h"
+#include "forms/form_windows.h"
 #include "forms/painters.h"
 
 namespace korset::ui {
@@ -33,8 +34,9 @@ Form::Form(FormContext& context, std::string name, QWidget* parent)
 }
 
 Form::~Form() {
-  DestroyControls();
   context_.RemoveOpenForm(this);
+  DestroyFormWindows(*this);
+  DestroyControls();
 }
 
 void Form::set_background(FormBackground background) {
@@ -96,6 +98,7 @@ void Form::CloseLater() {
   closing_ = true;
   DetachControls();
   context_.RemoveOpenForm(this);
+  CloseFormWindowsLater(*this);
   QWidget* outer = holder();
   outer->hide();
   outer->deleteLater();
@@ -181,7 +184,17 @@ bool Form::event(QEvent* e) {
 void Form::paintEvent(QPaintEvent* e) {
   QPainter painter(this);
   painter.fillRect(e->rect(), background_.colour);
-  if (!background_.bitmap) return;
+  if (background_.bitmap) DrawBackgroundBitmap(painter);
+  if (etched_top_) {
+    // An etched edge: a shadow line with a light one below it.
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(0, 1, width() - 1, 1);
+  }
+}
+
+void Form::DrawBackgroundBitmap(QPainter& painter) {
   switch (background_.mode) {
     case FormBackground::Mode::Stretched:
       DrawBitmapStretched(painter, *background_.bitmap, rect());

@@ -18,6 +18,8 @@
 #include "forms/form_look.h"
 #include "forms/run_name_event.h"
 
+class QPainter;
+
 namespace korset::ui {
 
 class ControlBase;
@@ -34,6 +36,8 @@ class Form : public QWidget {
   WindowHandle handle() { return context_.windows().HandleOf(this); }
 
   void set_background(FormBackground background);
+  /// Draws an etched line along the top, as a window docked at the top does.
+  void set_etched_top(bool etched) { etched_top_ = etched; }
 
   /// Creates the controls of this form that have no window yet, in file
   /// order, and starts the marquee timer when there are marquees.
@@ -46,9 +50,10 @@ class Form : public QWidget {
   /// widgets, with whatever holds the form, are deleted once the event that
   /// closed it has been handled (a control's own handler may be running).
   void DetachControls();
-  /// Closes the form and the top-level window that holds it: the form is no
-  /// longer open and its controls lose their windows at once; the widgets
-  /// are deleted when the event loop gets back to the level that closed it.
+  /// Closes the form and the window that holds it, with the windows it
+  /// owns: the form is no longer open and its controls lose their windows at
+  /// once; the widgets are deleted when the event loop gets back to the
+  /// level that closed it.
   void CloseLater();
   bool closing() const { return closing_; }
 
@@ -89,6 +94,8 @@ class Form : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
+  void DrawBackgroundBitmap(QPainter& painter);
+
   FormContext& context_;
   std::string name_;
   FormBackground background_;
@@ -101,6 +108,7 @@ class Form : public QWidget {
   bool creating_ = false;
   std::optional<std::string> today_;
   bool closing_ = false;
+  bool etched_top_ = false;
 };
 
 /// A control record's x, y, width and height, each kept within the

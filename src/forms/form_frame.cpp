@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forms/form.h"
+#include "forms/frame_metrics.h"
 
 namespace korset::ui {
 
@@ -14,8 +15,16 @@ FormFrame::FormFrame(FormContext& context, std::string form_name, FormLook look,
   setFocusPolicy(Qt::NoFocus);  // clicks on controls that take no focus leave it where it is
   setVerticalScrollBarPolicy(scroll_height_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(scroll_width_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  setFrameShape(look.sunken_frame ? QFrame::StyledPanel : QFrame::NoFrame);
-  setFrameShadow(QFrame::Sunken);
+  if (look.modal_frame) {
+    // The raised frame of a modal dialog, the sunken edge (when asked for
+    // too) taking its inner part.
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(look.sunken_frame ? QFrame::Sunken : QFrame::Raised);
+    setLineWidth(FrameMetrics::kDialogFrame);
+  } else {
+    setFrameShape(look.sunken_frame ? QFrame::StyledPanel : QFrame::NoFrame);
+    setFrameShadow(QFrame::Sunken);
+  }
   form_ = new Form(context, std::move(form_name), nullptr);
   form_->set_background(std::move(look.background));
   setWidget(form_);
@@ -28,10 +37,25 @@ void FormFrame::resizeEvent(QResizeEvent* e) {
   // smaller than its frame, down to nothing.
   form_->resize(std::max(viewport.width() + scroll_width_, 0),
                 std::max(viewport.height() + scroll_height_, 0));
+  SetSteps();
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) bar->setValue(0);
+}
+
+bool FormFrame::eventFilter(QObject* watched, QEvent* e) {
+  const bool handled = QScrollArea::eventFilter(watched, e);
+  // The scroll area sets its page step from the viewport whenever the form
+  // is resized; ours is fixed.
+  if (watched == form_ && e->type() == QEvent::Resize) SetSteps();
+  return handled;
+}
+
+void FormFrame::SetSteps() {
+  // A position runs from 0 to the extent, as the bars' range of extent + 50
+  // with a page of 51 gives. The bars clamp every step, the thumb's too, so
+  // the form never moves past either end of its range.
   for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
     bar->setSingleStep(1);
     bar->setPageStep(10);
-    bar->setValue(0);
   }
 }
 

@@ -5,7 +5,7 @@
 // and the frame of a window or a dialog. The form is larger than the frame
 // by its look's extents; the frame scrolls it a pixel per line step and ten
 // per page step, and goes back to the top-left corner whenever it is
-// resized.
+// resized. Its frame is sunken or a modal frame as the look says.
 
 #include <QScrollArea>
 #include <string>
@@ -27,8 +27,11 @@ class FormFrame : public QScrollArea {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void SetSteps();
+
   Form* form_;
   int scroll_width_;
   int scroll_height_;

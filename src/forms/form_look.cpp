@@ -24,6 +24,7 @@ FormLook LookOf(FormContext& context, const Rec& r) {
   look.scroll_width = limits::Bounded(r.scroll_width, limits::kMaxScrollExtent);
   look.scroll_height = limits::Bounded(r.scroll_height, limits::kMaxScrollExtent);
   look.sunken_frame = r.sunken_frame == 1;
+  look.modal_frame = r.modal_frame == 1;
   return look;
 }
 

@@ -28,6 +28,7 @@ struct FormLook {
   int scroll_width = 0;
   int scroll_height = 0;
   bool sunken_frame = false;
+  bool modal_frame = false;
 };
 
 FormLook FormLookOf(FormContext& context, const AppHeader& header);

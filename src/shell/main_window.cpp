@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTime>
+#include <algorithm>
 
 #include "actions/app_ops.h"
 #include "actions/dispatcher.h"
@@ -17,9 +18,10 @@
 #include "appfile/limits.h"
 #include "forms/form.h"
 #include "forms/form_frame.h"
+#include "forms/form_windows.h"
+#include "forms/frame_metrics.h"
 #include "forms/run_name_event.h"
 #include "resources/bitmap_image.h"
-#include "shell/frame_metrics.h"
 #include "shell/menu_bar.h"
 
 namespace korset::ui {
@@ -41,11 +43,19 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
 
   menus_ = std::make_unique<MenuBar>(shell_, this);
 
-  // The main frame scrolls the main form by the header's extents.
-  frame_ = new FormFrame(shell_, std::string(kMainWindow), FormLookOf(shell_, h), this);
+  // The main window's timers take their ids before the windows of the main
+  // form take theirs.
+  shell_.player().counters().fast_timer += 1;
+  shell_.player().counters().slow_timer += 1;
+
+  // The client area holds the main frame, which scrolls the main form by
+  // the header's extents, between the bands of the docked windows.
+  client_ = new QWidget(this);
+  frame_ = new FormFrame(shell_, std::string(kMainWindow), FormLookOf(shell_, h), client_);
   main_child_ = frame_->form();
   main_child_->set_holder(this);
-  setCentralWidget(frame_);
+  setCentralWidget(client_);
+  client_->installEventFilter(this);
 
   // The icon is the header's bitmap at the desktop's icon size.
   if (!h.icon_bitmap.empty()) {
@@ -57,6 +67,8 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
 
   ApplyHeader();
   main_child_->CreateFormControls();
+  OpenFormWindows(*main_child_, *client_);
+  bands_ = {};
 
   // The main child steps its marquees on its own fast timer; the main
   // window's id is still the first of the fast-timer ids.
@@ -66,12 +78,13 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   connect(&clock_timer_, &QTimer::timeout, this, [this] { OnClockTick(); });
   slow_timer_.start(kSlowTimerMs);
   clock_timer_.start(kClockTimerMs);
-  shell_.player().counters().fast_timer += 1;
-  shell_.player().counters().slow_timer += 1;
 }
 
 MainWindow::~MainWindow() {
-  if (main_child_) main_child_->DestroyControls();
+  if (main_child_) {
+    DestroyFormWindows(*main_child_);
+    main_child_->DestroyControls();
+  }
   shell_.set_main_window(nullptr);
 }
 
@@ -143,8 +156,29 @@ void MainWindow::ShowAtStart() {
   }
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == client_ && e->type() == QEvent::Resize) OnClientResized();
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::OnClientResized() {
+  // The frame takes the bands of the previous layout; the layout that
+  // follows may change them for the next resize.
+  const QSize client = client_->size();
+  frame_->setGeometry(0, bands_.top, client.width(),
+                      std::max(client.height() - bands_.top - bands_.bottom, 0));
+  LayoutWindows();
+  LayoutNestedWindows(shell_);
+}
+
+void MainWindow::LayoutWindows() {
+  if (closing_ || !main_child_) return;
+  LayoutFormWindows(*main_child_, *client_, bands_, shell_.app().header.sunken_frame != 0);
+}
+
 void MainWindow::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
+  LayoutWindows();
   if (shell_.app().header.fixed_position == 1 && isVisible() && e->pos() != e->oldPos() &&
       !isMaximized()) {
     // The window cannot be moved: it goes back where it was.
@@ -197,6 +231,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     slow_timer_.stop();
     clock_timer_.stop();
     main_child_->DestroyControls();
+    DestroyFormWindows(*main_child_);
     // Names posted before the close would otherwise still run from any
     // event loop that turns until the process ends (a script's, a box's).
     QCoreApplication::removePostedEvents(nullptr, RunNameEvent::EventType());

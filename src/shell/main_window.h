@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "actions/window_layout.h"
 #include "shell/shell.h"
 
 namespace korset::ui {
@@ -52,17 +53,23 @@ class MainWindow : public QMainWindow {
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void ApplyHeader();
   void OnClockTick();
+  void OnClientResized();
+  /// Places the windows of the main form, moving the bands.
+  void LayoutWindows();
 
   Shell& shell_;
+  QWidget* client_ = nullptr;  ///< the client area: frame and docked windows
   FormFrame* frame_ = nullptr;
   Form* main_child_ = nullptr;
   std::unique_ptr<MenuBar> menus_;
   QTimer slow_timer_;
   QTimer clock_timer_;
+  DockBands bands_;
   QPoint designed_pos_;
   bool closing_ = false;
 };

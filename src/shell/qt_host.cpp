@@ -13,6 +13,8 @@
 #include "actions/app_ops.h"
 #include "appfile/records.h"
 #include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/form_windows.h"
 #include "forms/run_name_event.h"
 #include "platform/string_table.h"
 #include "shell/main_window.h"
@@ -101,15 +103,23 @@ void QtHost::CloseDialog(const DialogRec& dialog) {
 std::optional<std::string> QtHost::WindowTitle(const TitledWindow& window) {
   if (window.kind == TitledWindow::Kind::Main && shell_.main_window())
     return shell_.Bytes(shell_.main_window()->windowTitle());
+  if (window.kind == TitledWindow::Kind::Window && window.window) {
+    if (FormWindow* open = OpenWindowOf(shell_, *window.window)) return shell_.Bytes(open->title());
+  }
   return std::nullopt;
 }
 
 void QtHost::SetWindowTitle(const TitledWindow& window, std::string_view title) {
   if (window.kind == TitledWindow::Kind::Main && shell_.main_window())
     shell_.main_window()->setWindowTitle(shell_.Text(title));
+  if (window.kind == TitledWindow::Kind::Window && window.window) {
+    if (FormWindow* open = OpenWindowOf(shell_, *window.window)) open->SetTitle(shell_.Text(title));
+  }
 }
 
-void QtHost::ShowFormWindow(const WindowRec&, bool) {}
+void QtHost::ShowFormWindow(const WindowRec& window, bool show) {
+  if (FormWindow* open = OpenWindowOf(shell_, window)) open->setVisible(show);
+}
 
 void QtHost::PostRunNameAtFocus(std::string name) {
   if (MainWindow* w = shell_.main_window()) w->PostRunNameAtFocus(std::move(name));

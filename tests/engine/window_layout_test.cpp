@@ -89,5 +89,28 @@ TEST(WindowLayout, AWindowOwnedByAWindowIsNested) {
   EXPECT_TRUE(IsNestedWindow(app, app.windows[1]));
 }
 
+TEST(WindowLayout, SizeGripUnlessOnAFixedMainWindow) {
+  const struct {
+    std::int32_t size_grip;
+    const char* owner;
+    std::int32_t main_border;
+    bool grip;
+  } cases[] = {
+      {1, "MAIN_WINDOW", 4, true},
+      {1, "MAIN_WINDOW", 3, false},  // the main window cannot be resized
+      {1, "DLG", 3, true},           // the main window's frame says nothing of a dialog's
+      {0, "DLG", 4, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.owner << " on border " << c.main_border);
+    Application app;
+    app.header.border_style = c.main_border;
+    WindowRec w = MakeWindow("W");
+    w.owner_name = c.owner;
+    w.size_grip = c.size_grip;
+    EXPECT_EQ(FormWindowHasSizeGrip(app, w), c.grip);
+  }
+}
+
 }  // namespace
 }  // namespace korset

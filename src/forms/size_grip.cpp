@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/size_grip.h"
+#include "forms/size_grip.h"
 
 #include <QMouseEvent>
 #include <QPainter>
