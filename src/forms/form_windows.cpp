@@ -24,8 +24,9 @@ FormWindow* Open(FormContext& context, const WindowRec& rec, QWidget& parent, bo
   return window;
 }
 
-// Windows nested in a window open inside its form; those opened here open
-// theirs in turn. An open window is never opened again, which ends loops.
+// Windows nested in a form-owned window open inside its form. Only
+// form-owned windows open their nested windows: a window owned by a nested
+// window never opens, which also keeps owners that loop from opening twice.
 void OpenNestedWindows(FormContext& context, Form& owner) {
   auto& windows = context.app().windows;
   for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -35,7 +36,7 @@ void OpenNestedWindows(FormContext& context, Form& owner) {
       open->setFocus(Qt::OtherFocusReason);
       continue;
     }
-    OpenNestedWindows(context, *Open(context, rec, owner, false)->form());
+    Open(context, rec, owner, false);
   }
 }
 

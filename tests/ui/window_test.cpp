@@ -131,19 +131,19 @@ TEST(FormWindows, NestedWindowsSitInTheirOwnersContent) {
   EXPECT_EQ(Open(p, 2)->geometry(), QRect(240, 160, 50, 35));
 }
 
-TEST(FormWindows, WindowsOpenOnceEvenWhenTheyOwnEachOther) {
+TEST(FormWindows, OnlyFormOwnedWindowsOpenTheirNestedOnesSoLoopsEnd) {
   // Names are found first in list order, so the second "A" is owned by "B",
-  // which is owned by the first "A".
-  RunningPlayer p(AppWith({Window("A", "MAIN_WINDOW", 0, 0, 200, 200),
-                           Window("B", "A", 0, 0, 100, 100), Window("A", "B", 0, 0, 50, 50)}));
+  // which is owned by the first "A"; "C" is owned by the nested "B".
+  RunningPlayer p(
+      AppWith({Window("A", "MAIN_WINDOW", 0, 0, 200, 200), Window("B", "A", 0, 0, 100, 100),
+               Window("A", "B", 0, 0, 50, 50), Window("C", "B", 0, 0, 20, 20)}));
   FormWindow* a = Open(p, 0);
   FormWindow* b = Open(p, 1);
-  FormWindow* inner_a = Open(p, 2);
-  ASSERT_TRUE(a && b && inner_a);
+  ASSERT_TRUE(a && b);
   EXPECT_EQ(b->parentWidget(), a->form());
-  EXPECT_EQ(inner_a->parentWidget(), b->form());
-  // The inner "A" finds "B" open and only gives it the focus.
-  EXPECT_EQ(p.shell().open_forms().size(), 4u);  // the main form and three windows
+  EXPECT_EQ(Open(p, 2), nullptr);
+  EXPECT_EQ(Open(p, 3), nullptr);
+  EXPECT_EQ(p.shell().open_forms().size(), 3u);  // the main form and two windows
 }
 
 TEST(FormWindows, AWindowOwnedByNothingNeverOpens) {
