@@ -17,9 +17,9 @@
 #include "appfile/limits.h"
 #include "forms/form.h"
 #include "forms/form_frame.h"
+#include "forms/frame_metrics.h"
 #include "forms/run_name_event.h"
 #include "resources/bitmap_image.h"
-#include "shell/frame_metrics.h"
 #include "shell/menu_bar.h"
 
 namespace korset::ui {

@@ -5,8 +5,8 @@
 
 #include "appfile/limits.h"
 #include "forms/form.h"
+#include "forms/frame_metrics.h"
 #include "forms/painters.h"
-#include "shell/frame_metrics.h"
 #include "shell/size_grip.h"
 #include "ui/ui_fixture.h"
 
