@@ -55,7 +55,8 @@ WindowPlace CentreWindow(const WindowPlace& window, const WindowRect& reference,
     return at;
   };
   WindowPlace p = window;
-  p.x = static_cast<std::int32_t>(place(window.width, reference.left, reference.right, screen_width));
+  p.x =
+      static_cast<std::int32_t>(place(window.width, reference.left, reference.right, screen_width));
   p.y = static_cast<std::int32_t>(
       place(window.height, reference.top, reference.bottom, screen_height));
   return p;

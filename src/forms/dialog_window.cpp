@@ -83,10 +83,9 @@ void DialogWindow::Place(QWidget* centre_over) {
     const QRect over = centre_over ? centre_over->frameGeometry() : QRect();
     const QScreen* screen = centre_over ? centre_over->screen() : this->screen();
     const QSize screen_size = screen ? screen->geometry().size() : QSize(640, 480);
-    const WindowRect reference = centre_over
-                                     ? WindowRect{over.left(), over.top(), over.right() + 1,
-                                                  over.bottom() + 1}
-                                     : WindowRect{0, 0, screen_size.width(), screen_size.height()};
+    const WindowRect reference =
+        centre_over ? WindowRect{over.left(), over.top(), over.right() + 1, over.bottom() + 1}
+                    : WindowRect{0, 0, screen_size.width(), screen_size.height()};
     place = CentreWindow(place, reference, screen_size.width(), screen_size.height());
   }
   move(place.x, place.y);

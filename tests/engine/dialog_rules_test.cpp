@@ -74,12 +74,9 @@ struct CloseCase {
 
 TEST(DialogRules, TheCloseBoxRunsTheCloseNameFirstAndOnlyTheActionOverridesNoClose) {
   const CloseCase cases[] = {
-      {0, DialogCloseRequest::CloseBox, true, true},
-      {0, DialogCloseRequest::Escape, false, true},
-      {0, DialogCloseRequest::Action, false, true},
-      {1, DialogCloseRequest::CloseBox, true, false},
-      {1, DialogCloseRequest::Escape, false, false},
-      {1, DialogCloseRequest::Action, false, true},
+      {0, DialogCloseRequest::CloseBox, true, true}, {0, DialogCloseRequest::Escape, false, true},
+      {0, DialogCloseRequest::Action, false, true},  {1, DialogCloseRequest::CloseBox, true, false},
+      {1, DialogCloseRequest::Escape, false, false}, {1, DialogCloseRequest::Action, false, true},
   };
   for (const CloseCase& c : cases) {
     DialogRec d = MakeDialog("D");
