@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "forms/dialog_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -10,6 +8,7 @@
 
 #include "actions/dispatcher.h"
 #include "appfile/control_kinds.h"
+#include "forms/dialog_window.h"
 #include "forms/form.h"
 #include "forms/form_frame.h"
 #include "support/make_records.h"
@@ -64,11 +63,10 @@ Application App(const std::function<void(DialogRec&)>& change = {}) {
   app.string_vars = {MakeStringVar("O", "open;"), MakeStringVar("C", "close;"),
                      MakeStringVar("B", "bump;")};
   app.text_vars = {MakeTextVar("LOG", 500), MakeTextVar("TITLE", 100)};
-  app.actions = {MakeAction("OPENED", kAppendText, "O", "LOG"),
-                 MakeAction("OPENED", kGetTitle, "D", "TITLE"),
-                 MakeAction("CLOSED", kAppendText, "C", "LOG"),
-                 MakeAction("BUMP", kAppendText, "B", "LOG"),
-                 MakeAction("SHUT", kCloseDialog, "D")};
+  app.actions = {
+      MakeAction("OPENED", kAppendText, "O", "LOG"), MakeAction("OPENED", kGetTitle, "D", "TITLE"),
+      MakeAction("CLOSED", kAppendText, "C", "LOG"), MakeAction("BUMP", kAppendText, "B", "LOG"),
+      MakeAction("SHUT", kCloseDialog, "D")};
   return app;
 }
 
@@ -193,8 +191,8 @@ TEST(Dialog, TheCloseBoxRunsTheClosingNameTwiceEscapeAndTheActionOnceAndNoCloseK
       {1, DialogCloseRequest::Action, "close;", true},
   };
   for (const CloseCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "no_close " << c.no_close << " request "
-                                      << static_cast<int>(c.request));
+    SCOPED_TRACE(::testing::Message()
+                 << "no_close " << c.no_close << " request " << static_cast<int>(c.request));
     RunningPlayer p(App([&](DialogRec& d) { d.no_close = c.no_close; }));
     QPointer<DialogWindow> w = Open(p);
     ASSERT_FALSE(w.isNull());
@@ -274,7 +272,8 @@ TEST(Dialog, ReopenedItHasItsControlsAgainWithTheSameIds) {
 
 TEST(Dialog, ActivationFocusesTheFirstTabStopAndTabFollowsCreationOrder) {
   Application app = App();
-  app.controls = {Control("SECOND", ControlKind::Edit, 60), Control("THIRD", ControlKind::Edit, 10)};
+  app.controls = {Control("SECOND", ControlKind::Edit, 60),
+                  Control("THIRD", ControlKind::Edit, 10)};
   app.controls.insert(app.controls.begin(), Control("FIRST", ControlKind::Edit, 100));
   RunningPlayer p(std::move(app));
   DialogWindow* w = Open(p);
@@ -318,7 +317,7 @@ struct OwnControlCase {
   ControlRec control;
   std::function<void(QWidget*)> press;    ///< runs the name, or posts it
   std::function<void(QWidget*)> release;  ///< the rest of the gesture
-  bool posted = false;  ///< the name runs later, from the event loop
+  bool posted = false;                    ///< the name runs later, from the event loop
 };
 
 std::vector<OwnControlCase> OwnControlCases() {
