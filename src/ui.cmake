@@ -25,6 +25,7 @@ add_library(korset_ui STATIC
   forms/bitmap_painter.cpp
   forms/button_painter.cpp
   forms/control_factory.cpp
+  forms/dialog_window.cpp
   forms/form.cpp
   forms/form_frame.cpp
   forms/form_look.cpp

@@ -19,8 +19,8 @@ class FormWindow;
 FormWindow* OpenWindowOf(FormContext& context, const WindowRec& rec);
 
 /// Opens the windows `form` owns, in list order (an open one only gets the
-/// focus), then the windows nested in each opened one, and so on; no window
-/// opens twice, so windows that own each other end. Docked windows go into
+/// focus), then the windows nested in each opened one; windows owned by a
+/// nested window do not open, so windows that own each other end. Docked windows go into
 /// `docking_area`, the client area of what holds the form (for the main
 /// window the area its frame takes); the others onto the form itself, so
 /// that they scroll with it.

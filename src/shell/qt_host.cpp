@@ -11,7 +11,9 @@
 #include <cstdio>
 
 #include "actions/app_ops.h"
+#include "actions/dialog_rules.h"
 #include "appfile/records.h"
+#include "forms/dialog_window.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "forms/form_windows.h"
@@ -86,18 +88,29 @@ void QtHost::Note(const QString& line) {
   std::fflush(stdout);
 }
 
-// Dialogs and windows open with the forms that hold them; until those are
-// built, the run says what was asked.
-void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
+void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
+  if (DialogWindow* open = DialogWindow::OpenNamed(shell_, dialog.name)) {
+    open->TakeFocus();
+    return;
+  }
+  const DialogMode mode = DialogModeOf(dialog);
+  if (mode == DialogMode::DoesNotOpen) return;
+  const std::optional<DialogTemplate> shape = DialogTemplateOf(dialog);
+  if (!shape) {
+    ShowErrorBox(kErrorCreateDialog);
+    return;
+  }
   Note("open dialog " + shell_.Text(dialog.name));
+  // The dialog deletes itself once it has closed; a modal one returns from
+  // Open only then.
+  auto* window = new DialogWindow(shell_, dialog, *shape, OwnerWindow(owner), shell_.main_window());
+  window->Open(mode);
 }
 
 void QtHost::CloseDialog(const DialogRec& dialog) {
   Note("close dialog " + shell_.Text(dialog.name));
-  // The dialog's form goes once the event that closed it is over; the main
-  // window's form is never closed this way, whatever a dialog is called.
-  Form* form = shell_.OpenFormNamed(dialog.name);
-  if (form && form->holder() != shell_.main_window()) form->CloseLater();
+  if (DialogWindow* open = DialogWindow::OpenNamed(shell_, dialog.name))
+    open->RequestClose(DialogCloseRequest::Action);
 }
 
 std::optional<std::string> QtHost::WindowTitle(const TitledWindow& window) {
@@ -106,6 +119,9 @@ std::optional<std::string> QtHost::WindowTitle(const TitledWindow& window) {
   if (window.kind == TitledWindow::Kind::Window && window.window) {
     if (FormWindow* open = OpenWindowOf(shell_, *window.window)) return shell_.Bytes(open->title());
   }
+  if (window.kind == TitledWindow::Kind::Dialog && window.dialog)
+    if (DialogWindow* open = DialogWindow::OpenNamed(shell_, window.dialog->name))
+      return shell_.Bytes(open->windowTitle());
   return std::nullopt;
 }
 
@@ -115,6 +131,9 @@ void QtHost::SetWindowTitle(const TitledWindow& window, std::string_view title) 
   if (window.kind == TitledWindow::Kind::Window && window.window) {
     if (FormWindow* open = OpenWindowOf(shell_, *window.window)) open->SetTitle(shell_.Text(title));
   }
+  if (window.kind == TitledWindow::Kind::Dialog && window.dialog)
+    if (DialogWindow* open = DialogWindow::OpenNamed(shell_, window.dialog->name))
+      open->setWindowTitle(shell_.Text(title));
 }
 
 void QtHost::ShowFormWindow(const WindowRec& window, bool show) {

@@ -43,7 +43,12 @@ Application TwoFormApp() {
   Application app;
   app.header.width = 400;
   app.header.height = 300;
-  app.dialogs = {MakeDialog("DLG")};
+  DialogRec dialog = MakeDialog("DLG");
+  dialog.mode = 1;  // modeless
+  dialog.frame_style = 1;
+  dialog.width = 300;
+  dialog.height = 200;
+  app.dialogs = {dialog};
   app.text_vars = {MakeTextVar("T", 50, "scrolling")};
   app.int_vars = {MakeIntVar("N", 7), MakeIntVar("AFTER", 0)};
   ControlRec main_marquee = Control("M1", kMarquee, "MAIN_WINDOW", 10);
@@ -60,13 +65,10 @@ Application TwoFormApp() {
   return app;
 }
 
-// The dialog's form on a top-level window of its own, as a dialog holds it.
+// The dialog's form, opened as its name opens it.
 Form* OpenDialogForm(RunningPlayer& p) {
-  auto* form = new Form(p.shell(), "DLG", nullptr);
-  form->resize(300, 200);
-  form->CreateFormControls();
-  form->show();
-  return form;
+  RunNamed(p.player(), p.main_form().handle(), "DLG");
+  return p.shell().OpenFormNamed("DLG");
 }
 
 TEST(Form, KeepsItsOwnControlsAndStepsOnlyItsOwnMarquees) {
@@ -85,7 +87,8 @@ TEST(Form, KeepsItsOwnControlsAndStepsOnlyItsOwnMarquees) {
   EXPECT_EQ(m2.colour4.green, m2_at);  // the dialog's timer steps it, not the main form's
   dialog->StepMarquees();
   EXPECT_EQ(m2.colour4.green, m2_at - 5);
-  delete dialog.data();
+  delete dialog->holder();
+  EXPECT_TRUE(dialog.isNull());
   EXPECT_EQ(m2.window, nullptr);
   EXPECT_EQ(p.shell().OpenFormNamed("DLG"), nullptr);
 }

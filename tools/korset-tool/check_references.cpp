@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "actions/dialog_template.h"
+#include "actions/dialog_rules.h"
 #include "appfile/control_kinds.h"
 #include "check_passes.h"
 

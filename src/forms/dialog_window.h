@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A dialog of the application: a top-level window made from one of the
+// empty templates, holding the scrolling frame of the dialog's form. It
+// opens modal or modeless, runs its opening and closing names, and closes
+// by Esc, its close box or the close action as its record allows.
+
+#include <QDialog>
+#include <string_view>
+
+#include "actions/dialog_rules.h"
+#include "actions/window_layout.h"
+#include "appfile/records.h"
+
+namespace korset::ui {
+
+class Form;
+class FormContext;
+class FormFrame;
+
+class DialogWindow : public QDialog {
+ public:
+  /// Makes the dialog of `record` from template `t` over `parent`, with its
+  /// controls, at its designed place; `centre_over` is the window a centred
+  /// dialog is centred over (the main window). It is not shown yet.
+  DialogWindow(FormContext& context, const DialogRec& record, DialogTemplate t, QWidget* parent,
+               QWidget* centre_over);
+  ~DialogWindow() override;
+
+  /// The open dialog named `name`, or null.
+  static DialogWindow* OpenNamed(const FormContext& context, std::string_view name);
+
+  /// Shows the dialog and runs its opening name; a modal dialog then runs
+  /// its own event loop until it closes.
+  void Open(DialogMode mode);
+  /// Asks the dialog to close; the record decides what that does.
+  void RequestClose(DialogCloseRequest request);
+  /// The dialog becomes the active window with the focus on its first tab
+  /// stop, as an open dialog named again does.
+  void TakeFocus();
+
+  const DialogRec& record() const { return record_; }
+  DialogTemplate dialog_template() const { return template_; }
+  Form* form() const;
+  FormFrame* frame() const { return frame_; }
+  bool closing() const { return closing_; }
+
+  /// The bands the windows docked in the dialog take, as their layout
+  /// reports them; the frame fills the space between them.
+  const DockBands& bands() const { return bands_; }
+  void set_bands(const DockBands& bands);
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void reject() override;
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  /// The part of the dialog inside its own border.
+  QRect ClientRect() const;
+  void PlaceFrame();
+  void Place(QWidget* centre_over);
+  void RunName(const std::string& name);
+  void End();
+
+  // Windows owned by the dialog: they open with it, are laid out before its
+  // frame whenever it is resized (setting the bands) and close before it
+  // ends.
+  void OpenOwnedWindows();
+  void LayoutOwnedWindows();
+  void CloseOwnedWindows();
+
+  FormContext& context_;
+  const DialogRec& record_;
+  DialogTemplate template_;
+  FormFrame* frame_;
+  DockBands bands_;
+  bool closing_ = false;
+};
+
+}  // namespace korset::ui
