@@ -3,12 +3,14 @@
 // opened by name and closed by name 200 times (or the first argument's):
 // the median open time up to the dialog form's first paint, and whether the
 // heap after the last close is where it was after the first. Usage:
-// korset_dialog_open_close [ROUNDS] [CONTROLS]. The plain Qt program it is
-// read against is qt_dialog_open_close.cpp.
+// korset_dialog_open_close [ROUNDS] [CONTROLS] [simple]; with "simple" the
+// dialog has the plain program's kinds only (labels, push buttons, edits).
+// The plain Qt program it is read against is qt_dialog_open_close.cpp.
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "actions/app_ops.h"
 #include "ui/bench_player.h"
@@ -24,7 +26,8 @@ int main(int argc, char** argv) {
   UseOffscreenPlatform();
   QApplication qapp(argc, argv);
   testing::TempDir dir("bench");
-  Application app = MixedFormApp(n, dir);
+  const bool simple = argc > 3 && std::string_view(argv[3]) == "simple";
+  Application app = simple ? MixedFormApp(n, dir, kSimpleKinds) : MixedFormApp(n, dir);
   for (ControlRec& c : app.controls) c.form_name = "DLG";
   DialogRec dialog;
   dialog.name = "DLG";
@@ -51,6 +54,6 @@ int main(int argc, char** argv) {
   };
   auto close = [&] { CloseDialogByName(player.player(), "DLG"); };
   const OpenCloseResult r = MeasureOpenClose(rounds, open, close);
-  PrintOpenClose("korset dialog", r, rounds);
+  PrintOpenClose(simple ? "korset dialog (simple kinds)" : "korset dialog", r, rounds);
   return 0;
 }
