@@ -328,5 +328,18 @@ TEST_F(EndToEnd, DemoBuildsAndStarts) {
   EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << r.out;  // every control was created
 }
 
+TEST_F(EndToEnd, TheDemosDialogsAndWindowsOpenAndClose) {
+  // The modal order form holds the script's next lines in its own loop; the
+  // modeless note stays open beside the main window until its close box.
+  Played r = Play(
+      "expect open tool_band\nexpect open price_card\nmenu mi_tips\nmenu mi_name\n"
+      "expect open name_dialog\nexpect focus name_edit\ntype name_edit Anna\nkey Return\n"
+      "expect closed name_dialog\nexpect text for_label Anna\nexpect open tips_dialog\n"
+      "expect title tips_dialog Tips\nclose tips_dialog\nexpect closed tips_dialog\n"
+      "click tool_clear\nexpect var cups \" 0\"\n",
+      KORSET_DEMO_DIR);
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
 }  // namespace
 }  // namespace korset
