@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "actions/app_ops.h"
+#include "actions/dialog_rules.h"
 #include "actions/dispatcher.h"
 #include "actions/label_ticks.h"
 #include "actions/shutdown.h"
@@ -123,20 +124,15 @@ void MainWindow::ApplyHeader() {
 void MainWindow::ShowAtStart() {
   const AppHeader& h = shell_.app().header;
   if (h.centered) {
-    // Centred over the screen, kept on it.
-    QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 640, 480);
-    QSize outer = frameGeometry().size();
-    int x = (screen.width() - outer.width()) / 2 + screen.left();
-    int y = (screen.height() - outer.height()) / 2 + screen.top();
-    if (x < 0)
-      x = 0;
-    else if (x + outer.width() > screen.width())
-      x = screen.width() - outer.width();
-    if (y < 0)
-      y = 0;
-    else if (y + outer.height() > screen.height())
-      y = screen.height() - outer.height();
-    move(x, y);
+    // Centred over the screen, kept on it, as dialogs are over the main window.
+    const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 640, 480);
+    const QSize outer = frameGeometry().size();
+    const WindowPlace at =
+        CentreWindow({0, 0, outer.width(), outer.height()},
+                     {screen.left(), screen.top(), screen.left() + screen.width(),
+                      screen.top() + screen.height()},
+                     screen.width(), screen.height());
+    move(at.x, at.y);
   } else {
     move(designed_pos_);
   }
