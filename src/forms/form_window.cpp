@@ -53,7 +53,9 @@ FormWindow::FormWindow(FormContext& context, const WindowRec& rec, QWidget* pare
 
 FormWindow::~FormWindow() {
   // The form goes while this is still its window, so that whatever it
-  // closes can still tell which window held it.
+  // closes can still tell which window held it; the grip's watch on it ends
+  // first, as the frame taking it apart is no frame any more.
+  if (grip_) frame_->form()->removeEventFilter(this);
   delete frame_;
 }
 
