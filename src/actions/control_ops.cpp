@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "actions/edit_rules.h"
 #include "actions/item_rules.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
@@ -288,10 +289,17 @@ void SetEditText(Player& p, std::string_view t, std::string_view s) {
 }
 
 void TypeIntoEdit(Player& p, std::string_view t, std::string_view s) {
-  ControlWindow* w = WindowOf(p, t);
+  ControlRec* c = Find(p, t);
+  ControlWindow* w = c ? c->window : nullptr;
   std::string text = ValueForEdit(p, s);
   if (!w || text.empty()) return;
-  for (char ch : text) w->TypeChar(static_cast<unsigned char>(ch));
+  // Each character meets an edit's filter as if typed; other kinds have none.
+  const std::string* allowed = c->kind == static_cast<std::int32_t>(ControlKind::Edit)
+                                   ? EditAllowedChars(p.app(), *c)
+                                   : nullptr;
+  for (char ch : text)
+    if (EditFilterPasses(allowed, static_cast<unsigned char>(ch)))
+      w->TypeChar(static_cast<unsigned char>(ch));
 }
 
 }  // namespace korset

@@ -11,8 +11,11 @@
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
+#include <optional>
 
 #include "actions/dispatcher.h"
+#include "actions/edit_rules.h"
 #include "appfile/limits.h"
 #include "appfile/named_values.h"
 #include "controls/border_frame.h"
@@ -24,21 +27,69 @@
 namespace korset::ui {
 namespace {
 
-// Codes the allowed-characters filter always lets through: editing and
-// caret keys, and the characters that share their codes.
-bool AlwaysPasses(unsigned char code) {
-  switch (code) {
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-    case 16:
-    case 45:
-    case 46:
-      return true;
+// The desktop's key-down code of a key: letters and digits are their
+// upper-case characters, the function keys follow from 112.
+unsigned char KeyDownCode(int key) {
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+    return static_cast<unsigned char>(key);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    return static_cast<unsigned char>(112 + (key - Qt::Key_F1));
+  switch (key) {
+    case Qt::Key_Backspace:
+      return kKeyBackspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return kKeyTab;
+    case Qt::Key_Clear:
+      return kKeyClear;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kKeyReturn;
+    case Qt::Key_Shift:
+      return kKeyShift;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Pause:
+      return 19;
+    case Qt::Key_CapsLock:
+      return 20;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_PageUp:
+      return kKeyPageUp;
+    case Qt::Key_PageDown:
+      return kKeyPageDown;
+    case Qt::Key_End:
+      return kKeyEnd;
+    case Qt::Key_Home:
+      return kKeyHome;
+    case Qt::Key_Left:
+      return kKeyLeft;
+    case Qt::Key_Up:
+      return kKeyUp;
+    case Qt::Key_Right:
+      return kKeyRight;
+    case Qt::Key_Down:
+      return kKeyDown;
+    case Qt::Key_Insert:
+      return kKeyInsert;
+    case Qt::Key_Delete:
+      return kKeyDelete;
     default:
-      return code >= 35 && code <= 40;
+      return 0;
   }
+}
+
+// The control character the desktop types for a key that types no printable
+// one: Ctrl with a letter gives 1 to 26 (the edit's clipboard and undo keys
+// work through those), Backspace 8 and Ctrl+Backspace 127.
+std::optional<unsigned char> ControlCharacter(const QKeyEvent& e) {
+  const bool ctrl = e.modifiers() & Qt::ControlModifier;
+  const int key = e.key();
+  if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z)
+    return static_cast<unsigned char>(key - Qt::Key_A + 1);
+  if (key == Qt::Key_Backspace) return static_cast<unsigned char>(ctrl ? 127 : 8);
+  return std::nullopt;
 }
 
 // Characters as the desktop counts them: a line break is two.
@@ -65,16 +116,13 @@ EditControl::EditControl(Form& form, ControlRec& c, QWidget* widget)
       max_length_(limits::BoundedSize(c.colour4.green, static_cast<int>(limits::kMaxControlText))) {
 }
 
-bool EditControl::PassesKeyFilter(unsigned char code) const {
-  if (AlwaysPasses(code)) return true;
-  const ControlRec& c = record();
-  const std::string* allowed =
-      c.group_name.empty() ? nullptr : AllowedCharsByName(context().app(), c.group_name);
-  if (!allowed) return true;
-  // Listed characters above 127 never match: only plain ASCII can be admitted.
-  if (code >= 128) return false;
-  const char upper = static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
-  return allowed->find(upper) != std::string::npos;
+const std::string* EditControl::AllowedChars() const {
+  // Looked up on every key: actions may change the list while the edit is open.
+  return EditAllowedChars(context().app(), record());
+}
+
+void EditControl::TypeFiltered(unsigned char c) {
+  if (EditFilterPasses(AllowedChars(), c)) TypeChar(c);
 }
 
 QString EditControl::Cased(const QString& text) const {
@@ -111,7 +159,6 @@ void EditControl::InsertPasted(const QString& text) {
 }
 
 void EditControl::TypeChar(unsigned char c) {
-  if (!PassesKeyFilter(c)) return;
   switch (c) {
     case 8:
       if (!IsReadOnly()) Backspace();
@@ -130,21 +177,23 @@ void EditControl::TypeChar(unsigned char c) {
 }
 
 bool EditControl::HandleKeyPress(QKeyEvent* e) {
-  const ControlRec& c = record();
+  ControlRec& c = record();
   const bool shift = e->modifiers() & Qt::ShiftModifier;
   switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // A held key counts once.
-      if (!c.click_name.empty()) {
-        // Run before the key goes any further; the run may close the form,
-        // so nothing of this edit is used afterwards.
-        if (!e->isAutoRepeat())
+      // The latch makes a press count once, however long the key is held; a
+      // held key then reaches the edit as a plain Enter.
+      if ((!c.click_name.empty() || c.option7) && !c.option2) {
+        c.option2 = 1;
+        if (!c.click_name.empty()) {
+          // Run before the key goes any further; the run may close the form,
+          // so nothing of this edit is used afterwards.
           RunNamed(context().player(), form()->handle(), std::string(c.click_name));
-        return true;
-      }
-      if (c.option7) {
-        if (!e->isAutoRepeat()) FocusNextField(shift);
+          return true;
+        }
+        c.option2 = 0;
+        FocusNextField(shift);
         return true;
       }
       if (!IsMultiLine()) return false;
@@ -156,31 +205,44 @@ bool EditControl::HandleKeyPress(QKeyEvent* e) {
       if (shift || e->key() == Qt::Key_Backtab) {
         CaretLeft(8);
       } else {
-        for (int i = 0; i < 8; ++i) TypeChar(' ');
+        for (int i = 0; i < 8; ++i) TypeFiltered(' ');
       }
       return true;
+    case Qt::Key_Escape:
+      return false;  // the form's, before the edit sees it
     default:
       break;
   }
+  // Alt and the system keys go to the menus, not through the edit; Ctrl with
+  // Alt is AltGr, which types.
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  const bool alt_gr = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier);
+  if (!alt_gr && (mods & (Qt::AltModifier | Qt::MetaModifier))) return false;
+
+  const QString text = e->text();
+  const bool printable = (alt_gr || !(mods & Qt::ControlModifier)) && !text.isEmpty() &&
+                         std::all_of(text.begin(), text.end(), [](QChar ch) {
+                           return ch.unicode() >= 32 && ch.unicode() != 127;
+                         });
+  if (printable) {
+    for (QChar ch : text) {
+      const std::string byte = context().Bytes(QString(ch));
+      if (byte.size() == 1) TypeFiltered(static_cast<unsigned char>(byte[0]));
+    }
+    return true;
+  }
+  const EditKeyPress press{KeyDownCode(e->key()), ControlCharacter(*e)};
+  if (!EditAdmitsKeyPress(AllowedChars(), press)) return true;  // swallowed
   if (e->matches(QKeySequence::Paste)) {
     InsertPasted(QGuiApplication::clipboard()->text());
     return true;
   }
-  const QString text = e->text();
-  if (text.isEmpty() ||
-      (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-    return false;
-  for (QChar ch : text)
-    if (ch.unicode() < 32 || ch.unicode() == 127) return false;
-  for (QChar ch : text) {
-    const std::string byte = context().Bytes(QString(ch));
-    if (byte.size() == 1) TypeChar(static_cast<unsigned char>(byte[0]));
-  }
-  return true;
+  return false;
 }
 
 void EditControl::HandleKeyRelease(QKeyEvent* e) {
   if (e->isAutoRepeat()) return;
+  record().option2 = 0;  // the next Enter counts again
   switch (e->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

@@ -24,8 +24,9 @@ class EditControl : public ControlBase {
  public:
   EditControl(Form& form, ControlRec& c, QWidget* widget);
 
-  /// One character as the keyboard would type it: through the filter, then
-  /// the edit's own case and length rules, inserted at the caret.
+  /// One character that the allowed-characters filter has let through, as
+  /// the keyboard would type it: the edit's own case and length rules, then
+  /// inserted at the caret.
   void TypeChar(unsigned char c) override;
 
  protected:
@@ -60,7 +61,9 @@ class EditControl : public ControlBase {
   void ApplyColours();
 
  private:
-  bool PassesKeyFilter(unsigned char code) const;
+  const std::string* AllowedChars() const;
+  /// A character typed from the keyboard: through the filter, then TypeChar.
+  void TypeFiltered(unsigned char c);
   void InsertText(const QString& text);
 
   int max_length_;  ///< 0: no limit

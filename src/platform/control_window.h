@@ -31,7 +31,8 @@ class ControlWindow {
   /// 0 unchecked, 1 checked, 2 indeterminate.
   virtual int CheckState() const = 0;
   virtual void SetCheckState(int state) = 0;
-  /// One typed character, through the control's own input rules.
+  /// One typed character, through the control's own input rules (an edit's
+  /// allowed-characters filter is the engine's, applied before).
   virtual void TypeChar(unsigned char c) = 0;
 
   /// The lines of a multi-line control as it shows them (a wrapped line

@@ -110,6 +110,17 @@ TEST_F(ControlOps, AmountsLoseDollarsAndBlanksOnlyWhenNumeric) {
   }
 }
 
+TEST_F(ControlOps, TypingMeetsAnEditsFilterAndNoOtherKinds) {
+  p.app().string_vars.push_back(MakeStringVar("DIGITS", "0123456789"));
+  p.app().text_vars.push_back(MakeTextVar("MIXED", 50, "1a-2.b"));
+  Add("E", true, ControlKind::Edit).group_name = "DIGITS";
+  Add("L").group_name = "DIGITS";
+  TypeIntoEdit(p, "E", "MIXED");
+  TypeIntoEdit(p, "L", "MIXED");
+  EXPECT_EQ(W(0).typed, "1-2.");
+  EXPECT_EQ(W(1).typed, "1a-2.b");
+}
+
 TEST_F(ControlOps, TypingAnEmptyValueSendsNothing) {
   Add("T");
   TypeIntoEdit(p, "T", "EMPTY");
