@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,7 @@ namespace korset::ui {
 namespace {
 
 using korset::testing::MakeAction;
+using korset::testing::MakeIntVar;
 using korset::testing::MakeStringVar;
 using korset::testing::MakeTextVar;
 using korset::testing::TempDir;
@@ -165,6 +167,7 @@ TEST(Edit, AllowedCharacters) {
   const Case cases[] = {
       {"DIGITS", "1a2#$%&'(-.b3", "12#$%&'(-.3"},  // those symbols share codes that always pass
       {"LETTERS", "aBcdA", "aBcA"},                // an upper-case list admits both cases
+      {"LOWER", "abcABC.", "."},                   // a lower-case list admits neither
       {"NO_SUCH_VAR", "any!", "any!"},
   };
   for (const Case& c : cases) {
@@ -180,6 +183,92 @@ TEST(Edit, AllowedCharacters) {
     QTest::keyClicks(w, c.typed);
     EXPECT_EQ(EditOf(p, "E")->Text(), c.shown) << c.list;
   }
+}
+
+TEST(Edit, KeysThatTypeNoCharacterMeetTheFilterByTheirKeyCode) {
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+  };
+  struct Case {
+    const char* name;
+    std::string list;
+    std::vector<Key> keys;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"caret and delete keys always pass", "DIGITS", {{Qt::Key_Home}, {Qt::Key_Delete}}, "92"},
+      {"backspace always passes", "DIGITS", {{Qt::Key_Left}, {Qt::Key_Backspace}}, "92"},
+      {"ctrl a is a character outside the list",
+       "DIGITS",
+       {{Qt::Key_A, Qt::ControlModifier}},
+       "129"},
+      {"ctrl a unfiltered", "", {{Qt::Key_A, Qt::ControlModifier}}, "9"},
+      {"ctrl v likewise", "DIGITS", {{Qt::Key_V, Qt::ControlModifier}}, "129"},
+      {"ctrl v unfiltered", "", {{Qt::Key_V, Qt::ControlModifier}}, "12x79"},
+      // Insert's code always passes, so its paste is never filtered.
+      {"shift insert", "DIGITS", {{Qt::Key_Insert, Qt::ShiftModifier}}, "12x79"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControlRec rec = EditRec("E");
+    rec.content = "NUM";
+    rec.group_name = c.list;
+    Application app = EditApp({rec});
+    app.text_vars.push_back(MakeTextVar("NUM", 80, "12"));
+    RunningPlayer p(std::move(app));
+    Activate(p);
+    QGuiApplication::clipboard()->setText("x7");
+    QWidget* w = p.Widget("E");
+    w->setFocus();
+    for (const Key& k : c.keys) QTest::keyClick(w, k.key, k.mods);
+    QTest::keyClick(w, Qt::Key_9);
+    EXPECT_EQ(EditOf(p, "E")->Text(), c.shown);
+  }
+}
+
+TEST(Edit, AHeldEnterRunsTheClickNameOnce) {
+  ControlRec rec = EditRec("E");
+  rec.click_name = "GO";
+  Application app = EditApp({rec});
+  app.int_vars = {MakeIntVar("ONE", 1), MakeIntVar("COUNT", 0)};
+  app.actions = {MakeAction("GO", 159, "ONE", "COUNT")};
+  RunningPlayer p(std::move(app));
+  Activate(p);
+  QWidget* w = p.Widget("E");
+  w->setFocus();
+  auto send = [w](QEvent::Type type, Qt::Key key, bool repeat) {
+    QKeyEvent e(type, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "", repeat);
+    QApplication::sendEvent(w, &e);
+  };
+  auto count = [&p] { return FindByName(p.app().int_vars, "COUNT")->value; };
+  send(QEvent::KeyPress, Qt::Key_Return, false);
+  send(QEvent::KeyPress, Qt::Key_Return, true);
+  send(QEvent::KeyPress, Qt::Key_Return, true);
+  EXPECT_EQ(count(), 1);
+  send(QEvent::KeyRelease, Qt::Key_Return, false);
+  send(QEvent::KeyPress, Qt::Key_Return, false);
+  EXPECT_EQ(count(), 2);
+  // Any key's release ends the press.
+  send(QEvent::KeyRelease, Qt::Key_A, false);
+  send(QEvent::KeyPress, Qt::Key_Return, true);
+  EXPECT_EQ(count(), 3);
+}
+
+TEST(Edit, AHeldEnterWithOption7KeepsMoving) {
+  std::vector<ControlRec> recs;
+  for (const char* name : {"A", "B", "C"}) {
+    recs.push_back(EditRec(name, 10 + 30 * static_cast<int>(recs.size())));
+    recs.back().option7 = 1;
+  }
+  RunningPlayer p(EditApp(recs));
+  Activate(p);
+  p.Widget("A")->setFocus();
+  for (bool repeat : {false, true}) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeat);
+    QApplication::sendEvent(QApplication::focusWidget(), &e);
+  }
+  EXPECT_TRUE(p.Widget("C")->hasFocus());
 }
 
 TEST(Edit, EnterRunsTheClickNameAtOnce) {
@@ -255,6 +344,33 @@ TEST(Edit, FullFieldPassesTheFocusOn) {
   QTest::keyClick(w, Qt::Key_Home);
   QTest::keyClick(w, Qt::Key_End);
   EXPECT_TRUE(w->hasFocus());
+}
+
+TEST(Edit, AFullFieldJumpsOnReleaseExceptAfterTheCaretKeysThatReachTheEnd) {
+  const struct {
+    Qt::Key key;
+    bool jumps;
+  } cases[] = {
+      {Qt::Key_Right, false}, {Qt::Key_End, false}, {Qt::Key_Down, false}, {Qt::Key_Shift, false},
+      {Qt::Key_Left, false},  {Qt::Key_Up, true},  // the caret stays at the end
+  };
+  ControlRec four = EditRec("FOUR");
+  four.content = "FULL";
+  four.colour4.green = 4;
+  four.option5 = 1;
+  ControlRec next = EditRec("NEXT", 40);
+  Application app = EditApp({four, next});
+  app.text_vars.push_back(MakeTextVar("FULL", 80, "abcd"));
+  RunningPlayer p(std::move(app));
+  Activate(p);
+  QWidget* w = p.Widget("FOUR");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+    p.Widget("NEXT")->setFocus();
+    w->setFocus();  // the caret goes to the end
+    QTest::keyClick(w, c.key);
+    EXPECT_EQ(p.Widget("NEXT")->hasFocus(), c.jumps);
+  }
 }
 
 TEST(Edit, MultiLineTabAndEnter) {
