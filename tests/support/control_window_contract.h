@@ -53,13 +53,14 @@ inline ControlRec ContractControl(std::string name, ControlKind kind, std::int32
 
 /// LIST and COMBO (plain), SLIST and SCOMBO (sorted), DLIST (refusing
 /// duplicates), FLIST (sorted, filled from items.txt, first item selected),
-/// EDIT, LABEL, CHECK (initially checked) and two radio buttons R1, R2 of one
-/// group; the text T, the integer COUNT (7), and LIST_RBTN counting LIST.
+/// EDIT, DEDIT (admitting the digits of DIGITS), LABEL, CHECK (initially checked) and two radio
+/// buttons R1, R2 of one group; the text T, the integer COUNT (7), and LIST_RBTN counting LIST.
 inline Application ContractApp() {
   Application app;
   app.header.width = 400;
   app.header.height = 600;
   app.text_vars = {MakeTextVar("T", 40)};
+  app.string_vars = {MakeStringVar("DIGITS", "0123456789")};
   app.int_vars = {MakeIntVar("COUNT", 7)};
   app.actions = {MakeAction("LIST_RBTN", 99, "LIST", "COUNT")};
   std::int32_t y = 0;
@@ -77,6 +78,7 @@ inline Application ContractApp() {
   filled.option5 = 1;
   filled.content = "items.txt";
   add("EDIT", ControlKind::Edit);
+  add("DEDIT", ControlKind::Edit).group_name = "DIGITS";
   add("LABEL", ControlKind::Label);
   add("CHECK", ControlKind::CheckBox).option5 = 1;
   for (const char* radio : {"R1", "R2"}) {
@@ -281,6 +283,15 @@ TYPED_TEST_P(ControlWindowContract, TheRightButtonClearsTheSelectionAndRunsAtOnc
   EXPECT_EQ(FindByName(p.app().int_vars, "COUNT")->value, 3);  // LIST_RBTN ran
 }
 
+TYPED_TEST_P(ControlWindowContract, TypingMeetsAnEditsFilter) {
+  for (auto [name, shown] : {std::pair{"DEDIT", "1-2."}, std::pair{"EDIT", "1a-2.b"}}) {
+    SCOPED_TRACE(name);
+    this->W(name).SetText("");
+    this->AddThroughT(&TypeIntoEdit, name, "1a-2.b");
+    EXPECT_EQ(this->W(name).Text(), shown);
+  }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ControlWindowContract, TextRoundTrip,
                             InsertAtAnIndexAppendsAtMinusOneAndNotPastTheEnd,
                             TheSelectionMovesWithItsItem, BatchInsertPutsAllInOrderAtOnePlace,
@@ -289,6 +300,7 @@ REGISTER_TYPED_TEST_SUITE_P(ControlWindowContract, TextRoundTrip,
                             AnItemFileFillsSortedAndSelectsTheFirstAtCreation,
                             CountsOnAnotherKindStoreZero, DuplicatesAreRefusedExactly,
                             ARadioClickUnchecksItsGroup,
-                            TheRightButtonClearsTheSelectionAndRunsAtOnce);
+                            TheRightButtonClearsTheSelectionAndRunsAtOnce,
+                            TypingMeetsAnEditsFilter);
 
 }  // namespace korset::testing

@@ -41,6 +41,7 @@ void MemoryControlWindow::SetCheckState(int state) {
 void MemoryControlWindow::TypeChar(unsigned char c) {
   calls.push_back(std::string("type ") + static_cast<char>(c));
   typed.push_back(static_cast<char>(c));
+  text.push_back(static_cast<char>(c));
 }
 
 std::vector<std::string> MemoryControlWindow::Lines() const {

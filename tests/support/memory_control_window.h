@@ -24,7 +24,8 @@ class MemoryControlWindow : public ControlWindow {
   int focus_count = 0;
   bool tab_stop = true;
   int check_state = 0;
-  /// Every character received by TypeChar, in order.
+  /// Every character received by TypeChar, in order (each is also appended
+  /// to `text`, the caret being at its end).
   std::string typed;
   int clicks = 0;
   int erase_invalidations = 0;     ///< Invalidate(true)
