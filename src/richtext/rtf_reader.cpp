@@ -79,7 +79,9 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool HasContent(const Paragraph& p) { return !p.runs.empty() || !p.list_marker.empty(); }
+bool HasContent(const Paragraph& p) {
+  return !p.runs.empty() || !p.list_marker.empty();
+}
 
 void TrimMarker(std::string& marker) {
   while (!marker.empty() && (marker.back() == '\t' || marker.back() == ' ')) marker.pop_back();
@@ -267,8 +269,7 @@ void RtfReader::GroupEnd() {
     CommitStyle(ended);
   } else if (ended.dest == Dest::kPict && parent != Dest::kPict) {
     CommitPicture();
-  } else if (ended.dest == Dest::kColorTable && parent != Dest::kColorTable &&
-             pending_color_set_) {
+  } else if (ended.dest == Dest::kColorTable && parent != Dest::kColorTable && pending_color_set_) {
     ColorTableText(";");
   }
 }
@@ -305,8 +306,10 @@ void RtfReader::ControlWord(const Token& t) {
   if (star_) {
     star_ = false;
     // Only the optional destinations the reader understands are read.
-    if (k != Keyword::kFldinst && k != Keyword::kShppict && k != Keyword::kListtext &&
-        k != Keyword::kPntext) {
+    // Character styles are written as {\*\cs N ...} in the style sheet.
+    bool known = k == Keyword::kFldinst || k == Keyword::kShppict || k == Keyword::kListtext ||
+                 k == Keyword::kPntext || (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
+    if (!known) {
       s.dest = Dest::kSkip;
       return;
     }
@@ -487,11 +490,11 @@ void RtfReader::ControlWord(const Token& t) {
       Keyword k;
       char32_t cp;
     } kSpecial[] = {
-        {Keyword::kTab, '\t'},        {Keyword::kLine, '\n'},       {Keyword::kEmdash, 0x2014},
-        {Keyword::kEndash, 0x2013},   {Keyword::kEmspace, 0x2003},  {Keyword::kEnspace, 0x2002},
-        {Keyword::kQmspace, 0x2005},  {Keyword::kLquote, 0x2018},   {Keyword::kRquote, 0x2019},
+        {Keyword::kTab, '\t'},         {Keyword::kLine, '\n'},        {Keyword::kEmdash, 0x2014},
+        {Keyword::kEndash, 0x2013},    {Keyword::kEmspace, 0x2003},   {Keyword::kEnspace, 0x2002},
+        {Keyword::kQmspace, 0x2005},   {Keyword::kLquote, 0x2018},    {Keyword::kRquote, 0x2019},
         {Keyword::kLdblquote, 0x201C}, {Keyword::kRdblquote, 0x201D}, {Keyword::kBullet, 0x2022},
-        {Keyword::kZwj, 0x200D},      {Keyword::kZwnj, 0x200C},
+        {Keyword::kZwj, 0x200D},       {Keyword::kZwnj, 0x200C},
     };
     for (const auto& e : kSpecial) {
       if (e.k == k) {
@@ -526,10 +529,10 @@ void RtfReader::FontTableWord(Keyword k, const Token& t) {
     case Keyword::kFtech:
     case Keyword::kFbidi: {
       static constexpr std::pair<Keyword, FontFamily> kFamilies[] = {
-          {Keyword::kFnil, FontFamily::kDefault},  {Keyword::kFroman, FontFamily::kRoman},
-          {Keyword::kFswiss, FontFamily::kSwiss},  {Keyword::kFmodern, FontFamily::kModern},
+          {Keyword::kFnil, FontFamily::kDefault},   {Keyword::kFroman, FontFamily::kRoman},
+          {Keyword::kFswiss, FontFamily::kSwiss},   {Keyword::kFmodern, FontFamily::kModern},
           {Keyword::kFscript, FontFamily::kScript}, {Keyword::kFdecor, FontFamily::kDecor},
-          {Keyword::kFtech, FontFamily::kTech},    {Keyword::kFbidi, FontFamily::kBidi},
+          {Keyword::kFtech, FontFamily::kTech},     {Keyword::kFbidi, FontFamily::kBidi},
       };
       for (auto [word, family] : kFamilies)
         if (word == k) pending_font_.family = family;
@@ -724,7 +727,8 @@ void RtfReader::EmitBytes(std::string_view bytes) {
   const State& s = state();
   if (s.dest == Dest::kFieldInst) {
     std::string& inst = fields_[static_cast<std::size_t>(s.field)];
-    inst.append(bytes.substr(0, kMaxInstructionBytes - std::min(kMaxInstructionBytes, inst.size())));
+    inst.append(
+        bytes.substr(0, kMaxInstructionBytes - std::min(kMaxInstructionBytes, inst.size())));
     return;
   }
   if (pending_.empty() && s.dest == Dest::kText && IsAscii(bytes)) {

@@ -7,8 +7,12 @@
 namespace korset::richtext {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 Token Of(TokenKind kind) {
   Token t;
@@ -64,7 +68,7 @@ Token RtfTokenizer::Next() {
 
 Token RtfTokenizer::ReadControl() {
   const std::size_t size = input_.size();
-  ++pos_;  // the backslash
+  ++pos_;                            // the backslash
   if (pos_ >= size) return Token{};  // a file cut right after a backslash
   char c = input_[pos_];
   if (!IsLetter(c)) {
