@@ -83,6 +83,11 @@ bool HasContent(const Paragraph& p) {
   return !p.runs.empty() || !p.list_marker.empty();
 }
 
+CharFormat WithLink(CharFormat format, const std::string& link_target) {
+  format.link_target = link_target;
+  return format;
+}
+
 void TrimMarker(std::string& marker) {
   while (!marker.empty() && (marker.back() == '\t' || marker.back() == ' ')) marker.pop_back();
 }
@@ -550,7 +555,9 @@ void RtfReader::CharacterFormat(Keyword k, const Token& t) {
   const int p = t.parameter;
   switch (k) {
     case Keyword::kPlain:
-      c = CharFormat{};
+      // The link belongs to the field's result, not to the format: \plain,
+      // \s and \cs inside the result keep it.
+      c = WithLink(CharFormat{}, c.link_target);
       ApplyFont(s, default_font_);
       break;
     case Keyword::kB:
@@ -620,7 +627,7 @@ void RtfReader::CharacterFormat(Keyword k, const Token& t) {
       break;
     case Keyword::kCs:
       if (auto it = styles_.find({StyleKind::kCharacter, p}); it != styles_.end()) {
-        c = it->second.chr;
+        c = WithLink(it->second.chr, c.link_target);
         ApplyFont(s, it->second.font);
       }
       break;
@@ -682,7 +689,7 @@ void RtfReader::ParagraphFormatWord(Keyword k, const Token& t) {
     case Keyword::kS:
       if (auto it = styles_.find({StyleKind::kParagraph, p}); it != styles_.end()) {
         f = it->second.para;
-        s.chr = it->second.chr;
+        s.chr = WithLink(it->second.chr, s.chr.link_target);
         ApplyFont(s, it->second.font);
         format_dirty_ = true;
       }

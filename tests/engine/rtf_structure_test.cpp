@@ -11,7 +11,9 @@
 namespace korset::richtext {
 namespace {
 
-RichDocument Read(const std::string& body) { return ReadRtf("{\\rtf1\\ansi " + body + "}"); }
+RichDocument Read(const std::string& body) {
+  return ReadRtf("{\\rtf1\\ansi " + body + "}");
+}
 
 std::string CellText(const TableCell& cell) {
   std::string text;
@@ -80,9 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"{\\field{\\*\\fldinst{ HYPERLINK \"http://x.org/\" \\\\o \"tip\"}}"
                  "{\\fldrslt{\\ul\\cf1 shown}}}",
                  "http://x.org/"},
-        LinkCase{"{\\field{\\*\\fldinst {HYPERLINK  \\\\l \"part2\"}}{\\fldrslt shown}}",
-                 "#part2"},
+        LinkCase{"{\\field{\\*\\fldinst {HYPERLINK  \\\\l \"part2\"}}{\\fldrslt shown}}", "#part2"},
         LinkCase{"{\\field{\\*\\fldinst hyperlink mailto:a@b.c}{\\fldrslt shown}}", "mailto:a@b.c"},
+        LinkCase{"{\\field{\\*\\fldinst HYPERLINK \"a.html\"}{\\fldrslt{\\plain\\b shown}}}",
+                 "a.html"},
         LinkCase{"{\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}{\\fldrslt shown}}", ""}));
 
 struct PictureCase {
@@ -107,7 +110,8 @@ TEST_P(PictureTest, ReadsKindAndData) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PictureTest,
     testing::Values(
-        PictureCase{"{\\pict\\pngblip\\picw10\\pich20 89504e\r\n470d0a}", PictureKind::kPng,
+        PictureCase{"{\\pict\\pngblip\\picw10\\pich20 89504e\r\n470d0a}",
+                    PictureKind::kPng,
                     {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a}},
         PictureCase{"{\\pict\\jpegblip ffd8FFe0}", PictureKind::kJpeg, {0xff, 0xd8, 0xff, 0xe0}},
         PictureCase{"{\\pict\\dibitmap0 2800}", PictureKind::kDib, {0x28, 0x00}},
@@ -116,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"{\\pict\\emfblip 01000000}", PictureKind::kMetafile, {}},
         // The shape's own picture, not the fallback beside it.
         PictureCase{"{\\*\\shppict{\\pict\\pngblip 0102}}{\\nonshppict{\\pict\\wmetafile8 01}}",
-                    PictureKind::kPng, {0x01, 0x02}},
-        PictureCase{"{\\pict{\\*\\blipuid 0011}\\jpegblip 0a0b}", PictureKind::kJpeg,
-                    {0x0a, 0x0b}}));
+                    PictureKind::kPng,
+                    {0x01, 0x02}},
+        PictureCase{
+            "{\\pict{\\*\\blipuid 0011}\\jpegblip 0a0b}", PictureKind::kJpeg, {0x0a, 0x0b}}));
 
 TEST(RtfPicture, SizesAreKept) {
-  RichDocument doc =
-      Read("{\\pict\\pngblip\\picw64\\pich32\\picwgoal960\\pichgoal480 00}\\par");
+  RichDocument doc = Read("{\\pict\\pngblip\\picw64\\pich32\\picwgoal960\\pichgoal480 00}\\par");
   const Picture& pict = *Paragraphs(doc)[0]->runs[0].picture;
   EXPECT_EQ(pict.width, 64);
   EXPECT_EQ(pict.height, 32);

@@ -54,28 +54,27 @@ struct Case {
 
 class TokenizerTest : public testing::TestWithParam<Case> {};
 
-TEST_P(TokenizerTest, Splits) { EXPECT_EQ(Dump(GetParam().input), GetParam().tokens); }
+TEST_P(TokenizerTest, Splits) {
+  EXPECT_EQ(Dump(GetParam().input), GetParam().tokens);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Syntax, TokenizerTest,
-    testing::Values(
-        // The space after a word is its delimiter; the second one is text.
-        Case{"{\\b  x}", "G{ W:b T: x G} "},
-        Case{"\\fs24\\li-360 a", "W:fs:24 W:li:-360 T:a "},
-        Case{"\\f1x", "W:f:1 T:x "},
-        // A minus without digits is not part of the word.
-        Case{"\\b-x", "W:b T:-x "},
-        Case{"\\'e9\\'Fa\\'z1", "H:e9 H:fa T:z1 "},
-        Case{"\\~\\-\\_\\{\\}\\\\\\*", "S:~ S:- S:_ S:{ S:} S:\\ S:* "},
-        // Line ends vanish; a backslash before one is a paragraph end.
-        Case{"a\r\nb\\\nc", "T:a T:b W:par T:c "},
-        Case{"\\bin3 {}\\x}", "B:{}\\ T:x G} "},
-        Case{"\\bin0 a", "B: T:a "},
-        Case{"\\fs99999999999999 ", "W:fs:2147483647 "},
-        Case{"\\li-99999999999999 ", "W:li:-2147483648 "},
-        // Cut short: inside a word, after a backslash, inside \'h and \bin.
-        Case{"\\pard\\b", "W:pard W:b "}, Case{"a\\", "T:a "}, Case{"\\'4", "T:4 "},
-        Case{"\\bin100 ab", "B:ab "}));
+INSTANTIATE_TEST_SUITE_P(Syntax, TokenizerTest,
+                         testing::Values(
+                             // The space after a word is its delimiter; the second one is text.
+                             Case{"{\\b  x}", "G{ W:b T: x G} "},
+                             Case{"\\fs24\\li-360 a", "W:fs:24 W:li:-360 T:a "},
+                             Case{"\\f1x", "W:f:1 T:x "},
+                             // A minus without digits is not part of the word.
+                             Case{"\\b-x", "W:b T:-x "}, Case{"\\'e9\\'Fa\\'z1", "H:e9 H:fa T:z1 "},
+                             Case{"\\~\\-\\_\\{\\}\\\\\\*", "S:~ S:- S:_ S:{ S:} S:\\ S:* "},
+                             // Line ends vanish; a backslash before one is a paragraph end.
+                             Case{"a\r\nb\\\nc", "T:a T:b W:par T:c "},
+                             Case{"\\bin3 {}\\x}", "B:{}\\ T:x G} "}, Case{"\\bin0 a", "B: T:a "},
+                             Case{"\\fs99999999999999 ", "W:fs:2147483647 "},
+                             Case{"\\li-99999999999999 ", "W:li:-2147483648 "},
+                             // Cut short: inside a word, after a backslash, inside \'h and \bin.
+                             Case{"\\pard\\b", "W:pard W:b "}, Case{"a\\", "T:a "},
+                             Case{"\\'4", "T:4 "}, Case{"\\bin100 ab", "B:ab "}));
 
 TEST(Tokenizer, LongWordsAreCut) {
   std::string word(100, 'a');
