@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace korset::richtext {
@@ -164,12 +165,37 @@ constexpr std::array kKeywords = {
 static_assert(std::is_sorted(kKeywords.begin(), kKeywords.end(),
                              [](const Entry& a, const Entry& b) { return a.first < b.first; }));
 
+// Where each first letter's words start in the table: a lookup compares only
+// the few words of one letter, lengths first. Words are read on every few
+// bytes of a document, so this is on the reader's hot path.
+struct Buckets {
+  std::array<std::uint16_t, 27> start{};
+};
+
+constexpr Buckets MakeBuckets() {
+  Buckets b;
+  std::size_t i = 0;
+  for (int letter = 0; letter < 26; ++letter) {
+    b.start[letter] = static_cast<std::uint16_t>(i);
+    while (i < kKeywords.size() && kKeywords[i].first[0] == 'a' + letter) ++i;
+  }
+  b.start[26] = static_cast<std::uint16_t>(i);
+  return b;
+}
+
+constexpr Buckets kBuckets = MakeBuckets();
+static_assert(kBuckets.start[26] == kKeywords.size(), "every word starts with a small letter");
+
 }  // namespace
 
 Keyword LookUpKeyword(std::string_view name) {
-  auto it = std::lower_bound(kKeywords.begin(), kKeywords.end(), name,
-                             [](const Entry& e, std::string_view n) { return e.first < n; });
-  return it != kKeywords.end() && it->first == name ? it->second : Keyword::kUnknown;
+  if (name.empty() || name[0] < 'a' || name[0] > 'z') return Keyword::kUnknown;
+  int letter = name[0] - 'a';
+  for (std::size_t i = kBuckets.start[letter]; i < kBuckets.start[letter + 1]; ++i) {
+    const Entry& e = kKeywords[i];
+    if (e.first.size() == name.size() && e.first == name) return e.second;
+  }
+  return Keyword::kUnknown;
 }
 
 }  // namespace korset::richtext

@@ -81,7 +81,8 @@ TEST(RtfDocuments, SimpleEditor) {
 
 TEST(RtfDocuments, OldConverter) {
   RichDocument doc = ReadFixture("old_converter.rtf");
-  EXPECT_EQ(DocumentText(doc), "Caf\u00e9 cr\u00e8me|Centred\tnote|last line without its paragraph mark");
+  EXPECT_EQ(DocumentText(doc),
+            "Caf\u00e9 cr\u00e8me|Centred\tnote|last line without its paragraph mark");
   auto paras = Paragraphs(doc);
   ASSERT_EQ(paras.size(), 3u);
   EXPECT_EQ(paras[0]->runs[0].format.font_face, "New York");
