@@ -432,6 +432,7 @@ void RtfReader::ControlWord(const Token& t) {
         case Keyword::kEmfblip:
         case Keyword::kWbitmap:
           picture_->kind = PictureKind::kMetafile;
+          picture_->bytes.clear();  // data read under an earlier kind is not shown
           picture_too_big_ = false;
           return;
         case Keyword::kPicw:

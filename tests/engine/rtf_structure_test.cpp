@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"{\\pict\\pngblip\\bin3 \x01}\x02}", PictureKind::kPng, {0x01, '}', 0x02}},
         PictureCase{"{\\pict\\wmetafile8 0100090000}", PictureKind::kMetafile, {}},
         PictureCase{"{\\pict\\emfblip 01000000}", PictureKind::kMetafile, {}},
+        // The last kind named wins, and a metafile never keeps data.
+        PictureCase{"{\\pict\\pngblip 0102\\wmetafile8 03}", PictureKind::kMetafile, {}},
         // The shape's own picture, not the fallback beside it.
         PictureCase{"{\\*\\shppict{\\pict\\pngblip 0102}}{\\nonshppict{\\pict\\wmetafile8 01}}",
                     PictureKind::kPng,
