@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The code pages of \'hh bytes in RTF, turned into UTF-8.
+//
+// 1250, 1251 and 1252 go through the engine's own tables. Every other page
+// goes through glibc's iconv: 437, 850, 874, 1253 to 1258, the Mac Roman page
+// 10000, and the double-byte pages 932, 936, 949 and 950, whose lead and
+// trail bytes arrive as two separate escapes and are decoded together. When
+// iconv has no converter for a page the bytes are read as 1252, so that the
+// text stays visible; a byte sequence the page does not define becomes
+// U+FFFD.
+
+#include <iconv.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace korset::richtext {
+
+inline constexpr int kDefaultCodePage = 1252;
+
+/// The code page of a font's \fcharset, or `ansi_code_page` for the charsets
+/// that mean "the document's own" (0, 1) and for those not known.
+int CodePageOfCharset(int charset, int ansi_code_page);
+
+/// True for the pages where a byte may start a two-byte character.
+bool IsDoubleByteCodePage(int code_page);
+
+class CodePageDecoder {
+ public:
+  CodePageDecoder() = default;
+  CodePageDecoder(const CodePageDecoder&) = delete;
+  CodePageDecoder& operator=(const CodePageDecoder&) = delete;
+  ~CodePageDecoder();
+
+  /// Appends the UTF-8 form of `bytes` in `code_page` to `out`.
+  void Decode(int code_page, std::string_view bytes, std::string& out);
+
+ private:
+  iconv_t Converter(int code_page);
+  std::map<int, iconv_t> converters_;  ///< opened on first use; failed ones too
+};
+
+}  // namespace korset::richtext

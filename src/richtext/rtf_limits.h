@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Bounds on what one RTF file can make the reader hold, whatever it says.
+
+#include <cstddef>
+
+namespace korset::richtext {
+
+/// Groups nested deeper than this share their parent's state: real documents
+/// stay below a few dozen, and the state stack must not grow with the input.
+inline constexpr std::size_t kMaxGroupDepth = 512;
+
+/// Bytes of one picture; a larger one is left out. Far above any picture a
+/// rich edit shows, and hex data is never larger than half the file.
+inline constexpr std::size_t kMaxPictureBytes = 64u << 20;
+
+/// The document's budget: UTF-8 text plus a fixed cost per paragraph, run and
+/// cell, so that markup alone cannot build an unbounded tree. Reading stops
+/// when it is spent; what was read is kept.
+inline constexpr std::size_t kMaxDocumentBytes = 256u << 20;
+inline constexpr std::size_t kElementCost = 64;
+
+/// Tab stops kept per paragraph; the rest are ignored.
+inline constexpr std::size_t kMaxTabStops = 64;
+
+/// Entries kept in the font, colour and style tables.
+inline constexpr std::size_t kMaxTableEntries = 4096;
+
+/// Bytes of a font name or a field instruction; the rest is ignored.
+inline constexpr std::size_t kMaxNameBytes = 256;
+inline constexpr std::size_t kMaxInstructionBytes = 2048;
+
+}  // namespace korset::richtext

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// Tables, hyperlinks, pictures, list markers and page breaks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "richtext/rtf_reader.h"
+#include "rtf_test_text.h"
+
+namespace korset::richtext {
+namespace {
+
+RichDocument Read(const std::string& body) {
+  return ReadRtf("{\\rtf1\\ansi " + body + "}");
+}
+
+std::string CellText(const TableCell& cell) {
+  std::string text;
+  for (const Paragraph& p : cell.paragraphs) {
+    if (!text.empty()) text += '/';
+    text += ParagraphText(p);
+  }
+  return text;
+}
+
+TEST(RtfTable, RowsOfCellsWithTheirEdges) {
+  RichDocument doc = Read(
+      "before\\par"
+      "\\trowd\\cellx1000\\cellx2500\\pard\\intbl a\\cell b\\par c\\cell\\row"
+      "\\trowd\\cellx1000\\cellx2500\\pard\\intbl d\\cell\\cell\\row"
+      "\\pard after\\par");
+  ASSERT_EQ(doc.blocks.size(), 3u);
+  EXPECT_EQ(DocumentText(doc), "before|[table]|after");
+  const Table& table = std::get<Table>(doc.blocks[1]);
+  ASSERT_EQ(table.rows.size(), 2u);
+  ASSERT_EQ(table.rows[0].cells.size(), 2u);
+  EXPECT_EQ(CellText(table.rows[0].cells[0]), "a");
+  EXPECT_EQ(CellText(table.rows[0].cells[1]), "b/c");
+  EXPECT_EQ(table.rows[0].cells[1].right_edge, 2500);
+  ASSERT_EQ(table.rows[1].cells.size(), 2u);
+  EXPECT_EQ(CellText(table.rows[1].cells[1]), "");  // an empty cell keeps its place
+}
+
+TEST(RtfTable, TablesSeparatedByAParagraphStaySeparate) {
+  RichDocument doc = Read(
+      "\\trowd\\cellx900\\intbl x\\cell\\row\\pard between\\par"
+      "\\trowd\\cellx900\\intbl y\\cell\\row");
+  EXPECT_EQ(DocumentText(doc), "[table]|between|[table]");
+}
+
+TEST(RtfTable, ARowCutShortIsKept) {
+  RichDocument doc = Read("\\trowd\\cellx900\\intbl x\\cell y");
+  ASSERT_EQ(doc.blocks.size(), 1u);
+  const Table& table = std::get<Table>(doc.blocks[0]);
+  ASSERT_EQ(table.rows.size(), 1u);
+  ASSERT_EQ(table.rows[0].cells.size(), 2u);
+  EXPECT_EQ(CellText(table.rows[0].cells[1]), "y");
+}
+
+struct LinkCase {
+  const char* field;
+  const char* target;  ///< of the run "shown"
+};
+
+class HyperlinkTest : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(HyperlinkTest, ResultRunsCarryTheTarget) {
+  RichDocument doc = Read(std::string("a ") + GetParam().field + " b");
+  const richtext::Run* shown = RunWith(doc, "shown");
+  ASSERT_NE(shown, nullptr) << DocumentText(doc);
+  EXPECT_EQ(shown->format.link_target, GetParam().target);
+  EXPECT_EQ(DocumentText(doc), "a shown b");
+  EXPECT_EQ(RunWith(doc, " b")->format.link_target, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, HyperlinkTest,
+    testing::Values(
+        LinkCase{"{\\field{\\*\\fldinst HYPERLINK \"http://example.org/a\"}{\\fldrslt shown}}",
+                 "http://example.org/a"},
+        LinkCase{"{\\field{\\*\\fldinst{ HYPERLINK \"http://x.org/\" \\\\o \"tip\"}}"
+                 "{\\fldrslt{\\ul\\cf1 shown}}}",
+                 "http://x.org/"},
+        LinkCase{"{\\field{\\*\\fldinst {HYPERLINK  \\\\l \"part2\"}}{\\fldrslt shown}}", "#part2"},
+        LinkCase{"{\\field{\\*\\fldinst hyperlink mailto:a@b.c}{\\fldrslt shown}}", "mailto:a@b.c"},
+        LinkCase{"{\\field{\\*\\fldinst HYPERLINK \"a.html\"}{\\fldrslt{\\plain\\b shown}}}",
+                 "a.html"},
+        LinkCase{"{\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}{\\fldrslt shown}}", ""}));
+
+struct PictureCase {
+  const char* pict;
+  PictureKind kind;
+  std::vector<std::uint8_t> bytes;
+};
+
+class PictureTest : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureTest, ReadsKindAndData) {
+  RichDocument doc = Read(std::string("x") + GetParam().pict + "y\\par");
+  ASSERT_EQ(Paragraphs(doc).size(), 1u);
+  const auto& runs = Paragraphs(doc)[0]->runs;
+  ASSERT_EQ(runs.size(), 3u) << DocumentText(doc);
+  ASSERT_TRUE(runs[1].picture);
+  EXPECT_EQ(runs[1].picture->kind, GetParam().kind);
+  EXPECT_EQ(runs[1].picture->bytes, GetParam().bytes);
+  EXPECT_EQ(runs[0].text + runs[2].text, "xy");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PictureTest,
+    testing::Values(
+        PictureCase{"{\\pict\\pngblip\\picw10\\pich20 89504e\r\n470d0a}",
+                    PictureKind::kPng,
+                    {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a}},
+        PictureCase{"{\\pict\\jpegblip ffd8FFe0}", PictureKind::kJpeg, {0xff, 0xd8, 0xff, 0xe0}},
+        PictureCase{"{\\pict\\dibitmap0 2800}", PictureKind::kDib, {0x28, 0x00}},
+        PictureCase{"{\\pict\\pngblip\\bin3 \x01}\x02}", PictureKind::kPng, {0x01, '}', 0x02}},
+        PictureCase{"{\\pict\\wmetafile8 0100090000}", PictureKind::kMetafile, {}},
+        PictureCase{"{\\pict\\emfblip 01000000}", PictureKind::kMetafile, {}},
+        // The last kind named wins, and a metafile never keeps data.
+        PictureCase{"{\\pict\\pngblip 0102\\wmetafile8 03}", PictureKind::kMetafile, {}},
+        // The shape's own picture, not the fallback beside it.
+        PictureCase{"{\\*\\shppict{\\pict\\pngblip 0102}}{\\nonshppict{\\pict\\wmetafile8 01}}",
+                    PictureKind::kPng,
+                    {0x01, 0x02}},
+        PictureCase{
+            "{\\pict{\\*\\blipuid 0011}\\jpegblip 0a0b}", PictureKind::kJpeg, {0x0a, 0x0b}}));
+
+TEST(RtfPicture, SizesAreKept) {
+  RichDocument doc = Read("{\\pict\\pngblip\\picw64\\pich32\\picwgoal960\\pichgoal480 00}\\par");
+  const Picture& pict = *Paragraphs(doc)[0]->runs[0].picture;
+  EXPECT_EQ(pict.width, 64);
+  EXPECT_EQ(pict.height, 32);
+  EXPECT_EQ(pict.goal_width, 960);
+  EXPECT_EQ(pict.goal_height, 480);
+}
+
+TEST(RtfPicture, UnknownKindsAreLeftOut) {
+  RichDocument doc = Read("a{\\pict\\macpict 0011}b\\par");
+  EXPECT_EQ(Paragraphs(doc)[0]->runs.size(), 1u);
+  EXPECT_EQ(DocumentText(doc), "ab");
+}
+
+TEST(RtfList, MarkersFromListTextAndOldNumbering) {
+  RichDocument doc = Read(
+      "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 "
+      "?;}}}}"
+      "\\pard{\\listtext\\'b7\\tab}\\ls1\\ilvl0 first\\par"
+      "\\pard{\\listtext 2.\\tab}\\ls1\\ilvl1 second\\par"
+      "\\pard{\\pntext\\f0 3)\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta )}}old\\par"
+      "\\pard plain\\par");
+  auto paras = Paragraphs(doc);
+  ASSERT_EQ(paras.size(), 4u);
+  EXPECT_EQ(paras[0]->list_marker, "\u00b7");
+  EXPECT_EQ(ParagraphText(*paras[0]), "first");
+  EXPECT_EQ(paras[1]->list_marker, "2.");
+  EXPECT_EQ(paras[1]->format.list_level, 1);
+  EXPECT_EQ(paras[2]->list_marker, "3)");
+  EXPECT_EQ(ParagraphText(*paras[2]), "old");
+  EXPECT_EQ(paras[3]->list_marker, "");
+}
+
+TEST(RtfPageBreak, MarksTheNextParagraph) {
+  RichDocument doc = Read("one\\par\\page two\\par three\\page four\\par\\pard\\pagebb five\\par");
+  auto paras = Paragraphs(doc);
+  ASSERT_EQ(paras.size(), 5u);
+  EXPECT_EQ(DocumentText(doc), "one|two|three|four|five");
+  std::vector<bool> breaks;
+  for (const Paragraph* p : paras) breaks.push_back(p->page_break_before);
+  EXPECT_EQ(breaks, (std::vector<bool>{false, true, false, true, true}));
+}
+
+}  // namespace
+}  // namespace korset::richtext
