@@ -20,6 +20,7 @@ add_library(korset_ui STATIC
   controls/mark_button.cpp
   controls/push_button.cpp
   controls/radio_button.cpp
+  controls/rich_document_view.cpp
   controls/rich_edit.cpp
   controls/web_browser.cpp
   forms/bitmap_painter.cpp

@@ -6,8 +6,11 @@
 
 #include "controls/border_frame.h"
 #include "controls/controls.h"
+#include "controls/rich_document_view.h"
 #include "controls/viewport_events.h"
 #include "forms/form.h"
+#include "platform/safe_file.h"
+#include "richtext/rtf_reader.h"
 
 namespace korset::ui {
 
@@ -25,8 +28,22 @@ RichEdit::RichEdit(Form& form, ControlRec& c) : QTextEdit(&form), ControlBase(fo
   viewport()->setCursor(Qt::ArrowCursor);
   setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
   setVisible(c.visible != 0);
-  // The rich-text file of `content` is shown once the rich-text reader is
-  // in place; until then the control starts empty, as with a missing file.
+  // A missing or unreadable file leaves the control empty.
+  if (std::optional<std::filesystem::path> file = context().player().AppFile(c.content))
+    ShowFile(*file);
+}
+
+bool RichEdit::ShowFile(const std::filesystem::path& file) {
+  std::string bytes;
+  if (!ReadWholeFile(file, bytes)) return false;
+  ShowRichDocument(richtext::ReadRichText(bytes, context().codec()), *document());
+  return true;
+}
+
+QString RichEdit::PlainText() const {
+  QString text = toPlainText();
+  text.remove(QChar::ObjectReplacementCharacter);  // pictures have no text
+  return text;
 }
 
 std::string RichEdit::Text() const {

@@ -5,6 +5,7 @@
 // Shift+Tab leave it, Escape goes on to the form, the pointer shows hints.
 
 #include <QTextEdit>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ class RichEdit : public QTextEdit, public ControlBase {
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
+
+  /// Shows the rich-text (or plain-text) file at `file` in place of all it
+  /// showed; false, the old content kept, when the file cannot be read.
+  bool ShowFile(const std::filesystem::path& file);
+  /// The text shown, paragraphs on lines, in full: not cut down to the
+  /// application's code page.
+  QString PlainText() const;
 
  protected:
   bool event(QEvent* e) override;

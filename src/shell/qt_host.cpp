@@ -13,6 +13,7 @@
 #include "actions/app_ops.h"
 #include "actions/dialog_rules.h"
 #include "appfile/records.h"
+#include "controls/rich_edit.h"
 #include "forms/dialog_window.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
@@ -225,8 +226,7 @@ std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owne
 }
 
 void QtHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
-  Note(QString("rich text %1 %2")
-           .arg(shell_.Text(control.name), QString::fromStdString(file.filename().string())));
+  if (auto* rich = dynamic_cast<RichEdit*>(control.window)) rich->ShowFile(file);
 }
 
 // No print target yet: the run says what would be printed.

@@ -54,8 +54,8 @@ class QtHost : public Host {
   void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) override;
 
  protected:
-  /// What the front end does not build yet (rich text, printing,
-  /// browsing) and the dialogs opened and closed, said on one line.
+  /// What the front end does not build yet (printing, browsing) and the
+  /// dialogs opened and closed, said on one line.
   virtual void Note(const QString& line);
   /// Bytes of the application as a quoted, escaped line of text.
   QString Quote(std::string_view bytes) const;

@@ -12,6 +12,7 @@
 
 #include "appfile/named_values.h"
 #include "controls/control_base.h"
+#include "controls/rich_edit.h"
 #include "forms/form.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
@@ -245,7 +246,10 @@ bool ScriptRunner::RunLine(const QStringList& w) {
       } else {
         ControlBase* c = Window(subject);
         if (!c) return false;
-        got = what == "text" ? shell_.Text(c->Text()) : what == "items" ? ItemsOf(*c) : StateOf(*c);
+        auto* rich = dynamic_cast<RichEdit*>(c);
+        got = what == "text"    ? rich ? rich->PlainText() : shell_.Text(c->Text())
+                 : what == "items" ? ItemsOf(*c)
+                                : StateOf(*c);
       }
     } else if (what == "title") {
       // expect title TEXT… stays the main window's unless its first word

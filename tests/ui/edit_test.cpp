@@ -477,7 +477,7 @@ TEST(Edit, AFileOfOneLongLineIsCutToWhatAControlHolds) {
   EXPECT_EQ(e->Text().size(), limits::kMaxControlText);
 }
 
-TEST(RichEdit, CreatedReadOnlyAndEmpty) {
+TEST(RichEdit, CreatedReadOnlyWithItsFile) {
   TempDir dir;
   dir.Write("doc.rtf", "{\\rtf1 Hello}");
   ControlRec rec = EditRec("R");
@@ -493,7 +493,7 @@ TEST(RichEdit, CreatedReadOnlyAndEmpty) {
   EXPECT_TRUE(r->HasTabStop());
   EXPECT_EQ(r->frameWidth(), 2);
   EXPECT_EQ(r->viewport()->palette().color(QPalette::Base), kBack);
-  EXPECT_EQ(r->Text(), "");
+  EXPECT_EQ(r->Text(), "Hello");
 }
 
 }  // namespace

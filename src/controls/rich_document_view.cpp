@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: MIT
+#include "controls/rich_document_view.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <span>
+
+#include "images/bitmap_decoder.h"
+#include "images/bitmap_file.h"
+
+namespace korset::ui {
+namespace {
+
+using richtext::Alignment;
+using richtext::CharFormat;
+using richtext::Paragraph;
+using richtext::Picture;
+using richtext::PictureKind;
+using richtext::Table;
+using richtext::Underline;
+using richtext::VerticalPosition;
+
+// Twips at the 96 pixels per inch the layout works in.
+constexpr double kTwipsPerPixel = 1440.0 / 96.0;
+double Pixels(int twips) {
+  return twips / kTwipsPerPixel;
+}
+
+QColor ColourOf(const richtext::Rgb& rgb) {
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QFont::StyleHint StyleHintOf(richtext::FontFamily family) {
+  switch (family) {
+    case richtext::FontFamily::kRoman:
+      return QFont::Serif;
+    case richtext::FontFamily::kSwiss:
+      return QFont::SansSerif;
+    case richtext::FontFamily::kModern:
+      return QFont::Monospace;
+    case richtext::FontFamily::kScript:
+      return QFont::Cursive;
+    case richtext::FontFamily::kDecor:
+      return QFont::Decorative;
+    default:
+      return QFont::AnyStyle;
+  }
+}
+
+QTextCharFormat::UnderlineStyle UnderlineOf(Underline u) {
+  switch (u) {
+    case Underline::kNone:
+      return QTextCharFormat::NoUnderline;
+    case Underline::kDotted:
+      return QTextCharFormat::DotLine;
+    case Underline::kDashed:
+      return QTextCharFormat::DashUnderline;
+    case Underline::kWave:
+      return QTextCharFormat::WaveUnderline;
+    default:  // Qt draws no double, word-only or thick line: a single one stands in
+      return QTextCharFormat::SingleUnderline;
+  }
+}
+
+QTextCharFormat CharFormatOf(const CharFormat& f) {
+  QTextCharFormat out;
+  // The face goes through the substitutions the player set up at start.
+  if (!f.font_face.empty()) out.setFontFamilies({QString::fromStdString(f.font_face)});
+  out.setFontStyleHint(StyleHintOf(f.font_family));
+  out.setFontPointSize(std::max(1, f.size_half_points) / 2.0);
+  out.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+  out.setFontItalic(f.italic);
+  out.setUnderlineStyle(UnderlineOf(f.underline));
+  out.setFontStrikeOut(f.strike);
+  if (f.position == VerticalPosition::kSuperscript)
+    out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  else if (f.position == VerticalPosition::kSubscript)
+    out.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+  if (f.foreground) out.setForeground(ColourOf(*f.foreground));
+  if (f.background) out.setBackground(ColourOf(*f.background));
+  if (!f.link_target.empty()) {
+    // Marked as a link for what reads the document; the look stays the file's.
+    out.setAnchor(true);
+    out.setAnchorHref(QString::fromStdString(f.link_target));
+  }
+  return out;
+}
+
+Qt::Alignment AlignmentOf(Alignment a) {
+  switch (a) {
+    case Alignment::kCenter:
+      return Qt::AlignHCenter;
+    case Alignment::kRight:
+      return Qt::AlignRight;
+    case Alignment::kJustify:
+      return Qt::AlignJustify;
+    case Alignment::kLeft:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+QTextBlockFormat BlockFormatOf(const Paragraph& p) {
+  const richtext::ParagraphFormat& f = p.format;
+  QTextBlockFormat out;
+  out.setAlignment(AlignmentOf(f.alignment));
+  out.setLeftMargin(Pixels(f.left_indent));
+  out.setRightMargin(Pixels(f.right_indent));
+  out.setTextIndent(Pixels(f.first_line_indent));
+  out.setTopMargin(Pixels(f.space_before));
+  out.setBottomMargin(Pixels(f.space_after));
+  if (!f.tab_stops.empty()) {
+    QList<QTextOption::Tab> tabs;
+    for (int stop : f.tab_stops) tabs.append(QTextOption::Tab(Pixels(stop), QTextOption::LeftTab));
+    std::sort(tabs.begin(), tabs.end(),
+              [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
+                return a.position < b.position;
+              });
+    out.setTabPositions(tabs);
+  }
+  if (p.page_break_before) out.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  return out;
+}
+
+class Builder {
+ public:
+  explicit Builder(QTextDocument& doc) : doc_(doc) {}
+
+  void Blocks(QTextCursor& cursor, const std::vector<richtext::Block>& blocks) {
+    bool fresh = true;  // the cursor stands in an empty block of its own
+    for (const richtext::Block& block : blocks) {
+      if (const auto* p = std::get_if<Paragraph>(&block)) {
+        AddParagraph(cursor, *p, fresh);
+        fresh = false;
+      } else {
+        AddTable(cursor, std::get<Table>(block));
+        fresh = true;
+      }
+    }
+  }
+
+ private:
+  void AddParagraph(QTextCursor& cursor, const Paragraph& p, bool fresh) {
+    const QTextBlockFormat format = BlockFormatOf(p);
+    const QTextCharFormat first =
+        p.runs.empty() ? QTextCharFormat() : CharFormatOf(p.runs.front().format);
+    if (fresh)
+      cursor.setBlockFormat(format);
+    else
+      cursor.insertBlock(format, first);
+    cursor.setBlockCharFormat(first);
+    if (!p.list_marker.empty())
+      cursor.insertText(QString::fromStdString(p.list_marker) + '\t', first);
+    for (const richtext::Run& run : p.runs) {
+      if (run.format.hidden) continue;
+      if (run.picture) {
+        AddPicture(cursor, *run.picture);
+        continue;
+      }
+      QString text = QString::fromStdString(run.text);
+      text.replace('\n', QChar::LineSeparator);
+      cursor.insertText(text, CharFormatOf(run.format));
+    }
+  }
+
+  void AddTable(QTextCursor& cursor, const Table& table) {
+    int columns = 0;
+    for (const richtext::TableRow& row : table.rows)
+      columns = std::max(columns, static_cast<int>(row.cells.size()));
+    if (table.rows.empty() || columns == 0) return;
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellPadding(2);
+    format.setCellSpacing(0);
+    QTextTable* grid = cursor.insertTable(static_cast<int>(table.rows.size()), columns, format);
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+      const std::vector<richtext::TableCell>& cells = table.rows[r].cells;
+      for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+        QTextCursor in = grid->cellAt(r, c).firstCursorPosition();
+        bool fresh = true;
+        for (const Paragraph& p : cells[c].paragraphs) {
+          AddParagraph(in, p, fresh);
+          fresh = false;
+        }
+      }
+    }
+    cursor = grid->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+  }
+
+  void AddPicture(QTextCursor& cursor, const Picture& picture) {
+    QImage image = PictureImage(picture);
+    QSizeF size(Pixels(picture.goal_width), Pixels(picture.goal_height));
+    if (picture.kind == PictureKind::kMetafile || image.isNull()) {
+      // Shown as an empty box of the size the file asks for.
+      if (size.width() < 1 || size.height() < 1) return;
+      image = QImage(size.toSize(), QImage::Format_ARGB32);
+      image.fill(Qt::transparent);
+    } else if (size.width() < 1 || size.height() < 1) {
+      size = image.size();
+    }
+    const QString name = QString("korset-picture:%1").arg(++pictures_);
+    doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    cursor.insertImage(format);
+  }
+
+  QTextDocument& doc_;
+  int pictures_ = 0;
+};
+
+}  // namespace
+
+QImage PictureImage(const Picture& picture) {
+  QImage image;
+  switch (picture.kind) {
+    case PictureKind::kPng:
+      image.loadFromData(picture.bytes.data(), static_cast<int>(picture.bytes.size()), "PNG");
+      break;
+    case PictureKind::kJpeg:
+      image.loadFromData(picture.bytes.data(), static_cast<int>(picture.bytes.size()), "JPEG");
+      break;
+    case PictureKind::kDib: {
+      // A packed bitmap is a bitmap file without its file header, which the
+      // reader takes as it is.
+      std::optional<PackedBitmap> packed =
+          ReadBitmapBytes(std::span<const unsigned char>(picture.bytes.data(), picture.bytes.size()));
+      if (!packed) break;
+      std::optional<RgbaImage> rgba = DecodeBitmap(*packed);
+      if (!rgba || rgba->width <= 0 || rgba->height <= 0) break;
+      image = QImage(rgba->pixels.data(), rgba->width, rgba->height, rgba->width * 4,
+                     QImage::Format_RGBA8888)
+                  .copy();
+      break;
+    }
+    case PictureKind::kMetafile:
+      break;
+  }
+  return image;
+}
+
+void ShowRichDocument(const richtext::RichDocument& rich, QTextDocument& doc) {
+  doc.clear();
+  doc.setUndoRedoEnabled(false);
+  QTextCursor cursor(&doc);
+  cursor.beginEditBlock();
+  Builder(doc).Blocks(cursor, rich.blocks);
+  cursor.endEditBlock();
+}
+
+}  // namespace korset::ui
