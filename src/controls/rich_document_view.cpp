@@ -115,10 +115,9 @@ QTextBlockFormat BlockFormatOf(const Paragraph& p) {
   if (!f.tab_stops.empty()) {
     QList<QTextOption::Tab> tabs;
     for (int stop : f.tab_stops) tabs.append(QTextOption::Tab(Pixels(stop), QTextOption::LeftTab));
-    std::sort(tabs.begin(), tabs.end(),
-              [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
-                return a.position < b.position;
-              });
+    std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
+      return a.position < b.position;
+    });
     out.setTabPositions(tabs);
   }
   if (p.page_break_before) out.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -231,8 +230,8 @@ QImage PictureImage(const Picture& picture) {
     case PictureKind::kDib: {
       // A packed bitmap is a bitmap file without its file header, which the
       // reader takes as it is.
-      std::optional<PackedBitmap> packed =
-          ReadBitmapBytes(std::span<const unsigned char>(picture.bytes.data(), picture.bytes.size()));
+      std::optional<PackedBitmap> packed = ReadBitmapBytes(
+          std::span<const unsigned char>(picture.bytes.data(), picture.bytes.size()));
       if (!packed) break;
       std::optional<RgbaImage> rgba = DecodeBitmap(*packed);
       if (!rgba || rgba->width <= 0 || rgba->height <= 0) break;

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+#include "controls/rich_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
+#include <functional>
+
+#include "actions/dispatcher.h"
+#include "support/make_records.h"
+#include "support/temp_dir.h"
+#include "ui/ui_fixture.h"
+
+namespace korset::ui {
+namespace {
+
+using korset::testing::MakeAction;
+using korset::testing::TempDir;
+using testing::RunningPlayer;
+
+ControlRec RichRec(std::string content) {
+  ControlRec c;
+  c.name = "R";
+  c.form_name = "MAIN_WINDOW";
+  c.kind = 12;
+  c.content = std::move(content);
+  c.visible = 1;
+  c.x = 10;
+  c.y = 10;
+  c.width = 300;
+  c.height = 200;
+  c.option1 = 1;
+  return c;
+}
+
+Application RichApp(std::string content) {
+  Application app;
+  app.header.width = 400;
+  app.header.height = 300;
+  app.controls = {RichRec(std::move(content))};
+  app.actions = {MakeAction("LOAD", 89, "R", {}, "next.rtf"),
+                 MakeAction("LOAD_GONE", 89, "R", {}, "gone.rtf")};
+  return app;
+}
+
+RichEdit* RichOf(RunningPlayer& p) {
+  return dynamic_cast<RichEdit*>(p.Widget("R"));
+}
+
+/// The cursor selecting the first `text` in the rich edit's document.
+QTextCursor Find(RichEdit& r, const QString& text) {
+  return r.document()->find(text);
+}
+
+std::string HexOf(const QByteArray& bytes) {
+  return bytes.toHex().toStdString();
+}
+
+QByteArray PngOf(QSize size, QColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// Two red pixels, 24 bits each, as a packed bitmap (header, then one row).
+constexpr std::string_view kRedDib =
+    "280000000200000001000000010018000000000008000000000000000000000000000000"
+    "00000000"
+    "0000ff0000ff0000";
+
+struct FormatCase {
+  const char* name;
+  std::string rtf;
+  QString text;  ///< found in the document; the check reads its formats
+  std::function<void(const QTextCursor&)> check;
+};
+
+TEST(RichEdit, ShowsTheFormatsOfItsFile) {
+  const std::vector<FormatCase> cases = {
+      {"bold", "{\\rtf1 a{\\b X}b}", "X",
+       [](const QTextCursor& c) { EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold); }},
+      {"size in half-points", "{\\rtf1\\fs40 X}", "X",
+       [](const QTextCursor& c) { EXPECT_DOUBLE_EQ(c.charFormat().fontPointSize(), 20.0); }},
+      {"italic, underline, strike, superscript", "{\\rtf1\\i\\ul\\strike\\super X}", "X",
+       [](const QTextCursor& c) {
+         const QTextCharFormat f = c.charFormat();
+         EXPECT_TRUE(f.fontItalic());
+         EXPECT_EQ(f.underlineStyle(), QTextCharFormat::SingleUnderline);
+         EXPECT_TRUE(f.fontStrikeOut());
+         EXPECT_EQ(f.verticalAlignment(), QTextCharFormat::AlignSuperScript);
+       }},
+      {"face", "{\\rtf1{\\fonttbl{\\f0\\froman Times New Roman;}}\\f0 X}", "X",
+       [](const QTextCursor& c) {
+         EXPECT_EQ(c.charFormat().fontFamilies().toStringList(), QStringList{"Times New Roman"});
+       }},
+      {"colours", "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\cf1\\highlight2 X}",
+       "X",
+       [](const QTextCursor& c) {
+         EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0));
+         EXPECT_EQ(c.charFormat().background().color(), QColor(0, 0, 255));
+       }},
+      {"alignment", "{\\rtf1\\qc X\\par}", "X",
+       [](const QTextCursor& c) { EXPECT_EQ(c.blockFormat().alignment(), Qt::AlignHCenter); }},
+      {"indents and spacing", "{\\rtf1\\li720\\fi-360\\ri1440\\sb150\\sa300 X\\par}", "X",
+       [](const QTextCursor& c) {
+         const QTextBlockFormat f = c.blockFormat();
+         EXPECT_DOUBLE_EQ(f.leftMargin(), 48);
+         EXPECT_DOUBLE_EQ(f.textIndent(), -24);
+         EXPECT_DOUBLE_EQ(f.rightMargin(), 96);
+         EXPECT_DOUBLE_EQ(f.topMargin(), 10);
+         EXPECT_DOUBLE_EQ(f.bottomMargin(), 20);
+       }},
+      {"tab stops", "{\\rtf1\\tx1440\\tx720 X\\par}", "X",
+       [](const QTextCursor& c) {
+         const QList<QTextOption::Tab> tabs = c.blockFormat().tabPositions();
+         ASSERT_EQ(tabs.size(), 2);
+         EXPECT_DOUBLE_EQ(tabs[0].position, 48);
+         EXPECT_DOUBLE_EQ(tabs[1].position, 96);
+       }},
+      {"list marker", "{\\rtf1\\pard{\\pntext 3)\\tab}{\\*\\pn\\pnlvlbody\\pndec}X\\par}", "X",
+       [](const QTextCursor& c) { EXPECT_EQ(c.block().text(), "3)\tX"); }},
+      {"link", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://example.org/\"}{\\fldrslt X}}}", "X",
+       [](const QTextCursor& c) {
+         EXPECT_EQ(c.charFormat().anchorHref(), "http://example.org/");
+         EXPECT_EQ(c.charFormat().underlineStyle(), QTextCharFormat::NoUnderline);
+       }},
+      {"page break", "{\\rtf1 a\\page X\\par}", "X",
+       [](const QTextCursor& c) {
+         EXPECT_EQ(c.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+       }},
+      {"table cell", "{\\rtf1\\trowd\\cellx1000\\cellx2000 A\\cell X\\cell\\row}", "X",
+       [](const QTextCursor& c) {
+         QTextTable* table = c.currentTable();
+         ASSERT_NE(table, nullptr);
+         EXPECT_EQ(table->rows(), 1);
+         EXPECT_EQ(table->columns(), 2);
+         EXPECT_EQ(table->cellAt(c).column(), 1);
+         QTextCursor first = table->cellAt(0, 0).firstCursorPosition();
+         first.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+         EXPECT_EQ(first.selectedText(), "A");
+       }},
+      {"metafile", "{\\rtf1 X{\\pict\\wmetafile8\\picwgoal300\\pichgoal150 0100}\\par}", "X",
+       [](const QTextCursor& c) {
+         QTextCursor next = c;
+         next.setPosition(c.position() + 1);
+         ASSERT_TRUE(next.charFormat().isImageFormat());
+         const QTextImageFormat image = next.charFormat().toImageFormat();
+         EXPECT_DOUBLE_EQ(image.width(), 20);
+         EXPECT_DOUBLE_EQ(image.height(), 10);
+       }},
+      {"packed bitmap", "{\\rtf1 X{\\pict\\dibitmap0 " + std::string(kRedDib) + "}\\par}", "X",
+       [](const QTextCursor& c) {
+         QTextCursor next = c;
+         next.setPosition(c.position() + 1);
+         ASSERT_TRUE(next.charFormat().isImageFormat());
+         const QTextImageFormat image = next.charFormat().toImageFormat();
+         EXPECT_DOUBLE_EQ(image.width(), 2);
+         EXPECT_DOUBLE_EQ(image.height(), 1);
+         const QImage pixels =
+             c.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+         EXPECT_EQ(pixels.pixelColor(1, 0), QColor(255, 0, 0));
+       }},
+  };
+  for (const FormatCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    dir.Write("doc.rtf", k.rtf);
+    RunningPlayer p(RichApp("doc.rtf"), dir.path());
+    RichEdit* r = RichOf(p);
+    ASSERT_NE(r, nullptr);
+    QTextCursor found = Find(*r, k.text);
+    ASSERT_FALSE(found.isNull()) << r->PlainText().toStdString();
+    k.check(found);
+  }
+}
+
+TEST(RichEdit, ShowsAPngPicture) {
+  TempDir dir;
+  dir.Write("doc.rtf", "{\\rtf1{\\pict\\pngblip\\picw40\\pich40 " +
+                           HexOf(PngOf(QSize(40, 40), QColor(255, 0, 0))) + "}\\par}");
+  RunningPlayer p(RichApp("doc.rtf"), dir.path());
+  RichEdit* r = RichOf(p);
+  ASSERT_NE(r, nullptr);
+  const QImage shot = r->viewport()->grab().toImage();
+  const int margin = static_cast<int>(r->document()->documentMargin());
+  EXPECT_EQ(shot.pixelColor(margin + 20, margin + 20), QColor(255, 0, 0));
+  EXPECT_NE(shot.pixelColor(margin + 60, margin + 20), QColor(255, 0, 0));
+}
+
+TEST(RichEdit, ALoadReplacesTheContentAndAMissingFileKeepsIt) {
+  TempDir dir;
+  dir.Write("Doc.RTF", "{\\rtf1 first\\par}");
+  dir.Write("next.rtf", "{\\rtf1{\\b second}\\par third}");
+  // The content is found as the Player finds application files.
+  RunningPlayer p(RichApp("doc.rtf"), dir.path());
+  RichEdit* r = RichOf(p);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->PlainText(), "first");
+
+  RunActions(p.player(), "LOAD");
+  EXPECT_EQ(r->PlainText(), "second\nthird");
+  EXPECT_EQ(Find(*r, "second").charFormat().fontWeight(), QFont::Bold);
+
+  RunActions(p.player(), "LOAD_GONE");
+  EXPECT_EQ(r->PlainText(), "second\nthird");
+}
+
+TEST(RichEdit, AMissingOrNonRtfFile) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;
+    QString shown;
+  };
+  for (const Case& k : std::vector<Case>{{"missing", std::nullopt, ""},
+                                         {"plain text", "line one\r\nline {\\b two}", "line one\nline {\\b two}"}}) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    if (k.file) dir.Write("doc.txt", *k.file);
+    RunningPlayer p(RichApp("doc.txt"), dir.path());
+    RichEdit* r = RichOf(p);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->PlainText(), k.shown);
+  }
+}
+
+}  // namespace
+}  // namespace korset::ui
