@@ -172,6 +172,27 @@ actions:
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(EndToEnd, ARichEditShowsItsFileAndALoadedOneInFullText) {
+  Build(R"(
+header: {title: Read, width: 400, height: 300}
+controls:
+  - {name: doc, form_name: MAIN_WINDOW, kind: rich_edit, content: first.rtf, visible: 1, x: 10, y: 50, width: 300, height: 200}
+  - {name: load_btn, form_name: MAIN_WINDOW, kind: push_button, visible: 1, x: 10, y: 10, width: 100, height: 30, click_name: load}
+actions:
+  - {name: load, kind: rich_edit_load_file, target: doc, text: second.rtf}
+)");
+  dir_.Write(
+      "first.rtf",
+      "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}\\par \\'ec\\'e8\\'f0}");
+  dir_.Write("second.rtf", "{\\rtf1 na\\u239?ve\\par caf\\'e9}");
+  // The application's code page has no Cyrillic: the script still gets it.
+  Played r = Play("print text doc\nclick load_btn\nprint text doc\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "text doc = \u041f\u0440\u0438\u0432\u0435\u0442\n\u043c\u0438\u0440\n"
+            "text doc = na\u00efve\ncaf\u00e9\n");
+}
+
 TEST_F(EndToEnd, RunningOutOfMemoryAtStartShowsErrorThreeInsteadOfAborting) {
 #ifdef KORSET_SANITIZED
   GTEST_SKIP() << "the sanitizers' own mappings do not fit under a data limit";

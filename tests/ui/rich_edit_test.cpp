@@ -100,7 +100,8 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
        [](const QTextCursor& c) {
          EXPECT_EQ(c.charFormat().fontFamilies().toStringList(), QStringList{"Times New Roman"});
        }},
-      {"colours", "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\cf1\\highlight2 X}",
+      {"colours",
+       "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\cf1\\highlight2 X}",
        "X",
        [](const QTextCursor& c) {
          EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0));
@@ -126,7 +127,8 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
        }},
       {"list marker", "{\\rtf1\\pard{\\pntext 3)\\tab}{\\*\\pn\\pnlvlbody\\pndec}X\\par}", "X",
        [](const QTextCursor& c) { EXPECT_EQ(c.block().text(), "3)\tX"); }},
-      {"link", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://example.org/\"}{\\fldrslt X}}}", "X",
+      {"link", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://example.org/\"}{\\fldrslt X}}}",
+       "X",
        [](const QTextCursor& c) {
          EXPECT_EQ(c.charFormat().anchorHref(), "http://example.org/");
          EXPECT_EQ(c.charFormat().underlineStyle(), QTextCharFormat::NoUnderline);
@@ -163,8 +165,9 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
          const QTextImageFormat image = next.charFormat().toImageFormat();
          EXPECT_DOUBLE_EQ(image.width(), 2);
          EXPECT_DOUBLE_EQ(image.height(), 1);
-         const QImage pixels =
-             c.document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+         const QImage pixels = c.document()
+                                   ->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                                   .value<QImage>();
          EXPECT_EQ(pixels.pixelColor(1, 0), QColor(255, 0, 0));
        }},
   };
@@ -218,8 +221,9 @@ TEST(RichEdit, AMissingOrNonRtfFile) {
     std::optional<std::string> file;
     QString shown;
   };
-  for (const Case& k : std::vector<Case>{{"missing", std::nullopt, ""},
-                                         {"plain text", "line one\r\nline {\\b two}", "line one\nline {\\b two}"}}) {
+  for (const Case& k : std::vector<Case>{
+           {"missing", std::nullopt, ""},
+           {"plain text", "line one\r\nline {\\b two}", "line one\nline {\\b two}"}}) {
     SCOPED_TRACE(k.name);
     TempDir dir;
     if (k.file) dir.Write("doc.txt", *k.file);
