@@ -41,7 +41,9 @@ SameDocument Generated(std::size_t size) {
         "like prose written by somebody.<span style=\"font-family:Arial\"> In another "
         "face.</span></p>\n";
     if (i % 16 == 0) {
-      d.rtf += "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}{\\fldrslt{\\ul\\cf2 link}}}\\par\n";
+      d.rtf +=
+          "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}{\\fldrslt{\\ul\\cf2 "
+          "link}}}\\par\n";
       html +=
           "<p><a href=\"https://example.org/\"><span style=\"text-decoration:underline; "
           "color:#0000ff\">link</span></a></p>\n";
