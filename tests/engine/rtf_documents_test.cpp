@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Whole documents in the manner of real producers: an office suite, a simple
-// editor with the old numbering, an old converter for the Mac code page.
+// editor with the old numbering, an old converter for the Mac code page,
+// and one a markup converter wrote (markup_converter.rtf, made from a short
+// text with a heading, emphasis, a list, a table, a link and Cyrillic by
+// Debian's document converter: `pandoc -s doc.md -o markup_converter.rtf`).
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,26 @@ TEST(RtfDocuments, OfficeSuite) {
   EXPECT_EQ(pict->kind, PictureKind::kPng);
   EXPECT_EQ(pict->bytes.size(), 8u);
   EXPECT_EQ(pict->goal_width, 30);
+}
+
+TEST(RtfDocuments, MarkupConverter) {
+  RichDocument doc = ReadFixture("markup_converter.rtf");
+  const std::string text = DocumentText(doc);
+  EXPECT_NE(text.find("Terms of the coffee club|"), std::string::npos) << text;
+  EXPECT_NE(text.find("Members get every fifth cup free and a smile.|"), std::string::npos);
+  EXPECT_NE(text.find("\u041f\u0440\u0438\u0432\u0435\u0442!"), std::string::npos) << text;
+  EXPECT_TRUE(RunWith(doc, "every fifth cup free")->format.bold);
+  EXPECT_TRUE(RunWith(doc, "a smile")->format.italic);
+  const richtext::Run* link = RunWith(doc, "our site");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->format.link_target, "http://example.org");
+  const Table* table = nullptr;
+  for (const auto& block : doc.blocks)
+    if (const Table* t = std::get_if<Table>(&block)) table = t;
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rows.size(), 3u);
+  EXPECT_EQ(ParagraphText(table->rows[2].cells.at(0).paragraphs.at(0)), "Large");
+  EXPECT_EQ(ParagraphText(table->rows[2].cells.at(1).paragraphs.at(0)), "3.40");
 }
 
 TEST(RtfDocuments, SimpleEditor) {
