@@ -12,9 +12,7 @@ namespace korset {
 
 void RefreshHintDisplays(Player& p) {
   // The hint variables are found once, not once per label.
-  std::vector<std::string_view> hint_vars;
-  for (const TextVarRec& v : p.app().text_vars)
-    if (v.is_hint != 0) hint_vars.push_back(v.name);
+  const std::vector<std::string_view> hint_vars = HintVarNames(p.app());
   if (hint_vars.empty()) return;
   const std::string hint = p.values().hint;
   for (ControlRec& c : p.app().controls) {

@@ -15,14 +15,6 @@ bool IsOpenLabel(const ControlRec& c) {
   return c.kind == static_cast<std::int32_t>(ControlKind::Label) && c.window;
 }
 
-// Names of the time variables, found once per tick rather than once per label.
-std::vector<std::string_view> TimeVarNames(const Application& app) {
-  std::vector<std::string_view> names;
-  for (const TextVarRec& v : app.text_vars)
-    if (v.is_time != 0) names.push_back(v.name);
-  return names;
-}
-
 bool Contains(const std::vector<std::string_view>& names, std::string_view name) {
   for (std::string_view n : names)
     if (n == name) return true;
@@ -47,6 +39,14 @@ void Blink(Player& p, ControlRec& c) {
   c.window->Invalidate(true);
 }
 
+// The labels of every form at once, for hosts without forms of their own.
+std::vector<ControlRec*> AllControls(Player& p) {
+  std::vector<ControlRec*> all;
+  all.reserve(p.app().controls.size());
+  for (ControlRec& c : p.app().controls) all.push_back(&c);
+  return all;
+}
+
 }  // namespace
 
 std::string MakeClockText(int hour, int minute, int second) {
@@ -59,6 +59,7 @@ std::string MakeClockText(int hour, int minute, int second) {
 }
 
 void TickClock(Player& p, std::span<ControlRec* const> labels, const std::string& clock) {
+  // The time variables are found once per tick rather than once per label.
   const std::vector<std::string_view> time_vars = TimeVarNames(p.app());
   if (time_vars.empty()) return;
   for (ControlRec* c : labels)
@@ -66,10 +67,7 @@ void TickClock(Player& p, std::span<ControlRec* const> labels, const std::string
 }
 
 void TickClock(Player& p, const std::string& clock) {
-  const std::vector<std::string_view> time_vars = TimeVarNames(p.app());
-  if (time_vars.empty()) return;
-  for (ControlRec& c : p.app().controls)
-    if (IsOpenLabel(c) && Contains(time_vars, c.content)) ShowClock(c, clock);
+  TickClock(p, AllControls(p), clock);
 }
 
 void TickBlink(Player& p, std::span<ControlRec* const> labels) {
@@ -78,8 +76,7 @@ void TickBlink(Player& p, std::span<ControlRec* const> labels) {
 }
 
 void TickBlink(Player& p) {
-  for (ControlRec& c : p.app().controls)
-    if (IsOpenLabel(c) && c.colour3.blue == 1) Blink(p, c);
+  TickBlink(p, AllControls(p));
 }
 
 }  // namespace korset

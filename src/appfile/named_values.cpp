@@ -25,7 +25,22 @@ bool AnyTextVar(const Application& app, std::string_view name, Flag flag) {
   return false;
 }
 
+template <class Flag>
+std::vector<std::string_view> TextVarNames(const Application& app, Flag flag) {
+  std::vector<std::string_view> names;
+  for (const TextVarRec& v : app.text_vars)
+    if (flag(v) != 0) names.push_back(v.name);
+  return names;
+}
+
 }  // namespace
+
+std::vector<std::string_view> HintVarNames(const Application& app) {
+  return TextVarNames(app, [](const TextVarRec& v) { return v.is_hint; });
+}
+std::vector<std::string_view> TimeVarNames(const Application& app) {
+  return TextVarNames(app, [](const TextVarRec& v) { return v.is_time; });
+}
 
 std::string IntVarText(const IntVarRec& v) {
   return FormatInteger(v.value, v.width, v.zero_pad != 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "appfile/value_scope.h"
 
@@ -51,6 +52,11 @@ std::string NumberVarText(const NumberVarRec& v);
 const std::string* TooltipTextByName(const Application& app, std::string_view name);
 /// The same, but an empty name gives null.
 const std::string* AllowedCharsByName(const Application& app, std::string_view name);
+
+/// The names of the text variables with the hint (time) flag, in list
+/// order: what a refresh of many labels looks up once.
+std::vector<std::string_view> HintVarNames(const Application& app);
+std::vector<std::string_view> TimeVarNames(const Application& app);
 
 /// True when any text variable of that name has the flag set.
 bool TextVarIsHint(const Application& app, std::string_view name);

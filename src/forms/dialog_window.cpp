@@ -105,9 +105,7 @@ void DialogWindow::OpenOwnedWindows() {
 void DialogWindow::LayoutOwnedWindows() {
   // Windows of -1 width or height keep clear of the edge when the dialog's
   // frame is sunken.
-  DockBands bands = bands_;
-  LayoutFormWindows(*form(), *this, bands, record_.sunken_frame != 0);
-  bands_ = bands;
+  LayoutFormWindows(*form(), *this, bands_, record_.sunken_frame != 0);
 }
 
 void DialogWindow::CloseOwnedWindows() {
@@ -120,9 +118,7 @@ void DialogWindow::set_bands(const DockBands& bands) {
 }
 
 void DialogWindow::PlaceFrame() {
-  const QRect client = ClientRect();
-  const int height = std::max(client.height() - bands_.top - bands_.bottom, 0);
-  frame_->setGeometry(client.left(), client.top() + bands_.top, client.width(), height);
+  frame_->setGeometry(BetweenBands(ClientRect(), bands_));
 }
 
 void DialogWindow::resizeEvent(QResizeEvent* e) {

@@ -24,10 +24,13 @@ FormWindow* Open(FormContext& context, const WindowRec& rec, QWidget& parent, bo
   return window;
 }
 
-// Windows nested in a form-owned window open inside its form. Only
-// form-owned windows open their nested windows: a window owned by a nested
-// window never opens, which also keeps owners that loop from opening twice.
-void OpenNestedWindows(FormContext& context, Form& owner) {
+// Opens the windows `owner` owns, in list order, each in the parent
+// `parent_of` chooses; one already open only gets the focus. Returns the
+// windows it opened.
+template <class ParentOf>
+std::vector<FormWindow*> OpenWindowsOf(Form& owner, bool form_owned, ParentOf parent_of) {
+  FormContext& context = owner.context();
+  std::vector<FormWindow*> opened;
   auto& windows = context.app().windows;
   for (std::size_t i = 0; i < windows.size(); ++i) {
     const WindowRec& rec = windows[i];
@@ -36,8 +39,10 @@ void OpenNestedWindows(FormContext& context, Form& owner) {
       open->setFocus(Qt::OtherFocusReason);
       continue;
     }
-    Open(context, rec, owner, false);
+    const bool grip = form_owned && FormWindowHasSizeGrip(context.app(), rec);
+    opened.push_back(Open(context, rec, parent_of(rec), grip));
   }
+  return opened;
 }
 
 // The open windows whose owner is `form`, in list order.
@@ -62,19 +67,22 @@ FormWindow* OpenWindowOf(FormContext& context, const WindowRec& rec) {
 }
 
 void OpenFormWindows(Form& form, QWidget& docking_area) {
-  FormContext& context = form.context();
-  auto& windows = context.app().windows;
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    const WindowRec& rec = windows[i];
-    if (rec.owner_name != form.form_name()) continue;
-    if (FormWindow* open = OpenWindowOf(context, rec)) {
-      open->setFocus(Qt::OtherFocusReason);
-      continue;
-    }
-    QWidget& parent = rec.dock_top || rec.dock_bottom ? docking_area : form;
-    FormWindow* window = Open(context, rec, parent, FormWindowHasSizeGrip(context.app(), rec));
-    OpenNestedWindows(context, *window->form());
+  const auto opened = OpenWindowsOf(form, true, [&](const WindowRec& rec) -> QWidget& {
+    return rec.dock_top || rec.dock_bottom ? docking_area : static_cast<QWidget&>(form);
+  });
+  // Windows nested in a form-owned window open inside its form. Only
+  // form-owned windows open their nested windows: a window owned by a
+  // nested window never opens, which also keeps owners that loop from
+  // opening twice.
+  for (FormWindow* window : opened) {
+    Form& content = *window->form();
+    OpenWindowsOf(content, false, [&](const WindowRec&) -> QWidget& { return content; });
   }
+}
+
+QRect BetweenBands(const QRect& client, const DockBands& bands) {
+  return QRect(client.left(), client.top() + bands.top, client.width(),
+               std::max(client.height() - bands.top - bands.bottom, 0));
 }
 
 void LayoutFormWindows(Form& form, QWidget& docking_area, DockBands& bands, bool inset) {

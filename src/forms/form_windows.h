@@ -31,6 +31,10 @@ void OpenFormWindows(Form& form, QWidget& docking_area);
 /// windows of -1 width and height.
 void LayoutFormWindows(Form& form, QWidget& docking_area, DockBands& bands, bool inset);
 
+/// Where the frame of a form goes in `client`, what holds it: the space
+/// between the docked bands.
+QRect BetweenBands(const QRect& client, const DockBands& bands);
+
 /// Places every open nested window in its parent, on any form.
 void LayoutNestedWindows(FormContext& context);
 

@@ -51,6 +51,31 @@ enum class MenuItemState { Enabled, Grayed, Checked };
 
 enum class BrowserCommand { Back, Forward, Home, Navigate, Refresh, Stop, Hide, Show, Print };
 
+/// The command's name in the lines of the hosts that print browser calls.
+constexpr const char* BrowserCommandName(BrowserCommand command) {
+  switch (command) {
+    case BrowserCommand::Back:
+      return "back";
+    case BrowserCommand::Forward:
+      return "forward";
+    case BrowserCommand::Home:
+      return "home";
+    case BrowserCommand::Navigate:
+      return "navigate";
+    case BrowserCommand::Refresh:
+      return "refresh";
+    case BrowserCommand::Stop:
+      return "stop";
+    case BrowserCommand::Hide:
+      return "hide";
+    case BrowserCommand::Show:
+      return "show";
+    case BrowserCommand::Print:
+      return "print";
+  }
+  return "?";
+}
+
 enum class FileDialog { Open, Save };
 
 /// What a print action prints.

@@ -160,9 +160,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 void MainWindow::OnClientResized() {
   // The frame takes the bands of the previous layout; the layout that
   // follows may change them for the next resize.
-  const QSize client = client_->size();
-  frame_->setGeometry(0, bands_.top, client.width(),
-                      std::max(client.height() - bands_.top - bands_.bottom, 0));
+  frame_->setGeometry(BetweenBands(client_->rect(), bands_));
   LayoutWindows();
   LayoutNestedWindows(shell_);
 }

@@ -31,30 +31,6 @@ const char* SourceName(PrintSource source) {
   return "?";
 }
 
-const char* CommandName(BrowserCommand command) {
-  switch (command) {
-    case BrowserCommand::Back:
-      return "back";
-    case BrowserCommand::Forward:
-      return "forward";
-    case BrowserCommand::Home:
-      return "home";
-    case BrowserCommand::Navigate:
-      return "navigate";
-    case BrowserCommand::Refresh:
-      return "refresh";
-    case BrowserCommand::Stop:
-      return "stop";
-    case BrowserCommand::Hide:
-      return "hide";
-    case BrowserCommand::Show:
-      return "show";
-    case BrowserCommand::Print:
-      return "print";
-  }
-  return "?";
-}
-
 std::string Quoted(std::string_view s) {
   return "\"" + std::string(s) + "\"";
 }
@@ -203,7 +179,7 @@ void RecordingHost::Print(const ControlRec& control, PrintSource source) {
 
 void RecordingHost::Browse(const ControlRec& control, BrowserCommand command,
                            std::string_view address) {
-  Record("browse " + control.name + " " + CommandName(command) +
+  Record("browse " + control.name + " " + BrowserCommandName(command) +
          (address.empty() ? "" : " " + std::string(address)));
 }
 

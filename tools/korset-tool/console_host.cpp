@@ -12,33 +12,7 @@
 #include "platform/string_table.h"
 
 namespace korset::tool {
-namespace {
-
-const char* CommandName(BrowserCommand c) {
-  switch (c) {
-    case BrowserCommand::Back:
-      return "back";
-    case BrowserCommand::Forward:
-      return "forward";
-    case BrowserCommand::Home:
-      return "home";
-    case BrowserCommand::Navigate:
-      return "navigate";
-    case BrowserCommand::Refresh:
-      return "refresh";
-    case BrowserCommand::Stop:
-      return "stop";
-    case BrowserCommand::Hide:
-      return "hide";
-    case BrowserCommand::Show:
-      return "show";
-    case BrowserCommand::Print:
-      return "print";
-  }
-  return "?";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ConsoleHost::Attach(const Application& app) {
   main_title_ = app.header.title;
@@ -214,7 +188,7 @@ void ConsoleHost::Print(const ControlRec& control, PrintSource source) {
 
 void ConsoleHost::Browse(const ControlRec& control, BrowserCommand command,
                          std::string_view address) {
-  out_ << "browse " << Name(control.name) << " " << CommandName(command);
+  out_ << "browse " << Name(control.name) << " " << BrowserCommandName(command);
   if (command == BrowserCommand::Navigate) out_ << " " << Quote(address);
   out_ << "\n";
 }
