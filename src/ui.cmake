@@ -51,6 +51,7 @@ add_library(korset_ui STATIC
   forms/form_context.cpp
   shell/shell.cpp
   forms/size_grip.cpp
+  modules/module_dirs.cpp
   sound/load_sound_player.cpp
 )
 target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -58,22 +59,26 @@ target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # a keyboard and a mouse would: the private part of Qt Gui, not Qt Test.
 target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets PRIVATE Qt6::GuiPrivate korset_warnings)
 
+# Where the installed player finds its modules, and the name the desktop
+# knows it by.
+set_property(SOURCE modules/module_dirs.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             KORSET_MODULE_DIR_FROM_BIN="${KORSET_MODULE_DIR_FROM_BIN}")
+set_property(SOURCE shell/player_app.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             KORSET_APP_ID="${KORSET_APP_ID}")
+
 # Sounds play through a module loaded on the first sound (see
 # sound/sound_player.h): the player itself never links the multimedia
-# libraries. Built beside the player, installed in lib/korset.
+# libraries.
 if(KORSET_WITH_MULTIMEDIA)
   find_package(Qt6 REQUIRED COMPONENTS Multimedia)
-  add_library(korset_sound MODULE sound/sound_effect_player.cpp)
-  target_include_directories(korset_sound PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(korset_sound PRIVATE Qt6::Multimedia korset_warnings)
-  set_target_properties(korset_sound PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
-  install(TARGETS korset_sound LIBRARY DESTINATION lib/korset)
+  korset_add_module(korset_sound SOURCES sound/sound_effect_player.cpp LIBRARIES Qt6::Multimedia)
 endif()
 
 add_executable(korset shell/main.cpp)
 target_link_libraries(korset PRIVATE korset_ui korset_warnings)
 target_compile_definitions(korset PRIVATE KORSET_VERSION="${PROJECT_VERSION}")
-if(TARGET korset_sound)
-  add_dependencies(korset korset_sound)
+get_property(korset_modules GLOBAL PROPERTY KORSET_MODULES)
+if(korset_modules)
+  add_dependencies(korset ${korset_modules})
 endif()
-install(TARGETS korset RUNTIME DESTINATION bin)
+install(TARGETS korset RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -106,6 +106,8 @@ int RunPlayer(const Options& options) {
   char* argv[] = {name, nullptr};
   PlayerApplication qapp(argc, argv);
   QApplication::setApplicationName("korset");
+  // Lets the desktop match the windows to the installed launcher and icon.
+  QGuiApplication::setDesktopFileName(KORSET_APP_ID);
   SubstituteFonts();
 
   Shell shell(options);

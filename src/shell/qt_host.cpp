@@ -19,6 +19,7 @@
 #include "forms/form_window.h"
 #include "forms/form_windows.h"
 #include "forms/run_name_event.h"
+#include "modules/module_dirs.h"
 #include "platform/string_table.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
@@ -175,7 +176,7 @@ void QtHost::PlayWave(const std::filesystem::path& file, bool loop) {
   // module the application plays silently.
   if (!sound_tried_) {
     sound_tried_ = true;
-    sound_ = LoadSoundPlayer(SoundModuleDirs());
+    sound_ = LoadSoundPlayer(ModuleDirs());
   }
   if (sound_) sound_->Play(QString::fromStdString(file.string()), loop);
 }

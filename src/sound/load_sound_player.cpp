@@ -1,27 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-
+#include "modules/module_dirs.h"
 #include "sound/sound_player.h"
 
 namespace korset::ui {
 
-QStringList SoundModuleDirs() {
-  const QString dir = QCoreApplication::applicationDirPath();
-  return {dir, QDir::cleanPath(dir + "/../lib/korset")};
-}
-
 std::unique_ptr<SoundPlayer> LoadSoundPlayer(const QStringList& dirs) {
-  for (const QString& dir : dirs) {
-    // Never unloaded: the player's code lives in the module until the end.
-    QLibrary module(dir + "/korset_sound");
-    if (!module.load()) continue;
-    auto create = reinterpret_cast<SoundPlayerFactory>(module.resolve(kSoundPlayerFactory));
-    if (SoundPlayer* player = create ? create() : nullptr)
-      return std::unique_ptr<SoundPlayer>(player);
-  }
-  return nullptr;
+  auto create = reinterpret_cast<SoundPlayerFactory>(
+      FindModuleFunction(dirs, "korset_sound", kSoundPlayerFactory));
+  return std::unique_ptr<SoundPlayer>(create ? create() : nullptr);
 }
 
 }  // namespace korset::ui

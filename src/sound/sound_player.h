@@ -24,12 +24,8 @@ class SoundPlayer {
 using SoundPlayerFactory = SoundPlayer* (*)();
 inline constexpr char kSoundPlayerFactory[] = "korset_sound_create";
 
-/// Where the module is looked for: beside the player and, installed,
-/// in ../lib/korset.
-QStringList SoundModuleDirs();
-
-/// The player of the first of `dirs` that holds the module, or null when
-/// none does (the application then plays no sound).
+/// The player of the first of `dirs` (see ModuleDirs) that holds the
+/// module, or null when none does (the application then plays no sound).
 std::unique_ptr<SoundPlayer> LoadSoundPlayer(const QStringList& dirs);
 
 }  // namespace korset::ui

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The sound module is found in the first directory that holds it; without
-// one the player has no sound and goes on.
+// one the player has no sound and goes on. The directories are the same
+// for every module.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 
+#include "modules/module_dirs.h"
 #include "sound/sound_player.h"
 #include "support/temp_dir.h"
 
@@ -32,11 +35,18 @@ TEST(SoundModule, LoadsFromTheFirstDirectoryThatHoldsIt) {
 #endif
 }
 
-TEST(SoundModule, IsLookedForBesideThePlayerAndInTheInstalledLibraryDirectory) {
-  const QStringList dirs = SoundModuleDirs();
+// Installed, the player sits in PREFIX/BINDIR and its modules in
+// PREFIX/MODULE_DIR; the player finds them from its own folder.
+TEST(ModuleDirs, AreBesideThePlayerThenTheInstalledModuleFolder) {
+  const QString bin = QCoreApplication::applicationDirPath();
+  QDir prefix(bin);
+  for (const QString& part : QString(KORSET_BIN_INSTALL_DIR).split('/', Qt::SkipEmptyParts))
+    ASSERT_TRUE(prefix.cdUp()) << part.toStdString();
+  const QStringList dirs = ModuleDirs();
   ASSERT_EQ(dirs.size(), 2);
-  EXPECT_EQ(dirs[0], QCoreApplication::applicationDirPath());
-  EXPECT_TRUE(dirs[1].endsWith("/lib/korset")) << dirs[1].toStdString();
+  EXPECT_EQ(dirs[0], bin);
+  EXPECT_EQ(dirs[1], QDir::cleanPath(prefix.path() + "/" KORSET_MODULE_INSTALL_DIR));
+  EXPECT_TRUE(QString(KORSET_MODULE_INSTALL_DIR).endsWith("/korset"));
 }
 
 }  // namespace
