@@ -4,6 +4,9 @@
 # are the metric-compatible faces the player substitutes for the ones
 # applications name.
 set(CPACK_GENERATOR DEB)
+# Debian looks for the licence under this name.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+
 set(CPACK_PACKAGE_NAME korset)
 set(CPACK_PACKAGE_VENDOR "The korset developers")
 set(CPACK_PACKAGE_CONTACT "The korset developers")

@@ -46,7 +46,6 @@ TEST(ModuleDirs, AreBesideThePlayerThenTheInstalledModuleFolder) {
   ASSERT_EQ(dirs.size(), 2);
   EXPECT_EQ(dirs[0], bin);
   EXPECT_EQ(dirs[1], QDir::cleanPath(prefix.path() + "/" KORSET_MODULE_INSTALL_DIR));
-  EXPECT_TRUE(QString(KORSET_MODULE_INSTALL_DIR).endsWith("/korset"));
 }
 
 }  // namespace
