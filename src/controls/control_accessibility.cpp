@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/control_accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -47,12 +48,30 @@ QString WithoutMnemonics(const QString& text) {
   return plain;
 }
 
-QAccessibleInterface* DrawnControlInterface(const QString&, QObject* object) {
+// A radio button with its mark: Qt's own interface reads every checkable
+// button as a check box.
+class RadioButtonInterface : public QAccessibleWidget {
+ public:
+  explicit RadioButtonInterface(QAbstractButton* button)
+      : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = static_cast<const QAbstractButton*>(widget())->isChecked();
+    return s;
+  }
+};
+
+QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  // Only a plain widget: what is built on a Qt control answers as that.
-  if (!widget || widget->metaObject() != &QWidget::staticMetaObject) return nullptr;
-  auto* control = dynamic_cast<ControlBase*>(widget);
-  if (!control) return nullptr;
+  auto* control = dynamic_cast<ControlBase*>(object);
+  if (!widget || !control) return nullptr;
+  if (KindOf(*control) == ControlKind::RadioButton)
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      return new RadioButtonInterface(button);
+  // Otherwise only a plain widget: what is built on a Qt control answers as that.
+  if (widget->metaObject() != &QWidget::staticMetaObject) return nullptr;
   return new QAccessibleWidget(widget, AccessibleRoleOf(*control));
 }
 
@@ -93,7 +112,7 @@ QAccessible::Role AccessibleRoleOf(const ControlBase& control) {
 void InstallControlAccessibility() {
   // Factories installed later are asked first: after QApplication's own.
   static const bool installed = [] {
-    QAccessible::installFactory(&DrawnControlInterface);
+    QAccessible::installFactory(&ControlInterface);
     return true;
   }();
   (void)installed;

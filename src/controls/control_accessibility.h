@@ -4,8 +4,8 @@
 // What screen readers and UI automation find of a control: a name, the
 // caption it shows or its record's name when it shows none, and a role by
 // its kind. Controls built on Qt's own keep Qt's interfaces (check marks,
-// editable text, list items); the ones the player draws on a plain widget
-// get their role here.
+// editable text, list items); the ones the player draws on a plain widget,
+// and radio buttons, get theirs here.
 
 #include <QAccessible>
 #include <QString>
@@ -24,8 +24,8 @@ void UpdateAccessibleName(ControlBase& control);
 /// The role of a control the player draws itself, by its kind.
 QAccessible::Role AccessibleRoleOf(const ControlBase& control);
 
-/// Puts the roles of the drawn controls before Qt's generic one; the first
-/// call installs, later ones do nothing.
+/// Puts the interfaces of the drawn controls and radio buttons before Qt's;
+/// the first call installs, later ones do nothing.
 void InstallControlAccessibility();
 
 }  // namespace korset::ui

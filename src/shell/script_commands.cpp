@@ -56,9 +56,9 @@ std::optional<int> Coordinate(const QString& word) {
 
 const std::map<QString, ScriptRunner::Command>& ScriptRunner::Commands() {
   static const std::map<QString, Command> commands = {
-      {"press", &ScriptRunner::PressOrRelease},   {"release", &ScriptRunner::PressOrRelease},
-      {"key-down", &ScriptRunner::KeyDownOrUp},   {"key-up", &ScriptRunner::KeyDownOrUp},
-      {"move", &ScriptRunner::MovePointer},       {"hover-menu", &ScriptRunner::HoverMenu},
+      {"press", &ScriptRunner::PressOrRelease}, {"release", &ScriptRunner::PressOrRelease},
+      {"key-down", &ScriptRunner::KeyDownOrUp}, {"key-up", &ScriptRunner::KeyDownOrUp},
+      {"move", &ScriptRunner::MovePointer},     {"hover-menu", &ScriptRunner::HoverMenu},
   };
   return commands;
 }
