@@ -19,8 +19,8 @@ namespace {
 using korset::testing::MakeStringVar;
 using korset::testing::MakeTextVar;
 using korset::testing::TempDir;
-using testing::SolidBmp;
 using testing::RunningPlayer;
+using testing::SolidBmp;
 
 ControlRec On(std::string name, ControlKind kind, int y, std::string content = {}) {
   ControlRec c;
