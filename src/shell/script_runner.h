@@ -2,9 +2,10 @@
 #pragma once
 
 // Drives a running application from a text script: clicks, typing, keys,
-// menus, selections, pointer moves and waits; prints and expectations of
-// values and control state; screenshots. Authors test their applications
-// with it, and so do our end-to-end tests.
+// buttons and keys held and let go, menus and their hints, selections,
+// pointer moves and waits; prints and expectations (exact or by pattern) of
+// values, control state, menu items, tooltips and pixels; screenshots.
+// Authors test their applications with it, and so do our end-to-end tests.
 
 #include <QObject>
 #include <QString>
