@@ -9,6 +9,7 @@ add_library(korset_ui STATIC
   controls/border_frame.cpp
   controls/check_box.cpp
   controls/combo_box.cpp
+  controls/control_accessibility.cpp
   controls/control_base.cpp
   controls/label.cpp
   controls/list_box.cpp
@@ -45,6 +46,7 @@ add_library(korset_ui STATIC
   shell/program_question.cpp
   shell/headless_host.cpp
   shell/qt_host.cpp
+  shell/script_commands.cpp
   shell/script_input.cpp
   shell/script_keys.cpp
   shell/script_runner.cpp

@@ -102,6 +102,11 @@ std::string DisplayText(const Application& app, std::string_view name) {
   return text;
 }
 
+bool IsVariableName(const Application& app, std::string_view name) {
+  return FindByName(app.string_vars, name) || FindByName(app.text_vars, name) ||
+         FindByName(app.int_vars, name) || FindByName(app.number_vars, name);
+}
+
 bool WriteTextVar(ValueScope& scope, std::string_view name) {
   TextVarRec* v = FindByName(scope.app().text_vars, name);
   if (!v) return false;

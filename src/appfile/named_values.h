@@ -23,6 +23,9 @@ void GetValue(ValueScope& values, std::string_view name);
 /// the last integer), so painting never changes what the application sees.
 std::string DisplayText(const Application& app, std::string_view name);
 
+/// Whether a variable of any kind is named `name`, exactly.
+bool IsVariableName(const Application& app, std::string_view name);
+
 /// Stores the scratch text into the first settable variable named `name`
 /// (text, integer, then number); string variables cannot be written.
 void SetValue(ValueScope& values, std::string_view name);

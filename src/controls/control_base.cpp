@@ -8,6 +8,7 @@
 #include "actions/hints.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
+#include "controls/control_accessibility.h"
 #include "forms/form.h"
 
 namespace korset::ui {
@@ -16,6 +17,7 @@ ControlBase::ControlBase(Form& form, ControlRec& record, QWidget* widget)
     : form_(&form), record_(record), widget_(widget) {
   record_.window = this;
   widget_->setMouseTracking(true);
+  InstallControlAccessibility();
 }
 
 ControlBase::~ControlBase() {
@@ -47,6 +49,7 @@ void ControlBase::SetText(std::string_view text) {
   if (text_ == text) return;
   text_.assign(text);
   OnTextChanged();
+  UpdateAccessibleName(*this);
 }
 
 void ControlBase::SetEnabled(bool enabled) {

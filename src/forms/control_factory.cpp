@@ -4,6 +4,7 @@
 #include "actions/control_creation.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
+#include "controls/control_accessibility.h"
 #include "controls/control_base.h"
 #include "controls/controls.h"
 #include "forms/form.h"
@@ -59,6 +60,7 @@ bool CreateControl(Form& form, ControlRec& c, ItemFileCache* item_files) {
   }
   form.AddControl(control);
   GiveFirstContent(form.context().player(), c, item_files);
+  UpdateAccessibleName(*control);
   // A browser host places itself and takes no font or tooltip.
   if (c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser)) return true;
   QWidget* w = control->widget();

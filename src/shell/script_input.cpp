@@ -38,13 +38,38 @@ bool ScriptInput::Mouse(QWidget* widget, QPoint pos, Qt::MouseButtons state, Qt:
     QWindowSystemInterface::handleEnterEvent<Sync>(window, local, global);
     entered_ = window;
   }
+  local_ = local;
+  global_ = global;
   QWindowSystemInterface::handleMouseEvent<Sync>(window, Tick(), local, global, state, button, type,
                                                  Qt::NoModifier);
   return true;
 }
 
 bool ScriptInput::Move(QWidget* widget, QPoint pos) {
-  return Mouse(widget, pos, Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+  return Mouse(widget, pos, held_, Qt::NoButton, QEvent::MouseMove);
+}
+
+bool ScriptInput::Press(QWidget* widget, QPoint pos, Qt::MouseButton button) {
+  if (!Move(widget, pos)) return false;
+  Activate(WindowOf(widget));
+  held_ |= button;
+  Mouse(widget, pos, held_, button, QEvent::MouseButtonPress);
+  return true;
+}
+
+bool ScriptInput::Release(QWidget* widget, QPoint pos, Qt::MouseButton button) {
+  if (!Move(widget, pos)) return false;
+  return Release(button);
+}
+
+bool ScriptInput::Release(Qt::MouseButton button) {
+  // The window system hands the release to whatever took the press.
+  if (!entered_) return false;
+  held_ &= ~button;
+  QWindowSystemInterface::handleMouseEvent<Sync>(entered_, Tick(), local_, global_, held_, button,
+                                                 QEvent::MouseButtonRelease, Qt::NoModifier);
+  Tick(static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1);
+  return true;
 }
 
 bool ScriptInput::Click(QWidget* widget, QPoint pos, Qt::MouseButton button, bool twice) {
@@ -61,6 +86,23 @@ bool ScriptInput::Click(QWidget* widget, QPoint pos, Qt::MouseButton button, boo
   // The next press is a click of its own, not the end of a double click.
   Tick(static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1);
   return true;
+}
+
+bool ScriptInput::KeyEvent(QWidget* widget, const ScriptKey& key, QEvent::Type type) {
+  QWindow* window = WindowOf(widget);
+  if (!window) return false;
+  Activate(window);
+  QWindowSystemInterface::handleKeyEvent<Sync>(window, Tick(), type, key.key, key.modifiers,
+                                               key.text);
+  return true;
+}
+
+bool ScriptInput::KeyDown(QWidget* widget, const ScriptKey& key) {
+  return KeyEvent(widget, key, QEvent::KeyPress);
+}
+
+bool ScriptInput::KeyUp(QWidget* widget, const ScriptKey& key) {
+  return KeyEvent(widget, key, QEvent::KeyRelease);
 }
 
 bool ScriptInput::Key(QWidget* widget, const ScriptKey& key) {

@@ -23,10 +23,6 @@
 namespace korset::ui {
 namespace {
 
-QPoint Centre(QWidget* w) {
-  return w->rect().center();
-}
-
 int LoopLevel() {
   return QThread::currentThread()->loopLevel();
 }
@@ -114,6 +110,31 @@ ControlBase* ScriptRunner::Window(const QString& name, bool must_exist) {
   return nullptr;
 }
 
+QWidget* ScriptRunner::PointerTarget(const QString& name) {
+  ControlBase* c = Window(name);
+  if (!c) return nullptr;
+  QWidget* widget = c->widget();
+  // The pointer goes where a user's could: into the window, not past its edge.
+  QWidget* top = widget->window();
+  if (!top->rect().contains(widget->mapTo(top, widget->rect().center())))
+    return Fail("control " + name + " lies outside its window, where the pointer cannot go"),
+           nullptr;
+  return widget;
+}
+
+QWidget* ScriptRunner::KeyTarget(const QStringList& w) {
+  if (w.size() > 2) {
+    ControlBase* c = Window(w[1]);
+    if (!c) return nullptr;
+    c->widget()->setFocus();
+    return c->widget();
+  }
+  // The key goes where the focus is, so it reaches an open dialog.
+  return QApplication::focusWidget()    ? QApplication::focusWidget()
+         : QApplication::activeWindow() ? QApplication::activeWindow()
+                                        : &window_;
+}
+
 bool ScriptRunner::IsFormName(const QString& name) {
   const std::string bytes = shell_.Bytes(name);
   return FindByName(shell_.app().dialogs, bytes) || FindByName(shell_.app().windows, bytes);
@@ -159,20 +180,17 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     return shell_.Text(DisplayText(shell_.app(), shell_.Bytes(name)));
   };
 
+  if (auto own = Commands().find(cmd); own != Commands().end()) return (this->*own->second)(w);
+
   if (cmd == "click" || cmd == "right-click" || cmd == "double-click" || cmd == "hover") {
     if (!need(1)) return false;
-    ControlBase* c = Window(w[1]);
-    if (!c) return false;
-    QWidget* widget = c->widget();
-    // The pointer goes where a user's could: into the window, not past its edge.
-    QWidget* top = widget->window();
-    if (!top->rect().contains(widget->mapTo(top, Centre(widget))))
-      return Fail("control " + w[1] + " lies outside its window, where the pointer cannot go"),
-             false;
-    const bool done = cmd == "hover"         ? input_.Move(widget, Centre(widget))
-                      : cmd == "right-click" ? input_.Click(widget, Centre(widget), Qt::RightButton)
-                                             : input_.Click(widget, Centre(widget), Qt::LeftButton,
-                                                            cmd == "double-click");
+    QWidget* widget = PointerTarget(w[1]);
+    if (!widget) return false;
+    const QPoint centre = widget->rect().center();
+    const bool done = cmd == "hover" ? input_.Move(widget, centre)
+                      : cmd == "right-click"
+                          ? input_.Click(widget, centre, Qt::RightButton)
+                          : input_.Click(widget, centre, Qt::LeftButton, cmd == "double-click");
     if (!done) return Fail("control " + w[1] + " is in no window on screen"), false;
   } else if (cmd == "type") {
     if (!need(2)) return false;
@@ -186,16 +204,8 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     if (!need(1)) return false;
     std::optional<ScriptKey> key = ParseScriptKey(w.last());
     if (!key) return Fail("unknown key '" + w.last() + "'"), false;
-    // The key goes where the focus is, so it reaches an open dialog.
-    QWidget* target = QApplication::focusWidget()    ? QApplication::focusWidget()
-                      : QApplication::activeWindow() ? QApplication::activeWindow()
-                                                     : &window_;
-    if (w.size() > 2) {
-      ControlBase* c = Window(w[1]);
-      if (!c) return false;
-      c->widget()->setFocus();
-      target = c->widget();
-    }
+    QWidget* target = KeyTarget(w);
+    if (!target) return false;
     if (!input_.Key(target, *key)) return Fail("no window on screen takes the key"), false;
   } else if (cmd == "menu") {
     if (!need(1)) return false;
@@ -242,6 +252,8 @@ bool ScriptRunner::RunLine(const QStringList& w) {
       subject = w[2];
       first_expected = 3;
       if (what == "var") {
+        if (!IsVariableName(shell_.app(), shell_.Bytes(subject)))
+          return Fail("no variable named " + subject), false;
         got = value_of(subject);
       } else {
         ControlBase* c = Window(subject);
@@ -276,27 +288,31 @@ bool ScriptRunner::RunLine(const QStringList& w) {
       for (ControlRec& rec : shell_.app().controls)
         if (auto* c = dynamic_cast<ControlBase*>(rec.window); c && c->widget()->hasFocus())
           got = shell_.Text(rec.name);
+    } else if (auto own = Subjects().find(what); own != Subjects().end()) {
+      if (!(this->*own->second)(w, subject, first_expected, got)) return false;
     } else {
       return Fail("unknown " + cmd + " subject " + what +
-                  " (var, text, items, state, title, focus, geometry; expect also open, "
-                  "closed)"),
+                  " (var, text, items, state, title, focus, geometry, menu, tooltip, pixel; "
+                  "expect also open, closed)"),
              false;
     }
     if (!expect) {
       Print(what + (subject.isEmpty() ? "" : " " + subject) + " = " + got);
     } else {
       if (w.size() <= first_expected)
-        return Fail("expect " + what + " needs the expected value"), false;
-      QString wanted = w.mid(first_expected).join(' ');
-      bool ok = what == "state"
-                    ? std::all_of(w.begin() + first_expected, w.end(),
-                                  [&](const QString& s) { return got.split(' ').contains(s); })
-                    : got == wanted;
-      Expect(ok, what + (subject.isEmpty() ? "" : " " + subject) + " \"" + wanted + "\"",
+        return Fail("expect " + what + " needs the expected value" +
+                    (what == "pixel" ? " (\"#rrggbb\"; quoted, as # starts a comment)" : "")),
+               false;
+      QString wanted;
+      const std::optional<bool> ok = Holds(what, got, w.mid(first_expected), wanted);
+      if (!ok) return false;
+      Expect(*ok, what + (subject.isEmpty() ? "" : " " + subject) + " \"" + wanted + "\"",
              "\"" + got + "\"");
     }
   } else if (cmd == "screenshot") {
     if (!need(1)) return false;
+    if (!w[1].endsWith(".png", Qt::CaseInsensitive))
+      return Fail("screenshot takes a FILE.png, not " + w[1]), false;
     QWidget* subject = &window_;
     if (w.size() > 2) {
       Form* form = OpenForm(w[2]);

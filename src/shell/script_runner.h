@@ -2,15 +2,18 @@
 #pragma once
 
 // Drives a running application from a text script: clicks, typing, keys,
-// menus, selections, pointer moves and waits; prints and expectations of
-// values and control state; screenshots. Authors test their applications
-// with it, and so do our end-to-end tests.
+// buttons and keys held and let go, menus and their hints, selections,
+// pointer moves and waits; prints and expectations (exact or by pattern) of
+// values, control state, menu items, tooltips and pixels; screenshots.
+// Authors test their applications with it, and so do our end-to-end tests.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "shell/script_input.h"
@@ -66,11 +69,41 @@ class ScriptRunner : public QObject {
   /// Whether `name` is a dialog or window of the application.
   bool IsFormName(const QString& name);
   ControlBase* Window(const QString& name, bool must_exist = true);
+  /// The widget of control `name` when the pointer can reach its middle; a
+  /// script error otherwise.
+  QWidget* PointerTarget(const QString& name);
+  /// Where `key [NAME] KEY` and its kin send the key: control NAME, given
+  /// focus, or wherever the focus is.
+  QWidget* KeyTarget(const QStringList& words);
   void Print(const QString& line);
   void Expect(bool ok, const QString& what, const QString& got);
   void Fail(const QString& message);
   QString StateOf(ControlBase& control);
   QString ItemsOf(ControlBase& control);
+
+  // Commands and print subjects of their own handler each
+  // (script_commands.cpp); RunLine runs them from these tables.
+  using Command = bool (ScriptRunner::*)(const QStringList& words);
+  /// Reads a subject from `words` (print or expect, the subject, its
+  /// arguments): what is printed beside it, where the expected value
+  /// starts, and the value.
+  using Subject = bool (ScriptRunner::*)(const QStringList& words, QString& subject,
+                                         int& first_expected, QString& got);
+  static const std::map<QString, Command>& Commands();
+  static const std::map<QString, Subject>& Subjects();
+  bool PressOrRelease(const QStringList& words);
+  bool KeyDownOrUp(const QStringList& words);
+  bool MovePointer(const QStringList& words);
+  bool HoverMenu(const QStringList& words);
+  bool MenuSubject(const QStringList& words, QString& subject, int& first_expected, QString& got);
+  bool TooltipSubject(const QStringList& words, QString& subject, int& first_expected,
+                      QString& got);
+  bool PixelSubject(const QStringList& words, QString& subject, int& first_expected, QString& got);
+  /// Whether `got` is what an expect line asks for with `expected` (its
+  /// words after the subject); `wanted` is how the failure shows it.
+  /// nullopt after a script error (a pattern that does not compile).
+  std::optional<bool> Holds(const QString& what, const QString& got, const QStringList& expected,
+                            QString& wanted);
 
   Shell& shell_;
   MainWindow& window_;

@@ -140,6 +140,51 @@ actions:
   EXPECT_NE(r.err.find("test.script:2: unknown key 'PageDown'"), std::string::npos) << r.err;
 }
 
+TEST_F(EndToEnd, AuthorsHoldButtonsRestOnMenusAndReadWhatAUserSees) {
+  Build(R"(
+header: {title: Author, width: 300, height: 200, red: 10, green: 120, blue: 200}
+menu_items:
+  - {popup: File, text: "&Add", item_name: add_item, action: add, key: 0x45, ctrl: 1, shortcut: "Ctrl+E", hint: add_hint}
+  - {popup: File, text: Never, item_name: never_item, grayed: 1}
+int_vars: [{name: n}, {name: one, value: 1}]
+string_vars: [{name: tip, text: "Adds one"}, {name: add_hint, text: "Adds one to n"}]
+text_vars: [{name: hint_text, capacity: 80, is_hint: 1}]
+controls:
+  - {name: status, form_name: MAIN_WINDOW, kind: label, content: hint_text, visible: 1, x: 0, y: 150, width: 300, height: 20}
+  - {name: add_btn, form_name: MAIN_WINDOW, kind: push_button, visible: 1, x: 10, y: 10, width: 100, height: 30, click_name: add, tooltip_name: tip}
+actions:
+  - {name: add, kind: var_add, target: one, operand: n}
+)");
+  Played r = Play(
+      "print menu add_item\nexpect menu never_item ~grayed$\nprint tooltip add_btn\n"
+      "hover-menu add_item\nexpect text status ~^Adds one\n"
+      "press add_btn\nexpect var n 0\nrelease add_btn\nexpect var n 1\n"
+      "key-down add_btn Space\nexpect var n 1\nkey-up add_btn Space\nexpect var n 2\n"
+      "move 250 100\nprint pixel 250 100\nexpect pixel 250 100 \"#0A78C8\"\n"
+      "expect title ~^Auth\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "menu add_item = \"&Add\\tCtrl+E\" unchecked enabled\n"
+            "tooltip add_btn = Adds one\n"
+            "pixel 250 100 = #0a78c8\n");
+
+  // A pattern that does not hold fails like any expectation; one that
+  // cannot be read, or a variable the application does not have, stops the run.
+  r = Play("expect var n ~^[1-9]\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(":1: expected var n \"~^[1-9]\", got \"0\""), std::string::npos) << r.err;
+  r = Play("expect var n ~[\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(":1: the pattern ~[ does not compile"), std::string::npos) << r.err;
+  r = Play("print var nobody\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("test.script:1: no variable named nobody"), std::string::npos) << r.err;
+  r = Play("screenshot " + Path("shot.bmp") + "\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find(":1: screenshot takes a FILE.png"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(Path("shot.bmp")));
+}
+
 TEST_F(EndToEnd, OnADisplayWithoutAWindowManagerClicksAndKeysStillArrive) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
   Build(R"(

@@ -90,6 +90,13 @@ TEST_F(NamedValues, DisplayTextGivesWhatGetValueGivesAndChangesNothing) {
   }
 }
 
+TEST_F(NamedValues, EveryKindOfVariableIsAVariableNameAndNothingElseIs) {
+  for (const char* name : {"ALL", "TIN", "IN", "N", "SI", "T"})
+    EXPECT_TRUE(IsVariableName(p.app(), name)) << name;
+  for (const char* name : {"nobody", "in", "", "TIN "})
+    EXPECT_FALSE(IsVariableName(p.app(), name)) << name;
+}
+
 TEST_F(NamedValues, MissLeavesKindHintAndLastIntegerOfThePreviousRead) {
   GetValue(p, "IN");
   GetValue(p, "nobody");

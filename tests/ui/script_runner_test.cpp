@@ -9,9 +9,12 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <fstream>
+#include <sstream>
 
+#include "actions/action_kinds.h"
 #include "shell/menu_bar.h"
 #include "support/make_records.h"
 #include "ui/ui_fixture.h"
@@ -19,8 +22,11 @@
 namespace korset::ui {
 namespace {
 
+using korset::testing::MakeAction;
 using korset::testing::MakeDialog;
+using korset::testing::MakeIntVar;
 using korset::testing::MakeMenuItem;
+using korset::testing::MakeStringVar;
 using korset::testing::MakeTextVar;
 using korset::testing::MakeWindow;
 using testing::RunningPlayer;
@@ -69,6 +75,7 @@ Form* HoldForm(RunningPlayer& p, const char* name, QWidget* holder) {
 struct Outcome {
   int status = -1;
   std::string err;
+  std::string out;
 };
 
 // Runs `script` to its end; a modal loop it never leaves is closed after
@@ -86,11 +93,13 @@ Outcome RunScript(RunningPlayer& p, const std::string& script) {
   });
   guard.start(10000);
   ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
   runner.Start([&](int status) {
     out.status = status;
     loop.quit();
   });
   if (out.status < 0) loop.exec();
+  out.out = ::testing::internal::GetCapturedStdout();
   out.err = ::testing::internal::GetCapturedStderr();
   return out;
 }
@@ -207,6 +216,245 @@ TEST(ScriptRunner, FormExpectationsThatFailAndNamesThatAreNotOpen) {
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+// A green form with a push button ADD (caption "Add", hint and tooltip)
+// that adds one to COUNT, a marquee M, a status label showing the hint
+// text, and three menu items: OPEN with a hint, SAVE grayed, VIEW checked.
+Application AuthorApp() {
+  Application app;
+  app.header.title = "Author";
+  app.header.width = 400;
+  app.header.height = 300;
+  app.header.green = 128;
+  app.int_vars = {MakeIntVar("ONE", 1), MakeIntVar("COUNT", 0)};
+  app.string_vars = {MakeStringVar("CAPTION", "Add"), MakeStringVar("TIP", "Adds one"),
+                     MakeStringVar("ADD_HINT", "Counts"),
+                     MakeStringVar("OPEN_HINT", "Opens a file"),
+                     MakeStringVar("TICKER", "News of the day")};
+  TextVarRec hint = MakeTextVar("HINT", 80);
+  hint.is_hint = 1;
+  app.text_vars = {hint};
+  ControlRec add;
+  add.name = "ADD";
+  add.form_name = "MAIN_WINDOW";
+  add.kind = 3;
+  add.content = "CAPTION";
+  add.visible = 1;
+  add.x = 10;
+  add.y = 10;
+  add.width = 100;
+  add.height = 30;
+  add.click_name = "HIT";
+  add.hint_name = "ADD_HINT";
+  add.tooltip_name = "TIP";
+  ControlRec status;
+  status.name = "STATUS";
+  status.form_name = "MAIN_WINDOW";
+  status.kind = 1;
+  status.content = "HINT";
+  status.visible = 1;
+  status.x = 10;
+  status.y = 250;
+  status.width = 300;
+  status.height = 20;
+  ControlRec marquee;
+  marquee.name = "M";
+  marquee.form_name = "MAIN_WINDOW";
+  marquee.kind = 13;
+  marquee.content = "TICKER";
+  marquee.visible = 1;
+  marquee.x = 10;
+  marquee.y = 100;
+  marquee.width = 300;
+  marquee.height = 24;
+  marquee.align = 5;
+  app.controls = {add, status, marquee};
+  MenuItemRec open = MakeMenuItem("OPEN", "", "&Open");
+  open.shortcut = "Ctrl+O";
+  open.hint = "OPEN_HINT";
+  MenuItemRec save = MakeMenuItem("SAVE", "CHECK_SAVE", "Save \"all\"");
+  save.grayed = 1;
+  MenuItemRec view = MakeMenuItem("VIEW", "CHECK_SAVE", "View");
+  view.checked = 1;
+  app.menu_items = {open, save, view};
+  app.actions = {MakeAction("HIT", ActionKindByName("var_add").value(), "ONE", "COUNT"),
+                 MakeAction("CHECK_SAVE", ActionKindByName("menu_check").value(), "", "", "SAVE")};
+  return app;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(ScriptRunner, PressAndReleaseHoldTheButtonAndAMoveOffLetsTheFaceGo) {
+  RunningPlayer p(AuthorApp());
+  // 107 15 is on the button's right edge, which a pushed face draws over.
+  Outcome r = RunScript(p,
+                        "print pixel 107 15\n"
+                        "press ADD\n"
+                        "print pixel 107 15\n"
+                        "expect var COUNT 0\n"  // a press alone is no click
+                        "move 200 200\n"        // dragged off: the face comes up
+                        "print pixel 107 15\n"
+                        "release\n"  // off the button: no click either
+                        "expect var COUNT 0\n"
+                        "press ADD\n"
+                        "release ADD\n"
+                        "expect var COUNT 1\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> pixels = Lines(r.out);
+  ASSERT_EQ(pixels.size(), 3u) << r.out;
+  EXPECT_TRUE(QRegularExpression("^pixel 107 15 = #[0-9a-f]{6}$")
+                  .match(QString::fromStdString(pixels[0]))
+                  .hasMatch())
+      << pixels[0];
+  EXPECT_NE(pixels[1], pixels[0]);
+  EXPECT_EQ(pixels[2], pixels[0]);
+}
+
+TEST(ScriptRunner, KeyDownAndKeyUpHoldTheKey) {
+  RunningPlayer p(AuthorApp());
+  Outcome r = RunScript(p,
+                        "print pixel 107 15\n"
+                        "key-down ADD Space\n"
+                        "print pixel 107 15\n"
+                        "expect var COUNT 0\n"
+                        "key-up Space\n"  // where the focus went: the button
+                        "print pixel 107 15\n"
+                        "expect var COUNT 1\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> pixels = Lines(r.out);
+  ASSERT_EQ(pixels.size(), 3u) << r.out;
+  EXPECT_NE(pixels[1], pixels[0]);
+  EXPECT_EQ(pixels[2], pixels[0]);
+}
+
+TEST(ScriptRunner, AMarqueeHeldStaysWhereItIs) {
+  RunningPlayer held(AuthorApp());
+  Outcome r = RunScript(held, "press M\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(FindByName(held.app().controls, "M")->colour3.green, 1);  // paused while held
+  RunningPlayer let_go(AuthorApp());
+  r = RunScript(let_go, "press M\nrelease M\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(FindByName(let_go.app().controls, "M")->colour3.green, 0);
+}
+
+TEST(ScriptRunner, MovingThePointerOnTheFormShowsAndHidesHints) {
+  RunningPlayer p(AuthorApp());
+  Outcome r = RunScript(p,
+                        "expect text STATUS \"\"\n"
+                        "move 50 20\n"  // on ADD
+                        "expect text STATUS Counts\n"
+                        "move 200 200\n"
+                        "expect text STATUS \"\"\n"
+                        "hover-menu OPEN\n"
+                        "expect text STATUS \"Opens a file\"\n"
+                        "hover-menu SAVE\n"  // no hint of its own: the hint empties
+                        "expect text STATUS \"\"\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(ScriptRunner, MenuItemsTooltipsAndPixelsPrintAsTheyShow) {
+  RunningPlayer p(AuthorApp());
+  Outcome r = RunScript(p,
+                        "print menu OPEN\n"
+                        "print menu SAVE\n"
+                        "print menu VIEW\n"
+                        "print tooltip ADD\n"
+                        "print tooltip STATUS\n"
+                        "print pixel 200 200\n"
+                        "expect menu OPEN \"&Open\\tCtrl+O\" unchecked enabled\n"
+                        "expect menu SAVE \"Save \\\"all\\\"\" unchecked grayed\n"
+                        "menu VIEW\n"  // checks SAVE, which also enables it
+                        "expect menu SAVE \"Save \\\"all\\\"\" checked enabled\n"
+                        "expect menu VIEW ~ checked\n"
+                        "expect tooltip ADD \"Adds one\"\n"
+                        "expect pixel 200 200 \"#008000\"\n"
+                        "expect pixel 200 200 \"#008000\"\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "menu OPEN = \"&Open\\tCtrl+O\" unchecked enabled\n"
+            "menu SAVE = \"Save \\\"all\\\"\" unchecked grayed\n"
+            "menu VIEW = \"View\" checked enabled\n"
+            "tooltip ADD = Adds one\n"
+            "tooltip STATUS = \n"
+            "pixel 200 200 = #008000\n");
+}
+
+TEST(ScriptRunner, ExpectationsTakePatterns) {
+  struct Case {
+    const char* line;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"expect title ~^Aut", 0, ""},
+      {"expect title ~or$", 0, ""},
+      {"expect title ~^or", 1, ":1: expected title \"~^or\", got \"Author\""},
+      {"expect var TICKER ~of the", 0, ""},  // the words after the subject make one pattern
+      {"expect var COUNT ~^\\d$", 0, ""},
+      {"expect text ADD ~dd", 0, ""},
+      {"expect state ADD ~^visible enabled", 0, ""},
+      {"expect items ADD ~selected -1$", 0, ""},
+      {"expect focus ~^ADD$", 0, ""},  // the first tab stop
+      {"expect pixel 1 1 ~^#00", 0, ""},
+      {"expect var COUNT ~(", 2, ":1: the pattern ~( does not compile: "},
+      {"expect var TICKER ~", 0, ""},  // the empty pattern matches anything
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    RunningPlayer p(AuthorApp());
+    Outcome r = RunScript(p, std::string(c.line) + "\n");
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(ScriptRunner, LinesThatCannotBeDoneStopTheRunWithTheirLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"print var NOPE\n", ":1: no variable named NOPE"},
+      {"expect var COUNT 0\nexpect var count 0\n", ":2: no variable named count"},
+      {"screenshot shot.jpg\n", ":1: screenshot takes a FILE.png, not shot.jpg"},
+      {"screenshot shot\n", ":1: screenshot takes a FILE.png, not shot"},
+      {"release\n", ":1: the mouse button is not held; press it first"},
+      {"release ADD\n", ":1: the mouse button is not held; press it first"},
+      {"press ADD\npress ADD\n", ":2: the mouse button is already held; release it first"},
+      {"press\n", ":1: press needs the name of a control"},
+      {"press NOPE\n", ":1: no control named NOPE"},
+      {"key-down NOPE Space\n", ":1: no control named NOPE"},
+      {"key-up PageDown\n", ":1: unknown key 'PageDown'"},
+      {"move 10\n", ":1: move takes X Y, a point of the main form"},
+      {"move ten 10\n", ":1: move takes X Y, a point of the main form"},
+      {"move 400 10\n", ":1: 400 10 lies outside the main form"},
+      {"move -1 10\n", ":1: -1 10 lies outside the main form"},
+      {"print pixel 10\n", ":1: print pixel takes X Y, a point of the main form"},
+      {"print pixel 10 1000\n", ":1: 10 1000 lies outside the main form ("},
+      {"expect pixel 1 1 #000000\n",
+       ":1: expect pixel needs the expected value (\"#rrggbb\"; quoted, as # starts a comment)"},
+      {"hover-menu NOPE\n", ":1: no menu item named NOPE"},
+      {"print menu NOPE\n", ":1: no menu item named NOPE"},
+      {"expect menu\n", ":1: expect menu needs the name of a menu item"},
+      {"print tooltip NOPE\n", ":1: no control named NOPE"},
+      {"expect tooltip ADD\n", ":1: expect tooltip needs the expected value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    RunningPlayer p(AuthorApp());
+    Outcome r = RunScript(p, c.script);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  // Nothing was written for the refused names.
+  EXPECT_FALSE(std::filesystem::exists("shot.jpg"));
 }
 
 }  // namespace

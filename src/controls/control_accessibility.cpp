@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "controls/control_accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include "appfile/control_kinds.h"
+#include "appfile/records.h"
+#include "controls/control_base.h"
+#include "forms/form_context.h"
+
+namespace korset::ui {
+namespace {
+
+ControlKind KindOf(const ControlBase& control) {
+  return static_cast<ControlKind>(control.record().kind);
+}
+
+// The kinds whose text is a caption beside or on them; the others show
+// their text as content (an edit's, a list's) or show none.
+bool ShowsCaption(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::Marquee:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Labels, check boxes and radio buttons underline the letter after an
+// ampersand, which a reader does not say.
+bool ShowsMnemonic(ControlKind kind) {
+  return kind == ControlKind::Label || kind == ControlKind::CheckBox ||
+         kind == ControlKind::RadioButton;
+}
+
+QString WithoutMnemonics(const QString& text) {
+  QString plain;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    plain += text[i];
+  }
+  return plain;
+}
+
+// A radio button with its mark: Qt's own interface reads every checkable
+// button as a check box.
+class RadioButtonInterface : public QAccessibleWidget {
+ public:
+  explicit RadioButtonInterface(QAbstractButton* button)
+      : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = static_cast<const QAbstractButton*>(widget())->isChecked();
+    return s;
+  }
+};
+
+QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  auto* control = dynamic_cast<ControlBase*>(object);
+  if (!widget || !control) return nullptr;
+  if (KindOf(*control) == ControlKind::RadioButton)
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      return new RadioButtonInterface(button);
+  // Otherwise only a plain widget: what is built on a Qt control answers as that.
+  if (widget->metaObject() != &QWidget::staticMetaObject) return nullptr;
+  return new QAccessibleWidget(widget, AccessibleRoleOf(*control));
+}
+
+}  // namespace
+
+QString AccessibleNameOf(const ControlBase& control) {
+  const ControlKind kind = KindOf(control);
+  if (ShowsCaption(kind)) {
+    QString caption = control.context().Text(control.Text());
+    if (ShowsMnemonic(kind)) caption = WithoutMnemonics(caption);
+    if (!caption.trimmed().isEmpty()) return caption;
+  }
+  return control.context().Text(control.record().name);
+}
+
+void UpdateAccessibleName(ControlBase& control) {
+  const QString name = AccessibleNameOf(control);
+  if (control.widget()->accessibleName() != name) control.widget()->setAccessibleName(name);
+}
+
+QAccessible::Role AccessibleRoleOf(const ControlBase& control) {
+  switch (KindOf(control)) {
+    case ControlKind::Label:
+      return control.record().option1 ? QAccessible::Grouping : QAccessible::StaticText;
+    case ControlKind::PushButton:
+      return QAccessible::Button;
+    case ControlKind::Marquee:
+      return QAccessible::StaticText;
+    case ControlKind::Bitmap:
+      return QAccessible::Graphic;
+    case ControlKind::Animation:
+      return QAccessible::Animation;
+    default:
+      return QAccessible::Pane;  // the browser's host
+  }
+}
+
+void InstallControlAccessibility() {
+  // Factories installed later are asked first: after QApplication's own.
+  static const bool installed = [] {
+    QAccessible::installFactory(&ControlInterface);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace korset::ui
