@@ -120,6 +120,63 @@ TEST_F(ToolCli, BrokenInputGivesOneClearLine) {
   EXPECT_FALSE(fs::exists(dir_ / "x.dat"));
 }
 
+TEST_F(ToolCli, FilesThatAreNoApplicationFileSayWhatTheyAre) {
+  // A 4 × 4 bitmap of grey pixels: no section count reads sensibly.
+  std::string bmp = std::string("BM\x66\0\0\0\0\0\0\0\x36\0\0\0", 14) +
+                    std::string("\x28\0\0\0\x04\0\0\0\x04\0\0\0\x01\0\x18\0", 16) +
+                    std::string(24, '\0') + std::string(48, '\x80');
+  Write(dir_ / "grey.bmp", bmp);
+  Write(dir_ / "notes.txt", "Remember to build the application first.\n");
+  Write(dir_ / "empty.dat", "");
+  for (const char* cmd : {"dump", "check"}) {
+    struct Case {
+      const char* file;
+      const char* message;
+    };
+    for (const Case& c : {Case{"grey.bmp", " is a bitmap (BMP) image, not an application file"},
+                          Case{"notes.txt", " is a text file, not an application file"},
+                          Case{"empty.dat", " is an empty file, not an application file"}}) {
+      Result r = Run(std::string(cmd) + " " + Path(c.file));
+      EXPECT_EQ(r.status, 2) << cmd << " " << c.file;
+      EXPECT_EQ(r.err, "korset-tool: " + Path(c.file) + c.message + "\n") << cmd;
+    }
+  }
+  // A black bitmap of the right size reads as an empty application: it is
+  // dumped, with a warning.
+  std::string black = std::string("BM\xc2\x01\0\0\0\0\0\0\x36\0\0\0", 14) +
+                      std::string("\x28\0\0\0\x0b\0\0\0\x0b\0\0\0\x01\0\x18\0", 16) +
+                      std::string(24 + 11 * 36, '\0');
+  Write(dir_ / "black.bmp", black);
+  Result r = Run("dump " + Path("black.bmp"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "korset-tool: warning: " + Path("black.bmp") +
+                       " looks like a bitmap (BMP) image, not an application file\n");
+}
+
+TEST_F(ToolCli, SettingsFileNamesAreReadWholeAndShownExactlyWhenMissing) {
+  const std::string bytes = EncodeApplicationFile(testing::MakeSampleApplication());
+  Write(dir_ / "app.dat", bytes);
+  // Line feeds alone, as Linux editors write them: the whole name counts.
+  Write(dir_ / "SS01.INI", "[korset]\nData=app.dat\nPath=.\n");
+  Result r = Run("dump " + dir_.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  // The settings file itself names its directory.
+  EXPECT_EQ(Run("dump " + Path("SS01.INI")).out, r.out);
+
+  // A name that matches no file is shown byte for byte, with the nearest.
+  Write(dir_ / "SS01.INI", "Data=app.dat \r\nPath=.\r\n");
+  r = Run("check " + dir_.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "korset-tool: " + Path("SS01.INI") +
+                       " names \"app.dat \", which is no file in " + dir_.string() +
+                       " (did you mean 'app.dat'?)\n");
+  Write(dir_ / "SS01.INI", std::string("Data=caf\xe9.dat\r\r\n", 16));
+  r = Run("check " + dir_.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("names \"caf\\xe9.dat\\r\", which is no file in"), std::string::npos)
+      << r.err;
+}
+
 TEST_F(ToolCli, RunComputesJumpsAndShowsMessageBoxes) {
   Write(dir_ / "app.yaml", R"(
 header: {title: Counter, on_open: start, on_close: bye}

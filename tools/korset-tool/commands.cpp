@@ -74,27 +74,6 @@ std::optional<std::string> ParseCommandLine(const std::string& command,
   return std::nullopt;
 }
 
-bool LoadGiven(const std::string& given, const Codec& codec, bool keep_raw, Application& app,
-               fs::path& app_file, std::ostream& err) {
-  std::error_code ec;
-  if (fs::is_directory(given, ec)) {
-    ApplicationLocation where = LocateApplicationFile(given, codec);
-    if (!where.ok) {
-      err << "korset-tool: " << where.message << "\n";
-      return false;
-    }
-    app_file = where.app_file;
-  } else {
-    app_file = given;
-  }
-  LoadResult r = LoadApplicationFile(app_file, app, {.keep_raw = keep_raw});
-  if (!r.ok) {
-    err << "korset-tool: " << app_file.string() << ": " << r.message << "\n";
-    return false;
-  }
-  return true;
-}
-
 namespace {
 
 bool WriteOutput(const fs::path& path, std::string_view data, std::ostream& err) {
