@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The designer's defaults applied to records: filled in by build, left out
+// by dump.
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "designer_defaults.h"
+#include "yaml_fields.h"
+
+namespace korset::tool {
+
+template <class R>
+bool DefaultApplies(const DesignerDefault& d, std::string_view section, const R& rec) {
+  if (d.section != section) return false;
+  if constexpr (std::is_same_v<R, ControlRec>) return d.control_kind == 0 || d.control_kind == rec.kind;
+  return d.control_kind == 0;
+}
+
+/// Gives every default of `section` whose field and whose `unless` fields
+/// are all missing from `given` (the keys the YAML wrote) its value.
+template <class R>
+void FillDefaults(std::string_view section, R& rec, const std::set<std::string, std::less<>>& given,
+                  const Codec& codec) {
+  for (const DesignerDefault& d : DesignerDefaults()) {
+    if (!DefaultApplies(d, section, rec) || given.contains(d.field)) continue;
+    bool other_given = false;
+    for (std::string_view u : d.unless) other_given = other_given || (!u.empty() && given.contains(u));
+    if (other_given) continue;
+    ParseField(std::string(d.field), YAML::Node(std::string(d.value)), rec, codec,
+               std::string(section));
+  }
+}
+
+/// Which fields dump leaves out beyond the zero ones, and which zero ones it
+/// must write so that build does not fill them.
+struct DefaultChoice {
+  std::vector<std::string_view> omit;
+  std::vector<std::string_view> force;
+};
+
+template <class R>
+DefaultChoice ChooseDefaults(std::string_view section, const R& rec, const Codec& codec) {
+  DefaultChoice out;
+  for (const DesignerDefault& d : DesignerDefaults()) {
+    if (!DefaultApplies(d, section, rec)) continue;
+    const Field<R>* f = FindField<R>(d.field);
+    if (!f) continue;
+    bool others_zero = true;
+    for (std::string_view u : d.unless)
+      if (const Field<R>* g = u.empty() ? nullptr : FindField<R>(u))
+        others_zero = others_zero && FieldIsZero(*g, rec);
+    // With any of the others written, build leaves the field as written.
+    if (!others_zero) continue;
+    R filled = rec;
+    ParseField(std::string(d.field), YAML::Node(std::string(d.value)), filled, codec,
+               std::string(section));
+    if (FieldsEqual(*f, rec, filled))
+      out.omit.push_back(d.field);
+    else if (FieldIsZero(*f, rec))
+      out.force.push_back(d.field);
+  }
+  return out;
+}
+
+}  // namespace korset::tool
