@@ -161,6 +161,7 @@ controls:
   - {name: l, kind: label}
   - {name: b, kind: push_button, border: 3}
   - {name: hidden, kind: list_box, visible: 0, back_name: paper}
+  - {name: red_edge, kind: push_button, colour2: {red: 255}}
 dialogs: [{name: plain}, {name: red, red: 255}]
 )",
                                    &bytes);
@@ -176,13 +177,15 @@ dialogs: [{name: plain}, {name: red, red: 255}]
   EXPECT_EQ(app.controls[3].visible, 0);
   EXPECT_EQ(app.controls[3].border, 2);
   EXPECT_EQ(app.controls[3].back_name, "paper");
+  EXPECT_EQ(app.controls[2].colour2, (Rgb{255, 255, 255}));
+  EXPECT_EQ(app.controls[4].colour2, (Rgb{255, 0, 0}));  // a group given is taken whole
   EXPECT_EQ(app.dialogs.at(0).system_dialog_colour, 1);
   EXPECT_EQ(app.dialogs[1].system_dialog_colour, 0);  // the colour given wins
   EXPECT_EQ(app.dialogs[1].red, 255);
 
   std::string yaml = DumpApplicationYaml(app, Codec(), "x");
   for (const char* left_out : {"system_dialog_colour", "option6", "SYSTEM_WINDOW", "border: 2",
-                               "visible: 1", "x: 0", "title:"})
+                               "blue: 255", "visible: 1", "x: 0", "title:"})
     EXPECT_EQ(yaml.find(left_out), std::string::npos) << left_out << " in\n" << yaml;
   for (const char* kept : {"visible: 0", "border: 3", "red: 255", "kind: edit"})
     EXPECT_NE(yaml.find(kept), std::string::npos) << kept << " not in\n" << yaml;
@@ -201,8 +204,9 @@ TEST(YamlDefaults, EveryDefaultSurvivesARoundTripWithAndWithoutIt) {
       return d.section == "header" ? "header: {" + fields + "}\n"
                                    : std::string(d.section) + ": [{" + kind + fields + "}]\n";
     };
-    const bool is_text = !std::isdigit(static_cast<unsigned char>(d.value[0]));
-    const std::string zero = is_text ? "\"\"" : "0";
+    const std::string zero = d.value[0] == '{'                                      ? "{}"
+                             : std::isdigit(static_cast<unsigned char>(d.value[0])) ? "0"
+                                                                                    : "\"\"";
     for (const std::string& fields : {std::string(), field + ": " + zero}) {
       std::string bytes;
       Application app = BuildAndReload(section(fields), &bytes);

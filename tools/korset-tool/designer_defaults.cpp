@@ -6,14 +6,16 @@
 namespace korset::tool {
 namespace {
 
-constexpr std::int32_t Kind(ControlKind k) { return static_cast<std::int32_t>(k); }
+constexpr std::int32_t Kind(ControlKind k) {
+  return static_cast<std::int32_t>(k);
+}
 
 // A form without a colour would be black; the designer starts every form in
 // the dialog colour. The fields of one rule never appear in another.
-#define KORSET_FORM_COLOUR(section)                                                       \
-  DesignerDefault {                                                                       \
-    section, 0, "system_dialog_colour", "1",                                              \
-        {"bitmap_background", "system_window_colour", "red", "green", "blue"},            \
+#define KORSET_FORM_COLOUR(section)                                                           \
+  DesignerDefault {                                                                           \
+    section, 0, "system_dialog_colour", "1",                                                  \
+        {"bitmap_background", "system_window_colour", "red", "green", "blue"},                \
         "the form is painted in the dialog colour unless a bitmap or another colour is given" \
   }
 
@@ -25,18 +27,57 @@ constexpr DesignerDefault kDefaults[] = {
     {"controls", Kind(ControlKind::Label), "option6", "1", {}, "a label is no tab stop"},
     {"controls", Kind(ControlKind::Edit), "option6", "1", {}, "an edit is a tab stop"},
     {"controls", Kind(ControlKind::Edit), "border", "2", {}, "an edit has a line border"},
-    {"controls", Kind(ControlKind::Edit), "back_name", "SYSTEM_WINDOW", {},
+    {"controls",
+     Kind(ControlKind::Edit),
+     "back_name",
+     "SYSTEM_WINDOW",
+     {},
      "an edit has the window colour"},
-    {"controls", Kind(ControlKind::Edit), "alt_name", "SYSTEM_WINDOW", {},
+    {"controls",
+     Kind(ControlKind::Edit),
+     "alt_name",
+     "SYSTEM_WINDOW",
+     {},
      "and keeps it while it has the focus"},
+    {"controls",
+     Kind(ControlKind::PushButton),
+     "colour2",
+     "{red: 255, green: 255, blue: 255}",
+     {},
+     "a push button's light edge is white"},
+    {"controls",
+     Kind(ControlKind::PushButton),
+     "colour3",
+     "{red: 128, green: 128, blue: 128}",
+     {},
+     "and its dark edge grey"},
     {"controls", Kind(ControlKind::CheckBox), "option6", "1", {}, "a check box is a tab stop"},
-    {"controls", Kind(ControlKind::RadioButton), "option6", "1", {},
+    {"controls",
+     Kind(ControlKind::RadioButton),
+     "option6",
+     "1",
+     {},
      "a radio button is a tab stop"},
     {"controls", Kind(ControlKind::ListBox), "border", "2", {}, "a list box has a line border"},
-    {"controls", Kind(ControlKind::ListBox), "back_name", "SYSTEM_WINDOW", {},
+    {"controls",
+     Kind(ControlKind::ListBox),
+     "back_name",
+     "SYSTEM_WINDOW",
+     {},
      "a list box has the window colour"},
-    {"controls", Kind(ControlKind::ComboBox), "back_name", "SYSTEM_WINDOW", {},
+    {"controls", Kind(ControlKind::ListBox), "alt_name", "SYSTEM_WINDOW", {}, "on every row"},
+    {"controls",
+     Kind(ControlKind::ComboBox),
+     "back_name",
+     "SYSTEM_WINDOW",
+     {},
      "a combo box has the window colour"},
+    {"controls",
+     Kind(ControlKind::ComboBox),
+     "alt_name",
+     "SYSTEM_WINDOW",
+     {},
+     "also while it has the focus"},
     {"controls", Kind(ControlKind::RichEdit), "border", "2", {}, "a rich edit has a sunken edge"},
 };
 
@@ -44,6 +85,8 @@ constexpr DesignerDefault kDefaults[] = {
 
 }  // namespace
 
-std::span<const DesignerDefault> DesignerDefaults() { return kDefaults; }
+std::span<const DesignerDefault> DesignerDefaults() {
+  return kDefaults;
+}
 
 }  // namespace korset::tool

@@ -14,7 +14,7 @@
 namespace korset::tool {
 
 struct DesignerDefault {
-  std::string_view section;  ///< "header", or a section key: "dialogs", "controls", …
+  std::string_view section;   ///< "header", or a section key: "dialogs", "controls", …
   std::int32_t control_kind;  ///< for controls, the kind it applies to; 0: every record
   std::string_view field;
   std::string_view value;  ///< as YAML writes it

@@ -17,7 +17,8 @@ namespace korset::tool {
 template <class R>
 bool DefaultApplies(const DesignerDefault& d, std::string_view section, const R& rec) {
   if (d.section != section) return false;
-  if constexpr (std::is_same_v<R, ControlRec>) return d.control_kind == 0 || d.control_kind == rec.kind;
+  if constexpr (std::is_same_v<R, ControlRec>)
+    return d.control_kind == 0 || d.control_kind == rec.kind;
   return d.control_kind == 0;
 }
 
@@ -29,11 +30,25 @@ void FillDefaults(std::string_view section, R& rec, const std::set<std::string, 
   for (const DesignerDefault& d : DesignerDefaults()) {
     if (!DefaultApplies(d, section, rec) || given.contains(d.field)) continue;
     bool other_given = false;
-    for (std::string_view u : d.unless) other_given = other_given || (!u.empty() && given.contains(u));
+    for (std::string_view u : d.unless)
+      other_given = other_given || (!u.empty() && given.contains(u));
     if (other_given) continue;
-    ParseField(std::string(d.field), YAML::Node(std::string(d.value)), rec, codec,
+    ParseField(std::string(d.field), YAML::Load(std::string(d.value)), rec, codec,
                std::string(section));
   }
+}
+
+/// The valued fields that `name` writes: the field itself, or every member
+/// of a group ("colour2" is colour2.red, colour2.green and colour2.blue).
+template <class R>
+std::vector<const Field<R>*> FieldsNamed(std::string_view name) {
+  std::vector<const Field<R>*> out;
+  for (const Field<R>& f : Fields<R>())
+    if (f.HasValue() &&
+        (f.name == name ||
+         (f.name.starts_with(name) && f.name.size() > name.size() && f.name[name.size()] == '.')))
+      out.push_back(&f);
+  return out;
 }
 
 /// Which fields dump leaves out beyond the zero ones, and which zero ones it
@@ -48,21 +63,28 @@ DefaultChoice ChooseDefaults(std::string_view section, const R& rec, const Codec
   DefaultChoice out;
   for (const DesignerDefault& d : DesignerDefaults()) {
     if (!DefaultApplies(d, section, rec)) continue;
-    const Field<R>* f = FindField<R>(d.field);
-    if (!f) continue;
+    const std::vector<const Field<R>*> fields = FieldsNamed<R>(d.field);
     bool others_zero = true;
-    for (std::string_view u : d.unless)
-      if (const Field<R>* g = u.empty() ? nullptr : FindField<R>(u))
-        others_zero = others_zero && FieldIsZero(*g, rec);
+    for (std::string_view u : d.unless) {
+      if (u.empty()) continue;
+      for (const Field<R>* g : FieldsNamed<R>(u)) others_zero = others_zero && FieldIsZero(*g, rec);
+    }
     // With any of the others written, build leaves the field as written.
     if (!others_zero) continue;
     R filled = rec;
-    ParseField(std::string(d.field), YAML::Node(std::string(d.value)), filled, codec,
+    ParseField(std::string(d.field), YAML::Load(std::string(d.value)), filled, codec,
                std::string(section));
-    if (FieldsEqual(*f, rec, filled))
-      out.omit.push_back(d.field);
-    else if (FieldIsZero(*f, rec))
-      out.force.push_back(d.field);
+    bool equal = true, zero = true;
+    for (const Field<R>* f : fields) {
+      equal = equal && FieldsEqual(*f, rec, filled);
+      zero = zero && FieldIsZero(*f, rec);
+    }
+    // A group is left out or written whole, never in part.
+    for (const Field<R>* f : fields)
+      if (equal)
+        out.omit.push_back(f->name);
+      else if (zero)
+        out.force.push_back(f->name);
   }
   return out;
 }
