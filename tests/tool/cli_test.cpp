@@ -177,6 +177,72 @@ TEST_F(ToolCli, SettingsFileNamesAreReadWholeAndShownExactlyWhenMissing) {
       << r.err;
 }
 
+TEST_F(ToolCli, NewWritesAStarterThatBuildsAndChecksClean) {
+  const std::string app = Path("hello");
+  Result r = Run("new " + app);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("korset-tool build " + app + "/app.yaml -o " + app + "/APP.DAT"),
+            std::string::npos)
+      << r.out;
+  for (const char* file : {"SS01.INI", "app.yaml", "items.txt"})
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "hello" / file)) << file;
+  r = Run("build " + app + "/app.yaml -o " + app + "/APP.DAT");
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = Run("check " + app);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "");  // no finding at all
+  r = Run("run " + app + " --controls");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("items [\"Espresso\", \"Latte\", \"Cappuccino\"]"), std::string::npos)
+      << r.out;
+
+  // A directory that holds anything is left alone.
+  const std::string yaml = Read(dir_ / "hello" / "app.yaml");
+  Write(dir_ / "hello" / "app.yaml", "mine");
+  r = Run("new " + app);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("is not empty"), std::string::npos) << r.err;
+  EXPECT_EQ(Read(dir_ / "hello" / "app.yaml"), "mine");
+  Write(dir_ / "plain", "x");
+  EXPECT_EQ(Run("new " + Path("plain")).status, 2);
+  // An empty one is fine.
+  fs::create_directories(dir_ / "empty");
+  EXPECT_EQ(Run("new " + Path("empty")).status, 0);
+  EXPECT_EQ(Read(dir_ / "empty" / "app.yaml"), yaml);
+  EXPECT_EQ(Run("new").status, 2);
+}
+
+TEST_F(ToolCli, ExplainShowsEachTopicAndTheWholeReference) {
+  Result r = Run("explain");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("| [`controls`](#controls) |"), std::string::npos) << r.out;
+
+  r = Run("explain edit");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("| `option6` | non-zero: a tab stop | `1` |"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("`edge3d`"), std::string::npos) << "a field the edit does not read";
+
+  r = Run("explain var_compare");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("- X (`text`): the name to run"), std::string::npos) << r.out;
+  EXPECT_EQ(Run("explain 166").out, r.out);
+
+  r = Run("explain action");
+  EXPECT_NE(r.out.find("| 129 | `edit_set_text` |"), std::string::npos) << r.out;
+  r = Run("explain dialogs");
+  EXPECT_NE(r.out.find("| `no_close` |"), std::string::npos) << r.out;
+  r = Run("explain defaults");
+  EXPECT_NE(r.out.find("| controls | edit | `border` | `2` |"), std::string::npos) << r.out;
+
+  r = Run("explain labl");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("no topic 'labl' (did you mean 'label'?)"), std::string::npos) << r.err;
+
+  r = Run("explain all -o " + Path("format.md"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Read(dir_ / "format.md"), Run("explain all").out);
+}
+
 TEST_F(ToolCli, RunComputesJumpsAndShowsMessageBoxes) {
   Write(dir_ / "app.yaml", R"(
 header: {title: Counter, on_open: start, on_close: bye}
