@@ -13,15 +13,18 @@ namespace korset {
 namespace {
 
 // Forms (the main window, dialogs, windows) share how they are painted.
-#define KORSET_FORM_BACKGROUND                                                                   \
-  {"bitmap_background", "1: the form is painted with background_bitmap"},                       \
-      {"system_window_colour", "non-zero: the form has the system window colour"},              \
-      {"system_dialog_colour", "non-zero: the form has the system dialog (button-face) colour; " \
-                               "with both, the dialog colour"},                                  \
-      {"stretch_bitmap", "non-zero: the background bitmap is stretched over the form"},         \
+#define KORSET_FORM_BACKGROUND                                                                    \
+  {"bitmap_background", "1: the form is painted with background_bitmap"},                         \
+      {"system_window_colour", "non-zero: the form has the system window colour"},                \
+      {"system_dialog_colour",                                                                    \
+       "non-zero: the form has the system dialog (button-face) colour; "                          \
+       "with both, the dialog colour"},                                                           \
+      {"stretch_bitmap", "non-zero: the background bitmap is stretched over the form"},           \
       {"centre_bitmap", "non-zero: the background bitmap is centred; with neither, it is tiled"}, \
-      {"red", "background colour when no bitmap or system colour is chosen, 0 to 255"},         \
-      {"green", "its green"}, {"blue", "its blue"}
+      {"red", "background colour when no bitmap or system colour is chosen, 0 to 255"},           \
+      {"green", "its green"}, {                                                                   \
+    "blue", "its blue"                                                                            \
+  }
 
 constexpr FieldNote kHeader[] = {
     {"title", "the main window's caption"},
@@ -38,12 +41,14 @@ constexpr FieldNote kHeader[] = {
     {"y", "top edge on the screen"},
     {"width", "outer width, pixels"},
     {"height", "outer height"},
-    {"scroll_height", "pixels by which the main form scrolls vertically; non-zero gives a scroll bar"},
+    {"scroll_height",
+     "pixels by which the main form scrolls vertically; non-zero gives a scroll bar"},
     {"scroll_width", "the same horizontally"},
     {"bitmap_background", "1: the main form is painted with background_bitmap"},
     {"system_window_colour", "1: the main form has the system window colour"},
-    {"system_dialog_colour", "1: the main form has the system dialog (button-face) colour; with "
-                             "both, the dialog colour"},
+    {"system_dialog_colour",
+     "1: the main form has the system dialog (button-face) colour; with "
+     "both, the dialog colour"},
     {"stretch_bitmap", "non-zero: the background bitmap is stretched over the form"},
     {"centre_bitmap", "non-zero: the background bitmap is centred; with neither, it is tiled"},
     {"red", "background colour when no bitmap or system colour is chosen, 0 to 255"},
@@ -173,13 +178,15 @@ constexpr FieldNote kFont[] = {
     {"logfont.italic", "non-zero: italic"},
     {"logfont.underline", "non-zero: underlined"},
     {"logfont.strike_out", "non-zero: struck out"},
-    {"logfont.char_set", "character set: 0 western, 1 default, 2 symbol, 238 central European, "
-                         "204 Cyrillic"},
+    {"logfont.char_set",
+     "character set: 0 western, 1 default, 2 symbol, 238 central European, "
+     "204 Cyrillic"},
     {"logfont.out_precision", "how closely the face must match; 0: default"},
     {"logfont.clip_precision", "clipping; 0: default"},
     {"logfont.quality", "0 default, 3 no smoothing, 4 smoothed"},
-    {"logfont.pitch_and_family", "pitch (1 fixed, 2 variable) plus family (16 roman, 32 swiss, "
-                                 "48 modern, …)"},
+    {"logfont.pitch_and_family",
+     "pitch (1 fixed, 2 variable) plus family (16 roman, 32 swiss, "
+     "48 modern, …)"},
     {"logfont.face_name", "the typeface; one with the same metrics stands in when missing"},
 };
 
@@ -248,7 +255,9 @@ constexpr FieldNote kAction[] = {
 
 #undef KORSET_FORM_BACKGROUND
 
-constexpr std::int32_t Kind(ControlKind k) { return static_cast<std::int32_t>(k); }
+constexpr std::int32_t Kind(ControlKind k) {
+  return static_cast<std::int32_t>(k);
+}
 constexpr std::int32_t kLabel = Kind(ControlKind::Label), kEdit = Kind(ControlKind::Edit),
                        kButton = Kind(ControlKind::PushButton),
                        kRadio = Kind(ControlKind::RadioButton), kList = Kind(ControlKind::ListBox),
@@ -310,7 +319,8 @@ constexpr ControlFieldUse kUses[] = {
     {"transparent", kButton, "1: a picture face from the bitmap file in content"},
     {"transparent", kRadio, "1: no background of its own"},
     {"transparent", kCheck, "1: no background of its own"},
-    {"transparent", kBitmap, "with the colour key: 1 shows the dialog colour there, 0 what is beneath"},
+    {"transparent", kBitmap,
+     "with the colour key: 1 shows the dialog colour there, 0 what is beneath"},
     {"option9", kBitmap, "non-zero: an engraved look while disabled (with the colour key)"},
     // option5
     {"option5", kEdit, "non-zero: the focus moves on when the text is full"},
@@ -366,8 +376,9 @@ constexpr ControlFieldUse kUses[] = {
     {"colour3", kButton, "dark edge of the face"},
     {"colour3", kList, "selected item's text while it has the focus"},
     {"colour3", kMarquee, "red: gap in pixels after the text"},
-    {"colour4", kEdit, "red: 2 lower case, 3 upper case; green: most characters (0 no limit); "
-                       "blue: scroll bars of several lines (1 horizontal, 2 vertical, 3 both)"},
+    {"colour4", kEdit,
+     "red: 2 lower case, 3 upper case; green: most characters (0 no limit); "
+     "blue: scroll bars of several lines (1 horizontal, 2 vertical, 3 both)"},
     {"colour4", kButton, "transparent colour of the picture face"},
     {"colour4", kList, "red: scrolling width in pixels; green: print scale; blue: item height"},
     {"colour4", kCombo, "blue: item height"},
@@ -412,9 +423,9 @@ constexpr ControlFieldUse kUses[] = {
 };
 
 constexpr std::array<std::string_view, 14> kCommon = {
-    "name",   "form_name", "kind",   "visible",     "x",         "y",          "width",
-    "height", "border", "entry_sound", "hint_name", "tooltip_name", "click_name",
-    "font_name",
+    "name",      "form_name",    "kind",       "visible",   "x",
+    "y",         "width",        "height",     "border",    "entry_sound",
+    "hint_name", "tooltip_name", "click_name", "font_name",
 };
 
 constexpr ControlKindNote kKindNotes[] = {
@@ -470,8 +481,7 @@ RecordNote NoteOf<MessageBoxRec>() {
 }
 template <>
 RecordNote NoteOf<DialogRec>() {
-  return {"a dialog, opened when its name runs, with the controls whose form_name it is",
-          kDialog};
+  return {"a dialog, opened when its name runs, with the controls whose form_name it is", kDialog};
 }
 template <>
 RecordNote NoteOf<WindowRec>() {
@@ -494,12 +504,16 @@ RecordNote NoteOf<ActionRec>() {
   return {"one step of the actions run under a name", kAction};
 }
 
-std::span<const ControlFieldUse> ControlFieldUses() { return kUses; }
+std::span<const ControlFieldUse> ControlFieldUses() {
+  return kUses;
+}
 
 bool ControlFieldIsCommon(std::string_view field) {
   return std::find(kCommon.begin(), kCommon.end(), field) != kCommon.end();
 }
 
-std::span<const ControlKindNote> ControlKindNotes() { return kKindNotes; }
+std::span<const ControlKindNote> ControlKindNotes() {
+  return kKindNotes;
+}
 
 }  // namespace korset

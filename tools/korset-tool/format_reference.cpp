@@ -16,7 +16,8 @@
 namespace korset::tool {
 namespace {
 
-constexpr std::string_view kIntro = R"(`korset-tool dump` writes an application file as YAML and `korset-tool
+constexpr std::string_view kIntro =
+    R"(`korset-tool dump` writes an application file as YAML and `korset-tool
 build` makes the file from it. The top level is a map: `header`, then one
 key per section, each a list of records; a record is a map of its fields.
 
@@ -72,8 +73,9 @@ std::string KindDefaultsOf(std::string_view section, std::string_view field) {
   std::string out;
   for (const DesignerDefault& d : DesignerDefaults()) {
     if (d.section != section || d.field != field || d.control_kind == 0) continue;
-    out += (out.empty() ? "" : "; ") + std::string(ControlKindToName(d.control_kind).value_or("?")) +
-           ": " + DefaultOf(section, d.control_kind, field);
+    out += (out.empty() ? "" : "; ") +
+           std::string(ControlKindToName(d.control_kind).value_or("?")) + ": " +
+           DefaultOf(section, d.control_kind, field);
   }
   return out;
 }
@@ -84,7 +86,9 @@ std::string Sentence(std::string_view s) {
   return out;
 }
 
-std::string_view GroupOf(std::string_view field) { return field.substr(0, field.find('.')); }
+std::string_view GroupOf(std::string_view field) {
+  return field.substr(0, field.find('.'));
+}
 
 /// The field table of R with each field's type, meaning and default; group
 /// members ("colour1.red") share one row.
@@ -195,7 +199,9 @@ void ControlKinds(std::ostringstream& out) {
   for (const ControlKindName& k : kControlKindNames) ControlKind(out, k);
 }
 
-std::string Cell(std::string_view s) { return s.empty() ? "—" : std::string(s); }
+std::string Cell(std::string_view s) {
+  return s.empty() ? "—" : std::string(s);
+}
 
 void ActionKinds(std::ostringstream& out) {
   out << "## Action kinds\n\n"
@@ -208,9 +214,9 @@ void ActionKinds(std::ostringstream& out) {
     std::string does(n ? n->does : "");
     if (std::string_view ends = EndsTheRun(info); !ends.empty())
       does += ends == "always" ? "; the run of its name ends here" : "";
-    out << "| " << k << " | `" << info.name << "` | " << does << " | "
-        << Cell(n ? n->target : "") << " | " << Cell(n ? n->operand : "") << " | "
-        << Cell(n ? n->text : "") << " | " << Cell(n ? n->option : "") << " |\n";
+    out << "| " << k << " | `" << info.name << "` | " << does << " | " << Cell(n ? n->target : "")
+        << " | " << Cell(n ? n->operand : "") << " | " << Cell(n ? n->text : "") << " | "
+        << Cell(n ? n->option : "") << " |\n";
   }
   out << "\n";
 }

@@ -71,6 +71,8 @@ constexpr StarterFile kFiles[] = {
 
 }  // namespace
 
-std::span<const StarterFile> StarterFiles() { return kFiles; }
+std::span<const StarterFile> StarterFiles() {
+  return kFiles;
+}
 
 }  // namespace korset::tool

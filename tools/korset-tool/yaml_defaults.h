@@ -14,6 +14,13 @@
 
 namespace korset::tool {
 
+/// The default's value as YAML gives it: a scalar, or a flow map for a group.
+inline YAML::Node DefaultValue(const DesignerDefault& d) {
+  // Building a scalar node costs far less than parsing one.
+  if (d.value.starts_with('{')) return YAML::Load(std::string(d.value));
+  return YAML::Node(std::string(d.value));
+}
+
 template <class R>
 bool DefaultApplies(const DesignerDefault& d, std::string_view section, const R& rec) {
   if (d.section != section) return false;
@@ -33,8 +40,7 @@ void FillDefaults(std::string_view section, R& rec, const std::set<std::string, 
     for (std::string_view u : d.unless)
       other_given = other_given || (!u.empty() && given.contains(u));
     if (other_given) continue;
-    ParseField(std::string(d.field), YAML::Load(std::string(d.value)), rec, codec,
-               std::string(section));
+    ParseField(std::string(d.field), DefaultValue(d), rec, codec, std::string(section));
   }
 }
 
@@ -72,8 +78,7 @@ DefaultChoice ChooseDefaults(std::string_view section, const R& rec, const Codec
     // With any of the others written, build leaves the field as written.
     if (!others_zero) continue;
     R filled = rec;
-    ParseField(std::string(d.field), YAML::Load(std::string(d.value)), filled, codec,
-               std::string(section));
+    ParseField(std::string(d.field), DefaultValue(d), filled, codec, std::string(section));
     bool equal = true, zero = true;
     for (const Field<R>* f : fields) {
       equal = equal && FieldsEqual(*f, rec, filled);
