@@ -12,6 +12,12 @@
 namespace korset {
 
 struct ActionKindNote {
+  /// Most kinds read only some of T, S, X and N; the rest are left empty.
+  constexpr ActionKindNote(ActionHandler run_, std::string_view does_,
+                           std::string_view target_ = {}, std::string_view operand_ = {},
+                           std::string_view text_ = {}, std::string_view option_ = {})
+      : run(run_), does(does_), target(target_), operand(operand_), text(text_), option(option_) {}
+
   ActionHandler run;
   std::string_view does;
   std::string_view target;   ///< T; empty: not read

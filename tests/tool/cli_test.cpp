@@ -61,7 +61,8 @@ TEST_F(ToolCli, HelpVersionAndUsageErrors) {
   Result r = Run("--version");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("korset-tool ", 0), 0u);
-  for (const char* cmd : {"--help", "dump --help", "build --help", "check --help"}) {
+  for (const char* cmd :
+       {"--help", "dump --help", "build --help", "check --help", "new --help", "explain --help"}) {
     r = Run(cmd);
     EXPECT_EQ(r.status, 0) << cmd;
     EXPECT_NE(r.out.find("Usage: korset-tool"), std::string::npos) << cmd;
@@ -174,6 +175,12 @@ TEST_F(ToolCli, SettingsFileNamesAreReadWholeAndShownExactlyWhenMissing) {
   r = Run("check " + dir_.string());
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("names \"caf\\xe9.dat\\r\", which is no file in"), std::string::npos)
+      << r.err;
+  Write(dir_ / "SS01.INI", "Data=..\\app.dat\r\n");
+  r = Run("check " + dir_.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("names \"..\\\\app.dat\", which is outside the application directory"),
+            std::string::npos)
       << r.err;
 }
 

@@ -60,6 +60,11 @@ bool LoadGiven(const std::string& given, const Codec& codec, bool keep_raw, Appl
     dir = fs::path(given).parent_path().empty() ? fs::path(".") : fs::path(given).parent_path();
   if (!dir.empty()) {
     ApplicationLocation where = LocateApplicationFile(dir, codec);
+    if (!where.ok && !where.name.empty()) {
+      err << "korset-tool: " << (dir / kStartupSettingsFile).string() << " names "
+          << QuoteBytes(where.name) << ", which is outside the application directory\n";
+      return false;
+    }
     if (!where.ok) {
       err << "korset-tool: " << where.message << "\n";
       return false;
