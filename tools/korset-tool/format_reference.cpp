@@ -60,9 +60,11 @@ std::string DefaultOf(std::string_view section, std::int32_t kind, std::string_v
     if (d.section != section || d.field != field || d.control_kind != kind) continue;
     std::string out = "`" + std::string(d.value) + "`";
     std::string unless;
+    int given = 0;
     for (std::string_view u : d.unless)
-      if (!u.empty()) unless += (unless.empty() ? "" : ", ") + std::string(u);
-    if (!unless.empty()) out += " unless " + unless + " is given";
+      if (!u.empty()) unless += (given++ ? ", " : "") + std::string(u);
+    if (given)
+      out += std::string(given > 1 ? " unless one of " : " unless ") + unless + " is given";
     return out;
   }
   return {};
