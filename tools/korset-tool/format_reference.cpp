@@ -117,6 +117,9 @@ void FieldTable(std::ostringstream& out, std::string_view section) {
     if (left_out.empty()) left_out = f.kind == FieldKind::Text ? "empty" : "0";
     if (std::string kinds = KindDefaultsOf(section, colour ? last_group : f.name); !kinds.empty())
       left_out += "; " + kinds;
+    if ((std::is_same_v<R, StringVarRec> && f.name == "size") ||
+        (std::is_same_v<R, TextVarRec> && f.name == "length"))
+      left_out = "the bytes of `text` and one";
     out << "| `" << name << "` | " << type << " | " << meaning << " | " << left_out << " |\n";
   }
   if constexpr (std::is_same_v<R, StringVarRec> || std::is_same_v<R, TextVarRec>)
