@@ -129,7 +129,9 @@ constexpr FieldNote kDialog[] = {
     {"name", "dialog name; running it opens the dialog"},
     {"title", "the dialog's caption"},
     {"mode", "0: modal; 1: modeless; other: the dialog does not open"},
-    {"frame_style", "1: no frame; 2: a thin border; 7: caption and close box"},
+    {"frame_style",
+     "1: no frame; 2: a thin border; 7: caption and close box; other: the dialog "
+     "cannot open"},
     {"caption_template", "non-zero: caption and close box whatever frame_style says"},
     {"sunken_frame", "1: the form has a sunken edge; its windows keep 4 pixels from it"},
     {"modal_frame", "1: the form has a modal-dialog frame"},

@@ -180,6 +180,7 @@ dialogs: [{name: plain}, {name: red, red: 255}]
   EXPECT_EQ(app.controls[2].colour2, (Rgb{255, 255, 255}));
   EXPECT_EQ(app.controls[4].colour2, (Rgb{255, 0, 0}));  // a group given is taken whole
   EXPECT_EQ(app.dialogs.at(0).system_dialog_colour, 1);
+  EXPECT_EQ(app.dialogs[0].frame_style, 7);
   EXPECT_EQ(app.dialogs[1].system_dialog_colour, 0);  // the colour given wins
   EXPECT_EQ(app.dialogs[1].red, 255);
 

@@ -23,6 +23,8 @@ constexpr DesignerDefault kDefaults[] = {
     KORSET_FORM_COLOUR("header"),
     KORSET_FORM_COLOUR("dialogs"),
     KORSET_FORM_COLOUR("windows"),
+    // No other style makes a dialog that can open.
+    {"dialogs", 0, "frame_style", "7", {}, "a dialog has a caption and a close box"},
     {"controls", 0, "visible", "1", {}, "a control is placed visible"},
     {"controls", Kind(ControlKind::Label), "option6", "1", {}, "a label is no tab stop"},
     {"controls", Kind(ControlKind::Edit), "option6", "1", {}, "an edit is a tab stop"},
