@@ -54,14 +54,6 @@ RawPatches ParseRaw(const YAML::Node& node, std::string_view what, std::size_t l
 /// none is close.
 std::string ClosestName(std::string_view key, const std::vector<std::string_view>& candidates);
 
-/// The valued field of R called `name`, or null.
-template <class R>
-const Field<R>* FindField(std::string_view name) {
-  for (const Field<R>& f : Fields<R>())
-    if (f.HasValue() && f.name == name) return &f;
-  return nullptr;
-}
-
 /// A field that an omitted key gives: an empty text, a zero (+0.0, not -0.0).
 template <class R>
 bool FieldIsZero(const Field<R>& f, const R& rec) {
