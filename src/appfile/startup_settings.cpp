@@ -19,9 +19,10 @@ StartupSettings ReadStartupSettings(std::string_view bytes) {
     }
     std::size_t eq = line.find('=');
     if (eq != std::string_view::npos) {
-      // The value loses its last byte, taken to be the CR of a CR-LF end.
+      // A CR-LF line end leaves its CR on the value; a bare line feed
+      // leaves nothing to drop, so the whole value is kept.
       std::string_view value = line.substr(eq + 1);
-      if (!value.empty()) value.remove_suffix(1);
+      if (value.ends_with('\r')) value.remove_suffix(1);
       if (++values == 1) {
         if (value.size() > kMaxAppFileName) {
           out.message = "SS01.INI: the application file name is longer than " +
@@ -61,6 +62,7 @@ ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir,
     out.message = settings.message;
     return out;
   }
+  out.name = settings.app_file;
   std::optional<std::filesystem::path> file = AppPath(app_dir, settings.app_file, codec);
   if (!file) {
     out.message = "SS01.INI names " + codec.ToUtf8(settings.app_file) +

@@ -36,6 +36,7 @@ namespace korset {
 struct ApplicationLocation {
   bool ok = false;
   std::filesystem::path app_file;  ///< when ok
+  std::string name;                ///< the name as SS01.INI gives it, its bytes unchanged
   std::string message;             ///< why not, for logs and authors
 };
 

@@ -383,6 +383,31 @@ TEST_F(EndToEnd, StartFailuresShowErrorTwo) {
       << r.out;
 }
 
+TEST_F(EndToEnd, TheStarterApplicationBuildsAndPlaysAsItIs) {
+  const std::filesystem::path app = dir_.path() / "starter";
+  const std::string tool = KORSET_TOOL_PATH;
+  ASSERT_EQ(std::system((tool + " new " + app.string() + " >/dev/null").c_str()), 0);
+  ASSERT_EQ(std::system((tool + " build " + (app / "app.yaml").string() + " -o " +
+                         (app / "APP.DAT").string())
+                            .c_str()),
+            0);
+  Played r = Play(
+      R"(expect items items "[\"Espresso\", \"Latte\", \"Cappuccino\"] selected -1")"
+      "\n"
+      "type entry \"Hello, korset\"\nclick copy_button\nexpect text message \"Hello, korset\"\n"
+      "click add_button\nprint items items\nscreenshot " +
+          Path("starter.png") + "\n",
+      app);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out,
+            "items items = [\"Espresso\", \"Latte\", \"Cappuccino\", \"Hello, korset\"] "
+            "selected -1\n");
+  // The form has the dialog colour of the designer's defaults, not black.
+  QImage shot(QString::fromStdString(Path("starter.png")));
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_NE(shot.pixelColor(shot.width() - 4, shot.height() - 4), QColor(Qt::black));
+}
+
 TEST_F(EndToEnd, DemoBuildsAndStarts) {
   // The demo keeps the focus where the user puts it: on no control at first.
   Played r = Play(

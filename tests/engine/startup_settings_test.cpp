@@ -15,7 +15,9 @@ TEST(StartupSettings, FirstValueNamesTheApplicationFile) {
     std::string app_file;  ///< empty: the file is refused
   } cases[] = {
       {"CR-LF lines", "X=app.dat\r\nY=anything\r\n", "app.dat"},
-      {"bare line feeds lose the value's last byte", "X=app.dat\nY=z\n", "app.da"},
+      {"bare line feeds keep the whole value", "X=app.dat\nY=z\n", "app.dat"},
+      {"a last byte other than CR is kept", "X=app.dat \r\n", "app.dat "},
+      {"only one CR is a line end", "X=app.dat\r\r\n", "app.dat\r"},
       {"a line without '=' is skipped", "[Section]\r\nData=demo.dat\r\nPath=C:\\x\r\n", "demo.dat"},
       {"a single CR-LF line", "X=app.dat\r\n", "app.dat"},
       {"only the first '=' splits", "X=a=b.dat\r\n", "a=b.dat"},

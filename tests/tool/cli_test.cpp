@@ -61,7 +61,8 @@ TEST_F(ToolCli, HelpVersionAndUsageErrors) {
   Result r = Run("--version");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind("korset-tool ", 0), 0u);
-  for (const char* cmd : {"--help", "dump --help", "build --help", "check --help"}) {
+  for (const char* cmd :
+       {"--help", "dump --help", "build --help", "check --help", "new --help", "explain --help"}) {
     r = Run(cmd);
     EXPECT_EQ(r.status, 0) << cmd;
     EXPECT_NE(r.out.find("Usage: korset-tool"), std::string::npos) << cmd;
@@ -118,6 +119,135 @@ TEST_F(ToolCli, BrokenInputGivesOneClearLine) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
   EXPECT_FALSE(fs::exists(dir_ / "x.dat"));
+}
+
+TEST_F(ToolCli, FilesThatAreNoApplicationFileSayWhatTheyAre) {
+  // A 4 × 4 bitmap of grey pixels: no section count reads sensibly.
+  std::string bmp = std::string("BM\x66\0\0\0\0\0\0\0\x36\0\0\0", 14) +
+                    std::string("\x28\0\0\0\x04\0\0\0\x04\0\0\0\x01\0\x18\0", 16) +
+                    std::string(24, '\0') + std::string(48, '\x80');
+  Write(dir_ / "grey.bmp", bmp);
+  Write(dir_ / "notes.txt", "Remember to build the application first.\n");
+  Write(dir_ / "empty.dat", "");
+  for (const char* cmd : {"dump", "check"}) {
+    struct Case {
+      const char* file;
+      const char* message;
+    };
+    for (const Case& c : {Case{"grey.bmp", " is a bitmap (BMP) image, not an application file"},
+                          Case{"notes.txt", " is a text file, not an application file"},
+                          Case{"empty.dat", " is an empty file, not an application file"}}) {
+      Result r = Run(std::string(cmd) + " " + Path(c.file));
+      EXPECT_EQ(r.status, 2) << cmd << " " << c.file;
+      EXPECT_EQ(r.err, "korset-tool: " + Path(c.file) + c.message + "\n") << cmd;
+    }
+  }
+  // A black bitmap of the right size reads as an empty application: it is
+  // dumped, with a warning.
+  std::string black = std::string("BM\xc2\x01\0\0\0\0\0\0\x36\0\0\0", 14) +
+                      std::string("\x28\0\0\0\x0b\0\0\0\x0b\0\0\0\x01\0\x18\0", 16) +
+                      std::string(24 + 11 * 36, '\0');
+  Write(dir_ / "black.bmp", black);
+  Result r = Run("dump " + Path("black.bmp"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "korset-tool: warning: " + Path("black.bmp") +
+                       " looks like a bitmap (BMP) image, not an application file\n");
+}
+
+TEST_F(ToolCli, SettingsFileNamesAreReadWholeAndShownExactlyWhenMissing) {
+  const std::string bytes = EncodeApplicationFile(testing::MakeSampleApplication());
+  Write(dir_ / "app.dat", bytes);
+  // Line feeds alone, as Linux editors write them: the whole name counts.
+  Write(dir_ / "SS01.INI", "[korset]\nData=app.dat\nPath=.\n");
+  Result r = Run("dump " + dir_.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  // The settings file itself names its directory.
+  EXPECT_EQ(Run("dump " + Path("SS01.INI")).out, r.out);
+
+  // A name that matches no file is shown byte for byte, with the nearest.
+  Write(dir_ / "SS01.INI", "Data=app.dat \r\nPath=.\r\n");
+  r = Run("check " + dir_.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "korset-tool: " + Path("SS01.INI") +
+                       " names \"app.dat \", which is no file in " + dir_.string() +
+                       " (did you mean 'app.dat'?)\n");
+  Write(dir_ / "SS01.INI", std::string("Data=caf\xe9.dat\r\r\n", 16));
+  r = Run("check " + dir_.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("names \"caf\\xe9.dat\\r\", which is no file in"), std::string::npos)
+      << r.err;
+  Write(dir_ / "SS01.INI", "Data=..\\app.dat\r\n");
+  r = Run("check " + dir_.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("names \"..\\\\app.dat\", which is outside the application directory"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST_F(ToolCli, NewWritesAStarterThatBuildsAndChecksClean) {
+  const std::string app = Path("hello");
+  Result r = Run("new " + app);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("korset-tool build " + app + "/app.yaml -o " + app + "/APP.DAT"),
+            std::string::npos)
+      << r.out;
+  for (const char* file : {"SS01.INI", "app.yaml", "items.txt"})
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "hello" / file)) << file;
+  r = Run("build " + app + "/app.yaml -o " + app + "/APP.DAT");
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = Run("check " + app);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "");  // no finding at all
+  r = Run("run " + app + " --controls");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("items [\"Espresso\", \"Latte\", \"Cappuccino\"]"), std::string::npos)
+      << r.out;
+
+  // A directory that holds anything is left alone.
+  const std::string yaml = Read(dir_ / "hello" / "app.yaml");
+  Write(dir_ / "hello" / "app.yaml", "mine");
+  r = Run("new " + app);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("is not empty"), std::string::npos) << r.err;
+  EXPECT_EQ(Read(dir_ / "hello" / "app.yaml"), "mine");
+  Write(dir_ / "plain", "x");
+  EXPECT_EQ(Run("new " + Path("plain")).status, 2);
+  // An empty one is fine.
+  fs::create_directories(dir_ / "empty");
+  EXPECT_EQ(Run("new " + Path("empty")).status, 0);
+  EXPECT_EQ(Read(dir_ / "empty" / "app.yaml"), yaml);
+  EXPECT_EQ(Run("new").status, 2);
+}
+
+TEST_F(ToolCli, ExplainShowsEachTopicAndTheWholeReference) {
+  Result r = Run("explain");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("| [`controls`](#controls) |"), std::string::npos) << r.out;
+
+  r = Run("explain edit");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("| `option6` | non-zero: a tab stop | `1` |"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("`edge3d`"), std::string::npos) << "a field the edit does not read";
+
+  r = Run("explain var_compare");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("- X (`text`): the name to run"), std::string::npos) << r.out;
+  EXPECT_EQ(Run("explain 166").out, r.out);
+
+  r = Run("explain action");
+  EXPECT_NE(r.out.find("| 129 | `edit_set_text` |"), std::string::npos) << r.out;
+  r = Run("explain dialogs");
+  EXPECT_NE(r.out.find("| `no_close` |"), std::string::npos) << r.out;
+  r = Run("explain defaults");
+  EXPECT_NE(r.out.find("| controls | edit | `border` | `2` |"), std::string::npos) << r.out;
+
+  r = Run("explain labl");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("no topic 'labl' (did you mean 'label'?)"), std::string::npos) << r.err;
+
+  r = Run("explain all -o " + Path("format.md"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Read(dir_ / "format.md"), Run("explain all").out);
 }
 
 TEST_F(ToolCli, RunComputesJumpsAndShowsMessageBoxes) {

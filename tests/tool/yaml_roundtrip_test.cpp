@@ -7,7 +7,9 @@
 #include <random>
 
 #include "appfile/app_file.h"
+#include "appfile/control_kinds.h"
 #include "appfile/field_table.h"
+#include "designer_defaults.h"
 #include "support/sample_app.h"
 #include "yaml_fields.h"
 #include "yaml_io.h"
@@ -141,6 +143,80 @@ fonts:
   Application rebuilt =
       BuildApplicationFromYaml(DumpApplicationYaml(loaded, Codec(), "x"), Codec());
   EXPECT_EQ(rebuilt, app);
+}
+
+Application BuildAndReload(const std::string& yaml, std::string* bytes = nullptr) {
+  std::string encoded = EncodeApplicationFile(BuildApplicationFromYaml(yaml, Codec()));
+  Application loaded;
+  EXPECT_TRUE(LoadApplicationBytes(encoded, loaded, {.keep_raw = true}).ok);
+  if (bytes) *bytes = encoded;
+  return loaded;
+}
+
+TEST(YamlDefaults, BuildFillsWhatTheDesignerNeverLeavesZeroAndDumpLeavesItOut) {
+  std::string bytes;
+  Application app = BuildAndReload(R"(
+controls:
+  - {name: e, kind: edit}
+  - {name: l, kind: label}
+  - {name: b, kind: push_button, border: 3}
+  - {name: hidden, kind: list_box, visible: 0, back_name: paper}
+  - {name: red_edge, kind: push_button, colour2: {red: 255}}
+dialogs: [{name: plain}, {name: red, red: 255}]
+)",
+                                   &bytes);
+  EXPECT_EQ(app.header.system_dialog_colour, 1);
+  const ControlRec& edit = app.controls.at(0);
+  EXPECT_EQ(edit.visible, 1);
+  EXPECT_EQ(edit.option6, 1);  // a tab stop
+  EXPECT_EQ(edit.border, 2);
+  EXPECT_EQ(edit.back_name, "SYSTEM_WINDOW");
+  EXPECT_EQ(app.controls[1].option6, 1);  // a label is no tab stop
+  EXPECT_EQ(app.controls[2].option6, 0);  // a button is one already
+  EXPECT_EQ(app.controls[2].border, 3);
+  EXPECT_EQ(app.controls[3].visible, 0);
+  EXPECT_EQ(app.controls[3].border, 2);
+  EXPECT_EQ(app.controls[3].back_name, "paper");
+  EXPECT_EQ(app.controls[2].colour2, (Rgb{255, 255, 255}));
+  EXPECT_EQ(app.controls[4].colour2, (Rgb{255, 0, 0}));  // a group given is taken whole
+  EXPECT_EQ(app.dialogs.at(0).system_dialog_colour, 1);
+  EXPECT_EQ(app.dialogs[0].frame_style, 7);
+  EXPECT_EQ(app.dialogs[1].system_dialog_colour, 0);  // the colour given wins
+  EXPECT_EQ(app.dialogs[1].red, 255);
+
+  std::string yaml = DumpApplicationYaml(app, Codec(), "x");
+  for (const char* left_out : {"system_dialog_colour", "option6", "SYSTEM_WINDOW", "border: 2",
+                               "blue: 255", "visible: 1", "x: 0", "title:"})
+    EXPECT_EQ(yaml.find(left_out), std::string::npos) << left_out << " in\n" << yaml;
+  for (const char* kept : {"visible: 0", "border: 3", "red: 255", "kind: edit"})
+    EXPECT_NE(yaml.find(kept), std::string::npos) << kept << " not in\n" << yaml;
+  EXPECT_EQ(EncodeApplicationFile(BuildApplicationFromYaml(yaml, Codec())), bytes);
+}
+
+// Every default, both ways: a record left to it dumps without the field; a
+// record that holds zero there dumps the zero; both build back byte for byte.
+TEST(YamlDefaults, EveryDefaultSurvivesARoundTripWithAndWithoutIt) {
+  for (const DesignerDefault& d : DesignerDefaults()) {
+    std::string field(d.field);
+    SCOPED_TRACE(std::string(d.section) + " " + std::to_string(d.control_kind) + " " + field);
+    std::string kind =
+        d.control_kind ? "kind: " + std::string(*ControlKindToName(d.control_kind)) + ", " : "";
+    auto section = [&](const std::string& fields) {
+      return d.section == "header" ? "header: {" + fields + "}\n"
+                                   : std::string(d.section) + ": [{" + kind + fields + "}]\n";
+    };
+    const std::string zero = d.value[0] == '{'                                      ? "{}"
+                             : std::isdigit(static_cast<unsigned char>(d.value[0])) ? "0"
+                                                                                    : "\"\"";
+    for (const std::string& fields : {std::string(), field + ": " + zero}) {
+      std::string bytes;
+      Application app = BuildAndReload(section(fields), &bytes);
+      std::string yaml = DumpApplicationYaml(app, Codec(), "x");
+      const bool written = yaml.find(field + ":") != std::string::npos;
+      EXPECT_EQ(written, !fields.empty()) << yaml;
+      EXPECT_EQ(EncodeApplicationFile(BuildApplicationFromYaml(yaml, Codec())), bytes) << yaml;
+    }
+  }
 }
 
 struct BadYaml {

@@ -46,6 +46,8 @@ int RunDump(const CommandLine& cl, std::ostream& out, std::ostream& err);
 int RunBuild(const CommandLine& cl, std::ostream& out, std::ostream& err);
 int RunCheck(const CommandLine& cl, std::ostream& out, std::ostream& err);
 int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err);
+int RunNew(const CommandLine& cl, std::ostream& out, std::ostream& err);
+int RunExplain(const CommandLine& cl, std::ostream& out, std::ostream& err);
 
 /// Loads an application given as its file or as its directory (through
 /// SS01.INI); on failure prints one line to `err`.

@@ -74,27 +74,6 @@ std::optional<std::string> ParseCommandLine(const std::string& command,
   return std::nullopt;
 }
 
-bool LoadGiven(const std::string& given, const Codec& codec, bool keep_raw, Application& app,
-               fs::path& app_file, std::ostream& err) {
-  std::error_code ec;
-  if (fs::is_directory(given, ec)) {
-    ApplicationLocation where = LocateApplicationFile(given, codec);
-    if (!where.ok) {
-      err << "korset-tool: " << where.message << "\n";
-      return false;
-    }
-    app_file = where.app_file;
-  } else {
-    app_file = given;
-  }
-  LoadResult r = LoadApplicationFile(app_file, app, {.keep_raw = keep_raw});
-  if (!r.ok) {
-    err << "korset-tool: " << app_file.string() << ": " << r.message << "\n";
-    return false;
-  }
-  return true;
-}
-
 namespace {
 
 bool WriteOutput(const fs::path& path, std::string_view data, std::ostream& err) {
@@ -119,8 +98,9 @@ bool WantsOnePath(const CommandLine& cl, const char* command, std::ostream& err)
 int RunDump(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (cl.help) {
     out << "Usage: korset-tool dump APPFILE|APPDIR [-o OUT.yaml] [--codepage CP]\n\n"
-           "Writes every section and field of an application file as YAML (to standard\n"
-           "output unless -o is given). Texts are decoded from the code page (default\n"
+           "Writes every section of an application file as YAML (to standard output\n"
+           "unless -o is given), with the fields that differ from what build gives a\n"
+           "field left out. Texts are decoded from the code page (default\n"
            "windows-1252). Building the YAML gives back the same file byte for byte.\n";
     return kExitOk;
   }
@@ -140,10 +120,11 @@ int RunBuild(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (cl.help) {
     out << "Usage: korset-tool build IN.yaml -o APPFILE [--codepage CP]\n\n"
            "Builds an application file from YAML (as written by dump). Omitted fields\n"
-           "are zero or empty; a string variable's size and a text variable's length\n"
-           "follow from their text unless given; action and control kinds may be\n"
-           "written by name or number. Texts are encoded in the code page (default\n"
-           "windows-1252).\n";
+           "are zero or empty, except those the designer fills for a new form or\n"
+           "control (see korset-tool explain defaults); a string variable's size and a\n"
+           "text variable's length follow from their text unless given; action and\n"
+           "control kinds may be written by name or number. Texts are encoded in the\n"
+           "code page (default windows-1252).\n";
     return kExitOk;
   }
   if (!WantsOnePath(cl, "build", err)) return kExitFailure;

@@ -15,7 +15,9 @@ constexpr const char* kUsage =
     "  dump APPFILE|APPDIR [-o OUT.yaml]   write an application file as YAML\n"
     "  build IN.yaml -o APPFILE            build an application file from YAML\n"
     "  check APPDIR|APPFILE                lint an application\n"
-    "  run APPFILE|APPDIR [--event NAME]   run an application's logic without a desktop\n\n"
+    "  run APPFILE|APPDIR [--event NAME]   run an application's logic without a desktop\n"
+    "  new DIR                             write a starter application into DIR\n"
+    "  explain [control|action|KIND|...]   the YAML format: records, fields, kinds\n\n"
     "Options:\n"
     "  --codepage CP   code page of the application's texts (default windows-1252)\n"
     "  -h, --help      help (also after a command)\n"
@@ -40,11 +42,13 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   using Runner = int (*)(const CommandLine&, std::ostream&, std::ostream&);
-  Runner run = command == "dump"    ? RunDump
-               : command == "build" ? RunBuild
-               : command == "check" ? RunCheck
-               : command == "run"   ? RunRun
-                                    : nullptr;
+  Runner run = command == "dump"      ? RunDump
+               : command == "build"   ? RunBuild
+               : command == "check"   ? RunCheck
+               : command == "run"     ? RunRun
+               : command == "new"     ? RunNew
+               : command == "explain" ? RunExplain
+                                      : nullptr;
   if (!run) {
     std::cerr << "korset-tool: unknown command '" << command << "' (see korset-tool --help)\n";
     return kExitFailure;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <optional>
 
+#include "yaml_defaults.h"
 #include "yaml_fields.h"
 #include "yaml_io.h"
 
@@ -23,13 +24,16 @@ std::string Where(const char* key, std::size_t index) {
 }
 
 template <class R>
-void ParseRecord(const YAML::Node& node, R& rec, const Codec& codec, const std::string& where) {
+void ParseRecord(const YAML::Node& node, std::string_view section, R& rec, const Codec& codec,
+                 const std::string& where) {
   if (!node.IsMap()) throw BuildError(LineOf(node), where + ": expected a map of fields");
+  std::set<std::string, std::less<>> given;
   bool size_given = false;
   std::optional<YAML::Node> block_raw;
   for (const auto& kv : node) {
     if (!kv.first.IsScalar()) throw BuildError(LineOf(kv.first), where + ": keys must be names");
     const std::string key = kv.first.Scalar();
+    given.insert(key);
     if (key == "raw") {
       rec.raw = ParseRaw(kv.second, where + " raw", R::kSize);
       continue;
@@ -55,6 +59,7 @@ void ParseRecord(const YAML::Node& node, R& rec, const Codec& codec, const std::
       UnknownKey(kv.first, where, known);
     }
   }
+  FillDefaults(section, rec, given, codec);
   if constexpr (kHasBlock<R>) {
     const std::string text_size = std::to_string(rec.data.size());
     std::int32_t* block_size;
@@ -126,12 +131,15 @@ Application BuildApplicationFromYaml(std::string_view yaml, const Codec& codec) 
     throw BuildError(e.mark.line >= 0 ? e.mark.line + 1 : 0, e.msg);
   }
   Application app;
+  // Without a header section the header still gets the designer's defaults.
+  FillDefaults("header", app.header, {}, codec);
   if (root.IsNull()) return app;
   if (!root.IsMap()) throw BuildError(LineOf(root), "expected a map of sections at the top level");
   for (const auto& kv : root) {
     const std::string key = kv.first.Scalar();
     if (key == "header") {
-      ParseRecord(kv.second, app.header, codec, "header");
+      app.header = AppHeader{};
+      ParseRecord(kv.second, "header", app.header, codec, "header");
       continue;
     }
     if (key == "after_databases") {
@@ -152,7 +160,7 @@ Application BuildApplicationFromYaml(std::string_view yaml, const Codec& codec) 
       list.clear();
       std::size_t index = 0;
       for (const auto& item : kv.second)
-        ParseRecord(item, list.emplace_back(), codec, Where(section, index++));
+        ParseRecord(item, section, list.emplace_back(), codec, Where(section, index++));
     });
     if (!found) {
       std::vector<std::string_view> known = {"header", "after_databases", "raw"};

@@ -4,14 +4,31 @@
 #include <cmath>
 #include <limits>
 
+#include "yaml_defaults.h"
 #include "yaml_fields.h"
 #include "yaml_io.h"
 
 namespace korset::tool {
 namespace {
 
+/// Which fields of `rec` the dump writes: those that differ from what build
+/// gives a field the YAML leaves out, and always the kind.
 template <class R>
-void EmitRecord(YAML::Emitter& out, const R& rec, const Codec& codec) {
+auto KeepFields(std::string_view section, const R& rec, const Codec& codec,
+                std::string_view derived) {
+  return [&rec, derived, choice = ChooseDefaults(section, rec, codec)](const Field<R>& f) {
+    if (f.name == derived) return false;
+    if (kHasNamedKind<R> && f.name == "kind") return true;
+    auto listed = [&](const std::vector<std::string_view>& names) {
+      return std::find(names.begin(), names.end(), f.name) != names.end();
+    };
+    if (FieldIsZero(f, rec)) return listed(choice.force);
+    return !listed(choice.omit);
+  };
+}
+
+template <class R>
+void EmitRecord(YAML::Emitter& out, std::string_view section, const R& rec, const Codec& codec) {
   out << YAML::BeginMap;
   if constexpr (std::is_same_v<R, NumberVarRec>) {
     // A NaN is written as .nan, which reads back as the quiet NaN; other
@@ -26,7 +43,7 @@ void EmitRecord(YAML::Emitter& out, const R& rec, const Codec& codec) {
       copy.raw.push_back({32, std::string(reinterpret_cast<const char*>(bits), 8)});
       std::sort(copy.raw.begin(), copy.raw.end(),
                 [](const RawPatch& a, const RawPatch& b) { return a.offset < b.offset; });
-      EmitFields(out, copy, codec);
+      EmitFields(out, copy, codec, KeepFields(section, copy, codec, {}));
       EmitRaw(out, "raw", copy.raw);
       out << YAML::EndMap;
       return;
@@ -39,10 +56,12 @@ void EmitRecord(YAML::Emitter& out, const R& rec, const Codec& codec) {
     if (rec.size == static_cast<std::int64_t>(rec.data.size()) + 1) derived = "size";
   if constexpr (std::is_same_v<R, TextVarRec>)
     if (rec.length == static_cast<std::int64_t>(rec.data.size()) + 1) derived = "length";
-  EmitFields(out, rec, codec, derived);
+  EmitFields(out, rec, codec, KeepFields(section, rec, codec, derived));
   if constexpr (std::is_same_v<R, StringVarRec> || std::is_same_v<R, TextVarRec>) {
-    out << YAML::Key << "text" << YAML::Value;
-    EmitText(out, rec.data, codec);
+    if (!rec.data.empty()) {
+      out << YAML::Key << "text" << YAML::Value;
+      EmitText(out, rec.data, codec);
+    }
   }
   EmitRaw(out, "raw", rec.raw);
   if constexpr (std::is_same_v<R, StringVarRec> || std::is_same_v<R, TextVarRec>)
@@ -60,7 +79,7 @@ std::string DumpApplicationYaml(const Application& app, const Codec& codec,
                        " (texts decoded from " + std::string(codec.name()) + ")");
   out << YAML::BeginMap;
   out << YAML::Key << "header" << YAML::Value;
-  EmitRecord(out, app.header, codec);
+  EmitRecord(out, "header", app.header, codec);
   ForEachSection(app, [&](int index, const char* key, const auto& list) {
     if (index == 6 && app.after_databases != 0)
       out << YAML::Key << "after_databases" << YAML::Value << app.after_databases;
@@ -70,7 +89,7 @@ std::string DumpApplicationYaml(const Application& app, const Codec& codec,
       return;
     }
     out << YAML::BeginSeq;
-    for (const auto& rec : list) EmitRecord(out, rec, codec);
+    for (const auto& rec : list) EmitRecord(out, key, rec, codec);
     out << YAML::EndSeq;
   });
 

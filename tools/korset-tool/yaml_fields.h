@@ -6,6 +6,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <bit>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -53,15 +54,52 @@ RawPatches ParseRaw(const YAML::Node& node, std::string_view what, std::size_t l
 /// none is close.
 std::string ClosestName(std::string_view key, const std::vector<std::string_view>& candidates);
 
-/// Emits the record's valued fields as map entries (the caller opens and
-/// closes the map). Dotted names become nested flow maps ("colour1: {…}").
-/// The field named `skip` is left out.
+/// A field that an omitted key gives: an empty text, a zero (+0.0, not -0.0).
 template <class R>
-void EmitFields(YAML::Emitter& out, const R& rec, const Codec& codec, std::string_view skip = {}) {
+bool FieldIsZero(const Field<R>& f, const R& rec) {
+  const void* m = f.ref(const_cast<R&>(rec));
+  switch (f.kind) {
+    case FieldKind::Text:
+      return static_cast<const std::string*>(m)->empty();
+    case FieldKind::Int32:
+      return *static_cast<const std::int32_t*>(m) == 0;
+    case FieldKind::UInt8:
+      return *static_cast<const std::uint8_t*>(m) == 0;
+    case FieldKind::Double:
+      return std::bit_cast<std::uint64_t>(*static_cast<const double*>(m)) == 0;
+    default:
+      return true;
+  }
+}
+
+template <class R>
+bool FieldsEqual(const Field<R>& f, const R& a, const R& b) {
+  const void* x = f.ref(const_cast<R&>(a));
+  const void* y = f.ref(const_cast<R&>(b));
+  switch (f.kind) {
+    case FieldKind::Text:
+      return *static_cast<const std::string*>(x) == *static_cast<const std::string*>(y);
+    case FieldKind::Int32:
+      return *static_cast<const std::int32_t*>(x) == *static_cast<const std::int32_t*>(y);
+    case FieldKind::UInt8:
+      return *static_cast<const std::uint8_t*>(x) == *static_cast<const std::uint8_t*>(y);
+    case FieldKind::Double:
+      return std::bit_cast<std::uint64_t>(*static_cast<const double*>(x)) ==
+             std::bit_cast<std::uint64_t>(*static_cast<const double*>(y));
+    default:
+      return true;
+  }
+}
+
+/// Emits the record's valued fields for which `keep(field)` holds as map
+/// entries (the caller opens and closes the map). Dotted names become
+/// nested flow maps ("colour1: {…}").
+template <class R, class Keep>
+void EmitFields(YAML::Emitter& out, const R& rec, const Codec& codec, const Keep& keep) {
   R& r = const_cast<R&>(rec);  // the accessors only hand out addresses
   std::string_view open_group;
   for (const Field<R>& f : Fields<R>()) {
-    if (!f.HasValue() || f.name == skip) continue;
+    if (!f.HasValue() || !keep(f)) continue;
     std::string_view name = f.name;
     std::string_view group;
     if (auto dot = name.find('.'); dot != std::string_view::npos) {
