@@ -74,7 +74,7 @@ QColor FormContext::ColourByName(std::string_view name) const {
 std::optional<QImage> FormContext::LoadBitmap(std::string_view name) const {
   std::optional<std::filesystem::path> path = player_->AppFile(name);
   if (!path) return std::nullopt;
-  return LoadBitmapImage(*path);
+  return LoadBitmapImage(*path, player_->host());
 }
 
 Form* FormContext::OpenFormNamed(std::string_view name) const {

@@ -59,7 +59,8 @@ class FormContext {
   static QColor ColourOf(const Rgb& rgb);
   static QColor ColourOf(std::int32_t red, std::int32_t green, std::int32_t blue);
 
-  /// A bitmap file of the application directory as an image, or nullopt.
+  /// A bitmap file of the application directory as an image, or nullopt;
+  /// one that was read but cannot be shown has told the user so.
   std::optional<QImage> LoadBitmap(std::string_view name) const;
 
   /// The pointer moved to `pos` over a form or control: the window shows it
