@@ -49,6 +49,9 @@ class FormContext {
   // Names of fonts and colours.
   /// The font of the FontRec named `name`; the default GUI font otherwise.
   QFont FontByName(std::string_view name);
+  /// The default GUI font: controls without a font of their own, and the
+  /// player's menus and boxes.
+  static QFont DefaultGuiFont();
   /// The colour of the BrushRec named `name`, or of the reserved names
   /// "SYSTEM_WINDOW" and "SYSTEM_DIALOG"; nullopt (paint nothing) otherwise.
   std::optional<QColor> BrushByName(std::string_view name) const;

@@ -57,12 +57,12 @@ TEST(BitmapFixtures, EveryToolsBitmapShowsItsSourcePicture) {
       {"im-bmp2-24.bmp", 12, "source.ppm"},   {"im-bmp2-4.bmp", 12, "source.ppm"},
       {"im-bmp3-1.bmp", 40, "mono.ppm"},      {"im-bmp3-4.bmp", 40, "source.ppm"},
       {"im-bmp3-rle8.bmp", 40, "source.ppm"}, {"im-bmp3-24.bmp", 40, "source.ppm"},
-      {"im-bmp5-4.bmp", 124, "source.ppm"},
-      {"im-bmp5-24.bmp", 124, "source.ppm"},  {"im-bmp5-565.bmp", 124, "source.ppm"},
-      {"im-bmp5-32a.bmp", 124, "source.ppm"}, {"gm-bmp-4.bmp", 40, "source.ppm"},
-      {"gm-bmp-24.bmp", 40, "source.ppm"},    {"gm-bmp-32a.bmp", 108, "source.ppm"},
-      {"pbm-os2-4.bmp", 12, "source.ppm"},    {"pbm-win-1.bmp", 40, "mono.ppm"},
-      {"pbm-win-8.bmp", 40, "source.ppm"},    {"pbm-win-24.bmp", 40, "source.ppm"},
+      {"im-bmp5-4.bmp", 124, "source.ppm"},   {"im-bmp5-24.bmp", 124, "source.ppm"},
+      {"im-bmp5-565.bmp", 124, "source.ppm"}, {"im-bmp5-32a.bmp", 124, "source.ppm"},
+      {"gm-bmp-4.bmp", 40, "source.ppm"},     {"gm-bmp-24.bmp", 40, "source.ppm"},
+      {"gm-bmp-32a.bmp", 108, "source.ppm"},  {"pbm-os2-4.bmp", 12, "source.ppm"},
+      {"pbm-win-1.bmp", 40, "mono.ppm"},      {"pbm-win-8.bmp", 40, "source.ppm"},
+      {"pbm-win-24.bmp", 40, "source.ppm"},
   };
   for (const Case& c : cases) {
     const std::filesystem::path path = kFixtures / c.file;

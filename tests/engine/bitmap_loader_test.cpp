@@ -58,11 +58,12 @@ TEST_F(BitmapLoader, ABitmapReadButNotShownGivesTheErrorBox) {
     Bytes file;
   };
   const Case cases[] = {
-      {"2 bits", BitmapFile(Concat({InfoHeaderBytes(Header(4, 1, 2)), four}), Bytes{0x1B, 0, 0, 0})},
+      {"2 bits",
+       BitmapFile(Concat({InfoHeaderBytes(Header(4, 1, 2)), four}), Bytes{0x1B, 0, 0, 0})},
       {"64 bits", BitmapFile(InfoHeaderBytes(Header(1, 1, 64)), Bytes(8, 0x40))},
-      {"JPEG inside",
-       BitmapFile(InfoHeaderBytes(Header(8, 8, 24, kBiJpeg, static_cast<std::uint32_t>(jpeg.size()))),
-                  jpeg)},
+      {"JPEG inside", BitmapFile(InfoHeaderBytes(Header(8, 8, 24, kBiJpeg,
+                                                        static_cast<std::uint32_t>(jpeg.size()))),
+                                 jpeg)},
       {"PNG inside",
        BitmapFile(InfoHeaderBytes(Header(8, 8, 32, kBiPng, static_cast<std::uint32_t>(png.size()))),
                   png)},
