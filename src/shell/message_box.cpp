@@ -46,8 +46,8 @@ std::optional<QStyle::StandardPixmap> StylePixmapOf(QMessageBox::Icon icon) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(MessageIcon icon, const QString& caption,
                                             const QString& text, QWidget* parent) {
-  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, caption, QString(),
-                                           QMessageBox::Ok, parent);
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, caption, QString(), QMessageBox::Ok,
+                                           parent);
   // The words come from the application: shown as they are, never as markup.
   box->setTextFormat(Qt::PlainText);
   box->setText(text);

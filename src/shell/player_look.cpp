@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -23,6 +24,19 @@ void SubstituteFonts() {
   QFont::insertSubstitution("Courier", "Liberation Mono");
 }
 
+/// `palette` with every colour of every group marked as set: the roles it
+/// leaves unmarked (the selection colours among them) would otherwise come
+/// from the desktop's palette.
+QPalette EveryRoleSet(const QPalette& palette) {
+  QPalette out;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      if (r != QPalette::NoRole) out.setBrush(group, r, palette.brush(group, r));
+    }
+  return out;
+}
+
 }  // namespace
 
 void ApplyPlayerLook() {
@@ -31,7 +45,7 @@ void ApplyPlayerLook() {
   if (QStyle* style = QStyleFactory::create("Windows")) {
     QApplication::setStyle(style);
     // The desktop's own palette (a dark theme, say) would mix periods.
-    QApplication::setPalette(style->standardPalette());
+    QApplication::setPalette(EveryRoleSet(style->standardPalette()));
   }
   // Menus and the menu bar take a font of their own from some desktops.
   const QFont font = FormContext::DefaultGuiFont();

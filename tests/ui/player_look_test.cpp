@@ -55,8 +55,14 @@ QMenu* MenuOf(QAction* action) {
 
 TEST(PlayerLook, OneClassicStyleAndOneFontFamilyForMenusBoxesAndControls) {
   EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
-  EXPECT_EQ(QApplication::palette().color(QPalette::Button),
-            QApplication::style()->standardPalette().color(QPalette::Button));
+  // Every colour is the style's, the selection's too, none the desktop's.
+  const QPalette style = QApplication::style()->standardPalette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::Text, QPalette::Highlight,
+          QPalette::HighlightedText, QPalette::Light, QPalette::Dark})
+      EXPECT_EQ(QApplication::palette().color(group, role), style.color(group, role))
+          << group << " " << role;
 
   RunningPlayer p(MenuApp());
   const QString family = QFontInfo(FormContext::DefaultGuiFont()).family();
@@ -139,9 +145,10 @@ TEST(MessageBoxLook, TheStylesOwnIconsWhateverTheDesktopsTheme) {
   std::filesystem::create_directories(dir.path() / "theme/32");
   QImage red(32, 32, QImage::Format_RGB32);
   red.fill(Qt::red);
-  for (const char* name : {"dialog-information", "dialog-question", "dialog-warning", "dialog-error"})
-    ASSERT_TRUE(red.save(QString::fromStdString((dir.path() / "theme/32").string()) + "/" + name +
-                         ".png"));
+  for (const char* name :
+       {"dialog-information", "dialog-question", "dialog-warning", "dialog-error"})
+    ASSERT_TRUE(
+        red.save(QString::fromStdString((dir.path() / "theme/32").string()) + "/" + name + ".png"));
   const QString theme = QIcon::themeName();
   const QStringList paths = QIcon::themeSearchPaths();
   QIcon::setThemeSearchPaths({QString::fromStdString(dir.path().string())});
