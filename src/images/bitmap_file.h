@@ -103,13 +103,14 @@ std::int64_t ComputedImageSize(const BitmapInfoHeader& header);
 /// and 124-byte ones and the 64-byte OS/2 2.x one are read as the 40-byte
 /// header they extend, the masks the longer ones carry becoming the
 /// BI_BITFIELDS masks; their colour space and profile data are skipped.
-/// Nothing when the header is not accepted (another size, fewer than 40
-/// bytes after a 12- or 40-byte size, a header cut short) or its image size
-/// cannot be had (a computed size that is
-/// not positive or does not fit 32 bits). A file shorter than its pixel data
-/// leaves the rest of the pixels zero. The pixel area is never larger than
-/// the bytes present at the pixel offset or, when more, than the
-/// uncompressed size of a picture within `limits`.
+/// Nothing when the header is not accepted (another size; fewer than 40
+/// bytes from a 12- or 40-byte header on, as forty are read before the size
+/// is looked at; a longer header cut short) or its image size cannot be had
+/// (a computed size that is not positive or does not fit 32 bits). The
+/// 16-byte header may come in a file shorter than that. A file shorter than
+/// its pixel data leaves the rest of the pixels zero. The pixel area is
+/// never larger than the bytes present at the pixel offset or, when more,
+/// than the uncompressed size of a picture within `limits`.
 std::optional<PackedBitmap> ReadBitmapBytes(std::span<const unsigned char> bytes,
                                             const BitmapLimits& limits = {});
 
