@@ -41,6 +41,8 @@ add_library(korset_ui STATIC
   shell/menu_bar.cpp
   shell/player_app.cpp
   shell/player_application.cpp
+  shell/player_look.cpp
+  shell/message_box.cpp
   shell/program_answers.cpp
   shell/program_gate.cpp
   shell/program_question.cpp

@@ -23,9 +23,7 @@ std::string FormContext::Bytes(const QString& text) const {
 QFont FormContext::FontByName(std::string_view name) {
   auto it = fonts_.find(name);
   if (it != fonts_.end()) return it->second;
-  QFont font;
-  font.setFamily("MS Sans Serif");
-  font.setPixelSize(11);
+  QFont font = DefaultGuiFont();
   if (const FontRec* rec = name.empty() ? nullptr : FindByName(app().fonts, name)) {
     const LogFont& lf = rec->logfont;
     if (!lf.face_name.empty()) font.setFamily(Text(lf.face_name));
@@ -42,6 +40,14 @@ QFont FormContext::FontByName(std::string_view name) {
     font.setStrikeOut(lf.strike_out != 0);
   }
   fonts_.emplace(std::string(name), font);
+  return font;
+}
+
+QFont FormContext::DefaultGuiFont() {
+  // The desktop's dialog font of the authoring tool's day: 8 points at
+  // 96 dots per inch, held in pixels so that layouts stay as designed.
+  QFont font("MS Sans Serif");
+  font.setPixelSize(11);
   return font;
 }
 
@@ -74,7 +80,7 @@ QColor FormContext::ColourByName(std::string_view name) const {
 std::optional<QImage> FormContext::LoadBitmap(std::string_view name) const {
   std::optional<std::filesystem::path> path = player_->AppFile(name);
   if (!path) return std::nullopt;
-  return LoadBitmapImage(*path);
+  return LoadBitmapImage(*path, player_->host());
 }
 
 Form* FormContext::OpenFormNamed(std::string_view name) const {

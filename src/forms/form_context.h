@@ -49,6 +49,9 @@ class FormContext {
   // Names of fonts and colours.
   /// The font of the FontRec named `name`; the default GUI font otherwise.
   QFont FontByName(std::string_view name);
+  /// The default GUI font: controls without a font of their own, and the
+  /// player's menus and boxes.
+  static QFont DefaultGuiFont();
   /// The colour of the BrushRec named `name`, or of the reserved names
   /// "SYSTEM_WINDOW" and "SYSTEM_DIALOG"; nullopt (paint nothing) otherwise.
   std::optional<QColor> BrushByName(std::string_view name) const;
@@ -59,7 +62,8 @@ class FormContext {
   static QColor ColourOf(const Rgb& rgb);
   static QColor ColourOf(std::int32_t red, std::int32_t green, std::int32_t blue);
 
-  /// A bitmap file of the application directory as an image, or nullopt.
+  /// A bitmap file of the application directory as an image, or nullopt;
+  /// one that was read but cannot be shown has told the user so.
   std::optional<QImage> LoadBitmap(std::string_view name) const;
 
   /// The pointer moved to `pos` over a form or control: the window shows it

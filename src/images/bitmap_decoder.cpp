@@ -50,11 +50,12 @@ class Channel {
     c.bits_ = std::popcount(run);
     return c;
   }
+  /// Rounded to the nearest of 256 levels, whether the channel has fewer
+  /// bits than 8 or more: full scale stays full scale either way.
   std::uint8_t Extract(std::uint32_t pixel) const {
     if (bits_ == 0) return 0;
-    std::uint32_t v = (pixel & mask_) >> shift_;
-    if (bits_ >= 8) return static_cast<std::uint8_t>(v >> (bits_ - 8));
-    std::uint32_t max = (1u << bits_) - 1;
+    const std::uint64_t v = (pixel & mask_) >> shift_;
+    const std::uint64_t max = (std::uint64_t{1} << bits_) - 1;
     return static_cast<std::uint8_t>((v * 255 + max / 2) / max);
   }
 

@@ -21,7 +21,8 @@ struct RgbaImage {
 };
 
 /// Decodes 1, 4, 8, 16, 24 and 32 bits per pixel, BI_RGB, BI_BITFIELDS
-/// (contiguous masks), BI_RLE8 and BI_RLE4, bottom-up and top-down rows.
+/// (contiguous masks, each channel rounded to 8 bits), BI_RLE8 and BI_RLE4,
+/// bottom-up and top-down rows.
 /// Colour indexes beyond the table, pixel bytes beyond the data and pixels
 /// that a run-length picture skips come out black. Nothing for another
 /// compression or bit count, a top-down run-length picture (the format has

@@ -123,6 +123,71 @@ std::uint64_t PixelAreaSize(const BitmapInfoHeader& h, std::uint64_t left,
   return std::min<std::uint64_t>(h.image_size, bound);
 }
 
+/// What the information header of a file says, whatever its size: the
+/// 40-byte values, the colour count, how the colour table is stored and the
+/// masks that the longer headers carry inside them.
+struct FileHeader {
+  BitmapInfoHeader info;
+  std::uint16_t colour_count = 0;
+  bool triples = false;  ///< 3-byte colour entries (the 12-byte header)
+  std::optional<std::array<std::uint32_t, 3>> masks;
+};
+
+/// OS/2 2.x headers number two compressions of their own where Windows has
+/// BI_BITFIELDS and BI_JPEG; they are renumbered so they are never read as
+/// those. Everything else they share with the 40-byte header.
+std::uint32_t Os2Compression(std::uint32_t compression) {
+  if (compression == 3) return kOs2Huffman1d;
+  if (compression == 4) return kOs2Rle24;
+  return compression;
+}
+
+/// Decodes the `size` header bytes at `p`; nothing for a size we do not read.
+std::optional<FileHeader> DecodeFileHeader(const unsigned char* p, std::uint32_t size) {
+  FileHeader f;
+  BitmapInfoHeader& h = f.info;
+  switch (size) {
+    case kCoreHeaderSize:
+      h.width = ReadU16(p + 4);
+      h.height = ReadU16(p + 6);
+      h.planes = ReadU16(p + 8);
+      h.bit_count = ReadU16(p + 10);
+      f.colour_count = PowerColours(h.bit_count);
+      h.used_colours = f.colour_count;
+      h.important_colours = f.colour_count;
+      f.triples = true;
+      return f;
+    case kOs2ShortHeaderSize:
+      // The first fields of the 64-byte header; the rest are taken as 0.
+      h.width = ReadI32(p + 4);
+      h.height = ReadI32(p + 8);
+      h.planes = ReadU16(p + 12);
+      h.bit_count = ReadU16(p + 14);
+      f.colour_count = PowerColours(h.bit_count);
+      return f;
+    case kOs2HeaderSize:
+      h = DecodeInfoHeader(p);
+      h.compression = Os2Compression(h.compression);
+      break;
+    case kInfoHeaderSize:
+    case kV2HeaderSize:
+    case kV3HeaderSize:
+    case kV4HeaderSize:
+    case kV5HeaderSize:
+      h = DecodeInfoHeader(p);
+      // Beyond the 40 bytes: the red, green, blue (and alpha) masks, then
+      // colour space, gamma and profile fields, which we do not use.
+      if (size > kInfoHeaderSize)
+        f.masks = std::array{ReadU32(p + 40), ReadU32(p + 44), ReadU32(p + 48)};
+      break;
+    default:
+      return std::nullopt;
+  }
+  h.size = kInfoHeaderSize;
+  f.colour_count = HeaderColourCount(h);
+  return f;
+}
+
 std::optional<PackedBitmap> ReadPacked(ByteSource& source, const BitmapLimits& limits) {
   Cursor in(source);
   const std::uint64_t start = in.pos;
@@ -137,31 +202,28 @@ std::optional<PackedBitmap> ReadPacked(ByteSource& source, const BitmapLimits& l
     in.pos = start;
   }
 
-  std::array<unsigned char, kInfoHeaderSize> raw{};
-  if (in.Read(raw.data(), raw.size()) != raw.size()) return std::nullopt;
+  // Forty bytes are read before the size is looked at; only the shorter
+  // OS/2 2.x header may come in a file that holds fewer.
+  const std::uint64_t header_start = in.pos;
+  std::array<unsigned char, kLongestHeaderSize> raw{};
+  got = in.Read(raw.data(), kInfoHeaderSize);
+  if (got < 4) return std::nullopt;
+  const std::uint32_t header_size = ReadU32(raw.data());
+  if (got < std::min(header_size, kInfoHeaderSize)) return std::nullopt;
+  if (header_size == kCoreHeaderSize && got < kInfoHeaderSize) return std::nullopt;
+  if (header_size > kInfoHeaderSize && header_size <= raw.size() &&
+      in.Read(raw.data() + kInfoHeaderSize, header_size - kInfoHeaderSize) !=
+          header_size - kInfoHeaderSize)
+    return std::nullopt;
+  std::optional<FileHeader> file = DecodeFileHeader(raw.data(), header_size);
+  if (!file) return std::nullopt;
+  // The colour table starts right after the header, whatever was read.
+  in.pos = header_start + header_size;
 
   PackedBitmap bitmap;
   BitmapInfoHeader& h = bitmap.header;
-  std::uint16_t colour_count = 0;
-  const std::uint32_t header_size = ReadU32(raw.data());
-  const bool core = header_size == kCoreHeaderSize;
-  if (core) {
-    h.width = ReadU16(raw.data() + 4);
-    h.height = ReadU16(raw.data() + 6);
-    h.planes = ReadU16(raw.data() + 8);
-    h.bit_count = ReadU16(raw.data() + 10);
-    colour_count = PowerColours(h.bit_count);
-    h.used_colours = colour_count;
-    h.important_colours = colour_count;
-    // Forty bytes were read; the colour table starts right after the twelve.
-    in.pos -= kInfoHeaderSize - kCoreHeaderSize;
-  } else if (header_size == kInfoHeaderSize) {
-    h = DecodeInfoHeader(raw.data());
-    colour_count = HeaderColourCount(h);
-  } else {
-    return std::nullopt;
-  }
-
+  h = file->info;
+  const std::uint16_t colour_count = file->colour_count;
   if (h.image_size == 0) {
     auto size = FittingImageSize(h);
     if (!size) return std::nullopt;
@@ -172,27 +234,35 @@ std::optional<PackedBitmap> ReadPacked(ByteSource& source, const BitmapLimits& l
 
   try {
     const bool masks_possible = h.bit_count == 16 || h.bit_count == 32;
-    bitmap.bits.assign(std::size_t{colour_count} * 4 + (masks_possible ? kMaskBytes : 0), 0);
-    unsigned char* table = bitmap.bits.data();
-    if (colour_count != 0) {
-      if (core) {
-        // Triples expand into quads in place, from the last entry backwards.
-        in.Read(table, std::size_t{colour_count} * 3);
-        for (std::size_t i = colour_count; i-- > 0;) {
-          unsigned char blue = table[i * 3], green = table[i * 3 + 1], red = table[i * 3 + 2];
-          table[i * 4] = blue;
-          table[i * 4 + 1] = green;
-          table[i * 4 + 2] = red;
-          table[i * 4 + 3] = 0;
+    if (file->masks && h.compression == kBiBitfields) {
+      // The masks the header carried go where a 40-byte file keeps them,
+      // ahead of the colour table.
+      bitmap.bits.assign(kMaskBytes + std::size_t{colour_count} * 4, 0);
+      for (std::size_t i = 0; i < 3; ++i) WriteU32(bitmap.bits.data() + i * 4, (*file->masks)[i]);
+      in.Read(bitmap.bits.data() + kMaskBytes, std::size_t{colour_count} * 4);
+    } else {
+      bitmap.bits.assign(std::size_t{colour_count} * 4 + (masks_possible ? kMaskBytes : 0), 0);
+      unsigned char* table = bitmap.bits.data();
+      if (colour_count != 0) {
+        if (file->triples) {
+          // Triples expand into quads in place, from the last entry backwards.
+          in.Read(table, std::size_t{colour_count} * 3);
+          for (std::size_t i = colour_count; i-- > 0;) {
+            unsigned char blue = table[i * 3], green = table[i * 3 + 1], red = table[i * 3 + 2];
+            table[i * 4] = blue;
+            table[i * 4 + 1] = green;
+            table[i * 4 + 2] = red;
+            table[i * 4 + 3] = 0;
+          }
+        } else {
+          in.Read(table, std::size_t{colour_count} * 4);
         }
-      } else {
-        in.Read(table, std::size_t{colour_count} * 4);
+      } else if (masks_possible && !file->masks) {
+        std::size_t mask_bytes = in.Read(table, kMaskBytes);
+        // Only BI_BITFIELDS files carry masks there; in any other the bytes
+        // after the header are already pixels.
+        if (h.compression != kBiBitfields) in.pos -= mask_bytes;
       }
-    } else if (masks_possible) {
-      std::size_t mask_bytes = in.Read(table, kMaskBytes);
-      // Only BI_BITFIELDS files carry masks there; in any other the bytes
-      // after the header are already pixels.
-      if (h.compression != kBiBitfields) in.pos -= mask_bytes;
     }
 
     if (pixel_offset != 0) in.pos = start + pixel_offset;

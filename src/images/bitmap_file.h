@@ -19,11 +19,29 @@ inline constexpr std::uint32_t kBiRgb = 0;
 inline constexpr std::uint32_t kBiRle8 = 1;
 inline constexpr std::uint32_t kBiRle4 = 2;
 inline constexpr std::uint32_t kBiBitfields = 3;
+inline constexpr std::uint32_t kBiJpeg = 4;
+inline constexpr std::uint32_t kBiPng = 5;
+/// The Huffman and 24-bit run-length compressions of OS/2 2.x headers, which
+/// number them 3 and 4; kept apart from the Windows values. Read, never shown.
+inline constexpr std::uint32_t kOs2Huffman1d = 0x10003;
+inline constexpr std::uint32_t kOs2Rle24 = 0x10004;
 
 /// Size of the information header every packed bitmap carries.
 inline constexpr std::uint32_t kInfoHeaderSize = 40;
 /// Size of the old core header, converted while reading.
 inline constexpr std::uint32_t kCoreHeaderSize = 12;
+/// The OS/2 2.x headers: the short form (size, width, height, planes, bit
+/// count) and the full one, whose first 40 bytes are laid out as ours.
+inline constexpr std::uint32_t kOs2ShortHeaderSize = 16;
+inline constexpr std::uint32_t kOs2HeaderSize = 64;
+/// The headers that extend the 40-byte one: with the three colour masks
+/// (52), the alpha mask as well (56), colour space and gamma (108), and
+/// rendering intent and colour profile (124).
+inline constexpr std::uint32_t kV2HeaderSize = 52;
+inline constexpr std::uint32_t kV3HeaderSize = 56;
+inline constexpr std::uint32_t kV4HeaderSize = 108;
+inline constexpr std::uint32_t kV5HeaderSize = 124;
+inline constexpr std::uint32_t kLongestHeaderSize = kV5HeaderSize;
 /// The red, green and blue masks of BI_BITFIELDS, 4 bytes each.
 inline constexpr std::size_t kMaskBytes = 12;
 
@@ -79,13 +97,20 @@ std::uint16_t HeaderColourCount(const BitmapInfoHeader& header);
 /// negative for a nonsensical header.
 std::int64_t ComputedImageSize(const BitmapInfoHeader& header);
 
-/// Reads a bitmap file held in memory. Nothing when its header is not
-/// accepted (information header size other than 40 or 12, fewer than 40
-/// header bytes) or its image size cannot be had (a computed size that is
-/// not positive or does not fit 32 bits). A file shorter than its pixel data
-/// leaves the rest of the pixels zero. The pixel area is never larger than
-/// the bytes present at the pixel offset or, when more, than the
-/// uncompressed size of a picture within `limits`.
+/// Reads a bitmap file held in memory. Every information header is turned
+/// into the 40-byte one: the 12-byte core header and the 16-byte OS/2 2.x
+/// one are converted (3-byte and 4-byte colour entries), the 52-, 56-, 108-
+/// and 124-byte ones and the 64-byte OS/2 2.x one are read as the 40-byte
+/// header they extend, the masks the longer ones carry becoming the
+/// BI_BITFIELDS masks; their colour space and profile data are skipped.
+/// Nothing when the header is not accepted (another size; fewer than 40
+/// bytes from a 12- or 40-byte header on, as forty are read before the size
+/// is looked at; a longer header cut short) or its image size cannot be had
+/// (a computed size that is not positive or does not fit 32 bits). The
+/// 16-byte header may come in a file shorter than that. A file shorter than
+/// its pixel data leaves the rest of the pixels zero. The pixel area is
+/// never larger than the bytes present at the pixel offset or, when more,
+/// than the uncompressed size of a picture within `limits`.
 std::optional<PackedBitmap> ReadBitmapBytes(std::span<const unsigned char> bytes,
                                             const BitmapLimits& limits = {});
 

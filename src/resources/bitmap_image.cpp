@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "resources/bitmap_image.h"
 
-#include "images/bitmap_decoder.h"
-#include "images/bitmap_file.h"
+#include "images/bitmap_loader.h"
 
 namespace korset::ui {
 
-std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file) {
-  std::optional<PackedBitmap> packed = ReadBitmapFile(file);
-  if (!packed) return std::nullopt;
-  std::optional<RgbaImage> rgba = DecodeBitmap(*packed);
+std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file, Host& host) {
+  std::optional<RgbaImage> rgba = LoadBitmapFile(file, host);
   if (!rgba || rgba->width <= 0 || rgba->height <= 0) return std::nullopt;
   QImage image(rgba->pixels.data(), rgba->width, rgba->height, rgba->width * 4,
                QImage::Format_RGBA8888);

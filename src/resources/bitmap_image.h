@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/host.h"
+
 namespace korset::ui {
 
-/// A bitmap file read and decoded by the engine, as a QImage; nullopt when
-/// the file cannot be read or decoded.
-std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file);
+/// A bitmap file loaded by the engine, as a QImage; nullopt when it cannot
+/// be read or shown (the engine has `host` tell the user of the latter).
+std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file, Host& host);
 
 /// The window icon made from a bitmap: the whole bitmap squeezed or
 /// stretched to `icon_size`, every pixel opaque.

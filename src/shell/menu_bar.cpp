@@ -106,8 +106,7 @@ MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
     QAction* action = popup->addAction(shell_.Text(MenuItemLabel(item)));
     action->setData(item.command_id);
     action->setEnabled(item.grayed == 0);
-    action->setCheckable(true);
-    action->setChecked(item.checked != 0);
+    ShowMenuCheck(*action, item.checked != 0);
     // An accelerator needs one of the three modifiers; the shortcut text is
     // shown either way (after the tab of the label).
     if (item.alt == 1 || item.shift == 1 || item.ctrl == 1) {
@@ -122,14 +121,21 @@ MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
     }
     const std::int32_t id = item.command_id;
     QObject::connect(action, &QAction::triggered, window, [this, id, action] {
-      // The check mark belongs to the application, not to the click.
-      action->setChecked(!action->isChecked());
+      // The check mark belongs to the application, not to the click: only a
+      // checked item is checkable, and Qt has just unchecked it.
+      ShowMenuCheck(*action, action->isCheckable());
       RunMenuCommand(shell_.player(), shell_.main_window()->handle(), id);
     });
     QObject::connect(action, &QAction::hovered, window,
                      [this, &item] { ShowMenuHint(shell_.player(), item); });
     actions_[&item] = action;
   }
+}
+
+void ShowMenuCheck(QAction& action, bool checked) {
+  // Styles draw an empty box beside a checkable item that is not checked.
+  action.setCheckable(checked);
+  action.setChecked(checked);
 }
 
 QAction* MenuBar::ActionOf(const MenuItemRec& item) const {

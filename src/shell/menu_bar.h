@@ -30,6 +30,10 @@ class MenuBar {
   std::map<const MenuItemRec*, QAction*> actions_;
 };
 
+/// Shows or takes away an item's check mark. An item without one looks like
+/// any plain item: no empty check box.
+void ShowMenuCheck(QAction& action, bool checked);
+
 /// The Qt key of a desktop virtual-key code, or 0 when there is none.
 int QtKeyOfVirtualKey(int vk);
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,6 +16,7 @@
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/player_application.h"
+#include "shell/player_look.h"
 #include "shell/program_gate.h"
 #include "shell/program_question.h"
 #include "shell/qt_host.h"
@@ -27,18 +27,6 @@ namespace korset::ui {
 namespace {
 
 constexpr int kExitStartFailed = 2;
-
-// Faces of the authoring tool's desktop and the metric-compatible ones here.
-void SubstituteFonts() {
-  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  QFont::insertSubstitution("MS Shell Dlg", "Liberation Sans");
-  QFont::insertSubstitution("Microsoft Sans Serif", "Liberation Sans");
-  QFont::insertSubstitution("Arial", "Liberation Sans");
-  QFont::insertSubstitution("Helvetica", "Liberation Sans");
-  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-  QFont::insertSubstitution("Courier New", "Liberation Mono");
-  QFont::insertSubstitution("Courier", "Liberation Mono");
-}
 
 // The offscreen platform reports what it cannot do with every window; a
 // headless run has no use for that.
@@ -108,7 +96,7 @@ int RunPlayer(const Options& options) {
   QApplication::setApplicationName("korset");
   // Lets the desktop match the windows to the installed launcher and icon.
   QGuiApplication::setDesktopFileName(KORSET_APP_ID);
-  SubstituteFonts();
+  ApplyPlayerLook();
 
   Shell shell(options);
   // A headless run logs what would block or reach outside it; its script

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "shell/message_box.h"
+
 namespace korset::ui {
 namespace {
 
@@ -58,6 +60,7 @@ ProgramAnswer AskToStartProgram(QWidget* parent, const std::filesystem::path& ap
   QPushButton* always = box.addButton(kAlwaysButton, QMessageBox::ActionRole);
   QPushButton* never = box.addButton(kNeverButton, QMessageBox::ActionRole);
   box.setDefaultButton(never);
+  PrepareMessageBox(box, QMessageBox::Warning);
   box.exec();  // a nested loop, as for the application's own boxes
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == once) return ProgramAnswer::RunOnce;

@@ -23,29 +23,11 @@
 #include "platform/string_table.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
+#include "shell/message_box.h"
 #include "shell/program_gate.h"
 #include "sound/sound_player.h"
 
 namespace korset::ui {
-namespace {
-
-QMessageBox::Icon QtIcon(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Information:
-      return QMessageBox::Information;
-    case MessageIcon::Question:
-      return QMessageBox::Question;
-    case MessageIcon::Exclamation:
-      return QMessageBox::Warning;
-    case MessageIcon::Error:
-      return QMessageBox::Critical;
-    case MessageIcon::None:
-      break;
-  }
-  return QMessageBox::NoIcon;
-}
-
-}  // namespace
 
 QtHost::QtHost(Shell& shell) : shell_(shell) {}
 
@@ -68,9 +50,9 @@ QString QtHost::Quote(std::string_view bytes) const {
 
 void QtHost::ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                             MessageIcon icon) {
-  QWidget* parent = OwnerWindow(owner);
-  QMessageBox box(QtIcon(icon), shell_.Text(caption), shell_.Text(text), QMessageBox::Ok, parent);
-  box.exec();  // a nested loop: timers and posted names go on running
+  std::unique_ptr<QMessageBox> box =
+      MakeMessageBox(icon, shell_.Text(caption), shell_.Text(text), OwnerWindow(owner));
+  box->exec();  // a nested loop: timers and posted names go on running
 }
 
 void QtHost::ShowErrorBox(int id) {
@@ -167,7 +149,7 @@ void QtHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
   if (!a) return;
   // The state is replaced, not combined.
   a->setEnabled(state != MenuItemState::Grayed);
-  a->setChecked(state == MenuItemState::Checked);
+  ShowMenuCheck(*a, state == MenuItemState::Checked);
 }
 
 void QtHost::PlayWave(const std::filesystem::path& file, bool loop) {

@@ -16,7 +16,9 @@ using testing::Bytes;
 using testing::Concat;
 using testing::Header;
 using testing::InfoHeaderBytes;
+using testing::LongHeaderBytes;
 using testing::MaskBytes;
+using testing::Os2HeaderBytes;
 using testing::PutU16;
 using testing::PutU32;
 using testing::Quads;
@@ -136,6 +138,37 @@ TEST(BitmapDecoder, ThirtyTwoBits) {
   EXPECT_EQ(Decode(ten_bit, 2, 1), (Picture{0xFF8000, 0x0000FF}));
 }
 
+TEST(BitmapDecoder, ChannelsWiderThanEightBitsAreRoundedNotCut) {
+  // 10-bit channels: 3 is nearer 1 than 0, 0x103 nearer 0x41 than 0x40.
+  Bytes ten_bit = BitmapFile(Concat({InfoHeaderBytes(Header(2, 1, 32, kBiBitfields)),
+                                     MaskBytes(0x3FF00000, 0x000FFC00, 0x000003FF)}),
+                             Dwords({3u << 20 | 0x103u << 10 | 0x3FF, 0x3FEu << 20}));
+  EXPECT_EQ(Decode(ten_bit, 2, 1), (Picture{0x0141FF, 0xFF0000}));
+  // A 16-bit channel: 0x81 of 0xFFFF is just over half a level.
+  Bytes sixteen_bit = BitmapFile(Concat({InfoHeaderBytes(Header(1, 1, 32, kBiBitfields)),
+                                         MaskBytes(0xFFFF0000, 0x0000FF00, 0x000000FF)}),
+                                 Dwords({0x0081u << 16 | 0x7F00 | 0x01}));
+  EXPECT_EQ(Decode(sixteen_bit, 1, 1), (Picture{0x017F01}));
+}
+
+TEST(BitmapDecoder, LongerHeadersDecodeWithTheirOwnMasks) {
+  // A 32-bit picture as image editors save it today: a 124-byte header
+  // whose masks put red in the low byte, and an alpha byte that is ignored.
+  Bytes swapped = BitmapFile(LongHeaderBytes(Header(2, 1, 32, kBiBitfields), kV5HeaderSize, 0xFF,
+                                             0xFF00, 0xFF0000, 0xFF000000),
+                             Dwords({0x80332211, 0x00000000}));
+  EXPECT_EQ(Decode(swapped, 2, 1), (Picture{0x112233, kBlack}));
+  // 16 bits, 5-6-5, in a 56-byte header.
+  Bytes five_six_five = Concat(
+      {LongHeaderBytes(Header(3, 1, 16, kBiBitfields), kV3HeaderSize, 0xF800, 0x07E0, 0x001F),
+       Words({0xF800, 0x07E0, 0x001F, 0})});
+  EXPECT_EQ(Decode(five_six_five, 3, 1), (Picture{0xFF0000, 0x00FF00, 0x0000FF}));
+  // OS/2 2.x, 4 bits in a 64-byte header.
+  Bytes os2 = BitmapFile(Concat({Os2HeaderBytes(Header(3, 1, 4, kBiRgb, 0, 6)), kTable}),
+                         Bytes{0x01, 0x50, 0, 0});
+  EXPECT_EQ(Decode(os2, 3, 1), (Picture{kC0, kC1, kC5}));
+}
+
 TEST(BitmapDecoder, MasksMustBeContiguousAndMayBeEmpty) {
   Bytes pixels = Dwords({0xFFFFFFFF});
   auto decode = [&](Bytes masks) {
@@ -243,7 +276,12 @@ TEST(BitmapDecoder, RefusesWhatItCannotDecode) {
       {"run-length 8 at 4 bits", Header(4, 4, 4, kBiRle8, 64)},
       {"run-length 4 at 8 bits", Header(4, 4, 8, kBiRle4, 64)},
       {"top-down run-length", Header(4, -4, 8, kBiRle8, 64)},
-      {"compression 4", Header(4, 4, 24, 4, 64)},
+      {"64 bits", Header(4, 4, 64, kBiRgb, 128)},
+      {"JPEG inside", Header(4, 4, 24, kBiJpeg, 64)},
+      {"PNG inside", Header(4, 4, 32, kBiPng, 64)},
+      {"alpha bit fields", Header(4, 4, 32, 6, 64)},
+      {"OS/2 Huffman", Header(4, 4, 1, kOs2Huffman1d, 64)},
+      {"OS/2 24-bit run-length", Header(4, 4, 24, kOs2Rle24, 64)},
       {"compression 99", Header(4, 4, 24, 99, 64)},
       {"zero width", Header(0, 4, 24, kBiRgb, 64)},
       {"negative width", Header(-4, 4, 24, kBiRgb, 64)},

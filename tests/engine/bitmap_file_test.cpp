@@ -19,7 +19,10 @@ using testing::CoreHeaderBytes;
 using testing::FileHeaderBytes;
 using testing::Header;
 using testing::InfoHeaderBytes;
+using testing::LongHeaderBytes;
 using testing::MaskBytes;
+using testing::Os2HeaderBytes;
+using testing::Os2ShortHeaderBytes;
 using testing::Quads;
 using testing::Triples;
 
@@ -177,9 +180,92 @@ TEST(BitmapFile, UsedColourCountIsSixteenBits) {
   EXPECT_EQ(Span(bmp->Pixels()), (Bytes{9, 0, 0, 0}));
 }
 
+TEST(BitmapFile, EveryHeaderThatExtendsTheFortyByteOneReadsAsIt) {
+  // 8 bits per pixel, 2 used colours, a stray byte before the pixels; with
+  // the file header's offset, and without (pixels right after the table).
+  const BitmapInfoHeader h = Header(2, 2, 8, kBiRgb, 0, 2);
+  const Bytes table = Quads({{255, 0, 0}, {0, 0, 255}});
+  const Bytes pixels = Sequence(8);
+  auto reference = ReadBitmapBytes(BitmapFile(Concat({InfoHeaderBytes(h), table}), pixels));
+  ASSERT_TRUE(reference);
+  struct Case {
+    const char* what;
+    Bytes header;
+  };
+  const Case cases[] = {
+      {"52 bytes", LongHeaderBytes(h, kV2HeaderSize)},
+      {"56 bytes", LongHeaderBytes(h, kV3HeaderSize)},
+      {"108 bytes", LongHeaderBytes(h, kV4HeaderSize, 0xFF0000, 0xFF00, 0xFF, 0xFF000000)},
+      {"124 bytes", LongHeaderBytes(h, kV5HeaderSize)},
+      {"64 bytes, OS/2", Os2HeaderBytes(h)},
+  };
+  for (const Case& c : cases) {
+    for (bool file_header : {true, false}) {
+      auto bmp = ReadBitmapBytes(file_header ? BitmapFile(Concat({c.header, table, {0xEE}}), pixels)
+                                             : Concat({c.header, table, pixels}));
+      ASSERT_TRUE(bmp) << c.what;
+      EXPECT_EQ(bmp->header, reference->header) << c.what;
+      EXPECT_EQ(bmp->header.size, kInfoHeaderSize) << c.what;
+      EXPECT_EQ(bmp->bits, reference->bits) << c.what << (file_header ? " with" : " without");
+    }
+  }
+}
+
+TEST(BitmapFile, MasksInsideALongerHeaderAreTheBitfieldsMasks) {
+  // Sixteen bits, 5-6-5, in each header that carries masks: the masks lead
+  // the packed table as a 40-byte file's do, and no mask bytes are read
+  // from after the header, where the pixels already are.
+  const BitmapInfoHeader h = Header(2, 1, 16, kBiBitfields);
+  const Bytes pixels{0x00, 0xF8, 0x1F, 0x00};
+  for (std::uint32_t size : {kV2HeaderSize, kV3HeaderSize, kV4HeaderSize, kV5HeaderSize}) {
+    auto bmp = ReadBitmapBytes(Concat({LongHeaderBytes(h, size, 0xF800, 0x07E0, 0x001F), pixels}));
+    ASSERT_TRUE(bmp) << size;
+    EXPECT_EQ(Span(bmp->Table()), MaskBytes(0xF800, 0x07E0, 0x001F)) << size;
+    EXPECT_EQ(Span(bmp->Pixels()), pixels) << size;
+  }
+
+  // Under BI_RGB the masks are not used: nothing is put before the pixels.
+  auto plain = ReadBitmapBytes(Concat(
+      {LongHeaderBytes(Header(1, 1, 32), kV5HeaderSize, 0xFF, 0xFF00, 0xFF0000), Sequence(4)}));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->Table().size(), 0u);
+  EXPECT_EQ(Span(plain->Pixels()), Sequence(4));
+}
+
+TEST(BitmapFile, Os2HeadersOfSixteenAndSixtyFourBytes) {
+  // The short header: 32-bit sizes, 4-byte colour entries, 2^bits colours,
+  // and a file that may be shorter than forty bytes after it.
+  auto one_bit = ReadBitmapBytes(BitmapFile(
+      Concat({Os2ShortHeaderBytes(9, 2, 1), Quads({{1, 2, 3}, {4, 5, 6}})}), Sequence(8)));
+  ASSERT_TRUE(one_bit);
+  EXPECT_EQ(one_bit->header, Header(9, 2, 1, kBiRgb, 8, 2));
+  EXPECT_EQ(Span(one_bit->Table()), Quads({{1, 2, 3}, {4, 5, 6}}));
+  EXPECT_EQ(Span(one_bit->Pixels()), Sequence(8));
+  auto tiny = ReadBitmapBytes(Concat({Os2ShortHeaderBytes(1, 1, 24), Bytes{7, 8, 9, 0}}));
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(Span(tiny->Pixels()), (Bytes{7, 8, 9, 0}));
+
+  // The long one numbers Huffman 3 and 24-bit run-length 4: never bit
+  // fields, never JPEG; its run-length 8 and 4 are ours.
+  struct Case {
+    std::uint32_t in_file;
+    std::uint32_t read_as;
+  };
+  for (const Case c : {Case{3, kOs2Huffman1d}, Case{4, kOs2Rle24}, Case{1, kBiRle8}}) {
+    auto bmp =
+        ReadBitmapBytes(Concat({Os2HeaderBytes(Header(4, 4, 1, c.in_file, 16)), Bytes(24, 0)}));
+    ASSERT_TRUE(bmp) << c.in_file;
+    EXPECT_EQ(bmp->header.compression, c.read_as);
+    EXPECT_EQ(bmp->TableSize(), 8u);  // two colours, no masks
+  }
+}
+
 TEST(BitmapFile, RefusedFiles) {
-  BitmapInfoHeader v4 = Header(1, 1, 24);
-  v4.size = 108;
+  BitmapInfoHeader odd_size = Header(1, 1, 24);
+  odd_size.size = 20;
+  BitmapInfoHeader huge_size = Header(1, 1, 24);
+  huge_size.size = 200;
+  const Bytes v4 = LongHeaderBytes(Header(1, 1, 24), kV4HeaderSize);
   BitmapInfoHeader zero_size = Header(1, 1, 24);
   zero_size.size = 0;
   const Bytes full_header = InfoHeaderBytes(Header(1, 1, 24));
@@ -192,7 +278,10 @@ TEST(BitmapFile, RefusedFiles) {
       {"empty", {}},
       {"file header only", FileHeaderBytes(54)},
       {"39 header bytes", Bytes(full_header.begin(), full_header.end() - 1)},
-      {"header size 108", Concat({InfoHeaderBytes(v4), pixels})},
+      {"header size 20", Concat({InfoHeaderBytes(odd_size), pixels})},
+      {"header size 200", Concat({InfoHeaderBytes(huge_size), pixels, pixels, pixels, pixels})},
+      {"108-byte header cut short", Bytes(v4.begin(), v4.end() - 1)},
+      {"16-byte header cut short", Bytes(15, 0x10)},
       {"header size 0", Concat({InfoHeaderBytes(zero_size), pixels})},
       // Forty bytes are read before the header size is looked at.
       {"core header in a tiny file", Concat({CoreHeaderBytes(1, 1, 24), Bytes(27, 0)})},

@@ -41,6 +41,41 @@ inline Bytes InfoHeaderBytes(const BitmapInfoHeader& h) {
   return out;
 }
 
+/// A header that extends the 40-byte one (52, 56, 108, 124 bytes): the 40
+/// bytes of `h` with `size` in its size field, the red, green, blue and
+/// alpha masks as far as they fit, then the colour space "sRGB" and zeros.
+inline Bytes LongHeaderBytes(BitmapInfoHeader h, std::uint32_t size, std::uint32_t red = 0,
+                             std::uint32_t green = 0, std::uint32_t blue = 0,
+                             std::uint32_t alpha = 0) {
+  h.size = size;
+  Bytes out = InfoHeaderBytes(h);
+  for (std::uint32_t mask : {red, green, blue, alpha}) PutU32(out, mask);
+  PutU32(out, 0x73524742);  // 'sRGB'
+  out.resize(size, 0);
+  return out;
+}
+
+/// The full 64-byte OS/2 2.x header: the 40 bytes of `h`, then units,
+/// recording, rendering, sizes, encoding and identifier, all 0.
+inline Bytes Os2HeaderBytes(BitmapInfoHeader h) {
+  h.size = kOs2HeaderSize;
+  Bytes out = InfoHeaderBytes(h);
+  out.resize(kOs2HeaderSize, 0);
+  return out;
+}
+
+/// The short 16-byte OS/2 2.x header.
+inline Bytes Os2ShortHeaderBytes(std::uint32_t width, std::uint32_t height,
+                                 std::uint16_t bit_count) {
+  Bytes out;
+  PutU32(out, kOs2ShortHeaderSize);
+  PutU32(out, width);
+  PutU32(out, height);
+  PutU16(out, 1);
+  PutU16(out, bit_count);
+  return out;
+}
+
 /// A header with one plane and the given size; every other field 0.
 inline BitmapInfoHeader Header(std::int32_t width, std::int32_t height, std::uint16_t bit_count,
                                std::uint32_t compression = kBiRgb, std::uint32_t image_size = 0,

@@ -315,6 +315,23 @@ TEST(BitmapControl, MissingFacesDrawNothingButStillClick) {
   EXPECT_EQ(Clicks(p), 1);
 }
 
+TEST(BitmapControl, AFaceThatCannotBeShownSaysSoOnceAndDrawsNothing) {
+  // A bitmap with 2 bits per pixel is read but not shown: one error box for
+  // the face that uses it, none for the face that is missing.
+  TempDir dir;
+  using namespace korset::testing;
+  Bytes two_bits = BitmapFile(Concat({InfoHeaderBytes(Header(4, 1, 2)),
+                                      Quads({{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}})}),
+                              Bytes{0x1B, 0, 0, 0});
+  dir.Write("two.bmp", std::string(two_bits.begin(), two_bits.end()));
+  Application app = FormApp();
+  app.controls = {BitmapRec("B", "two.bmp"), BitmapRec("M", "absent.bmp", 40)};
+  RunningPlayer p(std::move(app), dir.path());
+  EXPECT_EQ(p.log().filter("message box").join('\n'),
+            "message box none \"ERROR\" \"Couldn't create bitmap\"");
+  EXPECT_EQ(At(OnScreen(p, p.Widget("B")), 10, 10), kFormColour.rgb());
+}
+
 TEST(BitmapControl, ShowInGroupHidesTheOthersOfTheGroup) {
   TempDir dir;
   dir.Write("n.bmp", SolidBmp(20, 20, kRed));

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -347,13 +348,16 @@ TEST(ListBox, ItemAlignment) {
     const auto [first, last] = ColumnsOf(image, 0, kText);
     ASSERT_GE(first, 0) << "align " << align;
     const int width = image.width();
-    const int advance = QFontMetrics(l->font()).horizontalAdvance("MMMM");
+    const QFontMetrics metrics(l->font());
+    const int advance = metrics.horizontalAdvance("MMMM");
+    // The ink of the last letter stops its right bearing short of the advance.
+    const int bearing = std::max(0, metrics.rightBearing('M'));
     switch (align) {
       case 2:  // centred on half the row's width
         EXPECT_NEAR((first + last) / 2.0, width / 2.0, 2.0);
         break;
       case 3:  // ends 5 pixels from the right
-        EXPECT_NEAR(last, width - kItemMargin - 1, 2);
+        EXPECT_NEAR(last, width - kItemMargin - 1 - bearing, 2);
         EXPECT_GT(first, width - kItemMargin - advance - 2);
         break;
       default:  // 5 pixels from the left

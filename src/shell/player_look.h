@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One look for the whole player, of the authoring tool's period: Qt's
+// classic "Windows" style for the controls Qt draws (scroll bars, combo
+// boxes, check and radio marks, edits, menus, message boxes) beside the
+// push buttons and bitmap faces the player paints itself, that style's
+// standard palette, and one font family for menus, boxes and controls.
+
+namespace korset::ui {
+
+/// Applies the look to the running QApplication; call once, before any
+/// window is made.
+void ApplyPlayerLook();
+
+}  // namespace korset::ui

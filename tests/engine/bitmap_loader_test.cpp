@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "images/bitmap_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/bitmap_bytes.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+
+namespace korset {
+namespace {
+
+using testing::BitmapFile;
+using testing::Bytes;
+using testing::Concat;
+using testing::Header;
+using testing::InfoHeaderBytes;
+using testing::Quads;
+using testing::RecordingHost;
+
+class BitmapLoader : public ::testing::Test {
+ protected:
+  std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
+    return dir_.Write(name, std::string(bytes.begin(), bytes.end()));
+  }
+  testing::TempDir dir_{"loader"};
+  RecordingHost host_;
+};
+
+TEST_F(BitmapLoader, AShownBitmapTellsNothing) {
+  host_.focus = 7;
+  auto image = LoadBitmapFile(
+      Write("ok.bmp", BitmapFile(InfoHeaderBytes(Header(2, 1, 24)), Bytes{1, 2, 3, 4, 5, 6, 0, 0})),
+      host_);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 2);
+  EXPECT_TRUE(host_.message_boxes.empty());
+}
+
+TEST_F(BitmapLoader, AFileThatCannotBeReadIsQuiet) {
+  Bytes unknown_header = InfoHeaderBytes(Header(1, 1, 24));
+  unknown_header[0] = 20;
+  EXPECT_FALSE(LoadBitmapFile(dir_.path() / "missing.bmp", host_));
+  EXPECT_FALSE(LoadBitmapFile(Write("odd.bmp", Concat({unknown_header, Bytes(40, 0)})), host_));
+  EXPECT_FALSE(LoadBitmapFile(Write("text.bmp", Bytes(60, 'x')), host_));
+  EXPECT_TRUE(host_.message_boxes.empty());
+}
+
+TEST_F(BitmapLoader, ABitmapReadButNotShownGivesTheErrorBox) {
+  const Bytes four = Quads({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
+  // What a JPEG or PNG stream begins with, as such files hold them.
+  const Bytes jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F', 'I', 'F', 0};
+  const Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R'};
+  struct Case {
+    const char* what;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"2 bits",
+       BitmapFile(Concat({InfoHeaderBytes(Header(4, 1, 2)), four}), Bytes{0x1B, 0, 0, 0})},
+      {"64 bits", BitmapFile(InfoHeaderBytes(Header(1, 1, 64)), Bytes(8, 0x40))},
+      {"JPEG inside", BitmapFile(InfoHeaderBytes(Header(8, 8, 24, kBiJpeg,
+                                                        static_cast<std::uint32_t>(jpeg.size()))),
+                                 jpeg)},
+      {"PNG inside",
+       BitmapFile(InfoHeaderBytes(Header(8, 8, 32, kBiPng, static_cast<std::uint32_t>(png.size()))),
+                  png)},
+      {"compression 9", BitmapFile(InfoHeaderBytes(Header(1, 1, 24, 9)), Bytes(4, 0))},
+  };
+  host_.focus = 42;
+  for (const Case& c : cases) {
+    host_.message_boxes.clear();
+    EXPECT_FALSE(LoadBitmapFile(Write("pic.bmp", c.file), host_)) << c.what;
+    ASSERT_EQ(host_.message_boxes.size(), 1u) << c.what;
+    const RecordingHost::MessageBoxCall& box = host_.message_boxes[0];
+    EXPECT_EQ(box.text, "Couldn't create bitmap") << c.what;
+    EXPECT_EQ(box.caption, "ERROR") << c.what;
+    EXPECT_EQ(box.icon, MessageIcon::None) << c.what;
+    EXPECT_EQ(box.owner, 42u) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace korset
