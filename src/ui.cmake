@@ -36,15 +36,19 @@ add_library(korset_ui STATIC
   forms/item_painter.cpp
   forms/painters.cpp
   resources/bitmap_image.cpp
+  shell/application_chooser.cpp
+  shell/command_line.cpp
   shell/main_window.cpp
   shell/menu_bar.cpp
   shell/player_app.cpp
   shell/player_application.cpp
+  shell/player_menu.cpp
   shell/program_answers.cpp
   shell/program_gate.cpp
   shell/program_question.cpp
   shell/headless_host.cpp
   shell/qt_host.cpp
+  shell/recent_applications.cpp
   shell/script_input.cpp
   shell/script_keys.cpp
   shell/script_runner.cpp
@@ -57,6 +61,7 @@ target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # Scripts give their input through the window-system interface (qpa), as
 # a keyboard and a mouse would: the private part of Qt Gui, not Qt Test.
 target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets PRIVATE Qt6::GuiPrivate korset_warnings)
+target_compile_definitions(korset_ui PRIVATE KORSET_VERSION="${PROJECT_VERSION}")
 
 # Sounds play through a module loaded on the first sound (see
 # sound/sound_player.h): the player itself never links the multimedia

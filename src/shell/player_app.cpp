@@ -6,20 +6,29 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "actions/dispatcher.h"
 #include "appfile/app_file.h"
+#include "appfile/app_start.h"
 #include "appfile/startup_settings.h"
 #include "forms/form.h"
+#include "platform/app_path.h"
+#include "platform/string_table.h"
+#include "shell/application_chooser.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/player_application.h"
+#include "shell/player_menu.h"
 #include "shell/program_gate.h"
 #include "shell/program_question.h"
 #include "shell/qt_host.h"
+#include "shell/recent_applications.h"
 #include "shell/script_runner.h"
 #include "shell/shell.h"
 
@@ -27,6 +36,7 @@ namespace korset::ui {
 namespace {
 
 constexpr int kExitStartFailed = 2;
+constexpr char kNoDisplay[] = "korset: no display: use --headless, or set DISPLAY\n";
 
 // Faces of the authoring tool's desktop and the metric-compatible ones here.
 void SubstituteFonts() {
@@ -48,6 +58,34 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext&, const QSt
   if (type == QtFatalMsg) std::abort();
 }
 
+// Qt names a window system only when asked (-platform, QT_QPA_PLATFORM);
+// otherwise it needs the display of the session.
+bool DisplayNamed(const Options& options) {
+  for (const std::string& arg : options.qt_arguments)
+    if (arg == "-platform") return true;
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the QApplication is made: a window system that cannot be reached
+// ends the player with one line instead of Qt's abort.
+void NoDisplayMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fputs(kNoDisplay, stderr);
+    std::_Exit(kExitStartFailed);
+  }
+  // What the window system plugins say on their way to that failure.
+  if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+// The current directory is played when it holds the settings file.
+bool CurrentDirectoryHoldsApplication() {
+  std::optional<std::filesystem::path> ini = AppPath(".", kStartupSettingsFile);
+  std::error_code ec;
+  return ini && std::filesystem::is_regular_file(*ini, ec);
+}
+
 int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, HeadlessHost* headless,
                    Application app, const Options& options) {
   Player player(std::move(app), options.app_dir, host, options.codec);
@@ -56,12 +94,21 @@ int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, Headless
     Shell& shell;
     ~Unset() { shell.set_player(nullptr); }
   } unset{shell};
+  MainWindow* traced = nullptr;
   if (options.trace)
-    player.SetTrace([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    player.SetTrace([&traced](const std::string& line) {
+      std::fprintf(stderr, "%s\n", line.c_str());
+      if (traced) traced->player_menu()->AddTraceLine(QString::fromUtf8(line));
+    });
 
   int status = 0;
   {
     MainWindow window(shell);
+    traced = &window;
+    struct Untrace {
+      MainWindow*& traced;
+      ~Untrace() { traced = nullptr; }
+    } untrace{traced};
     window.ShowAtStart();
     // The open name runs once the window is up, before the loop.
     const std::string on_open = player.app().header.on_open;
@@ -87,7 +134,12 @@ int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, Headless
 
 }  // namespace
 
-int RunPlayer(const Options& options) {
+int RunPlayer(const Options& given) {
+  Options options = given;
+  if (!options.headless && !DisplayNamed(options)) {
+    std::fputs(kNoDisplay, stderr);
+    return kExitStartFailed;
+  }
   if (options.headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -99,14 +151,62 @@ int RunPlayer(const Options& options) {
                                                              QFileDevice::ExeOwner);
       qputenv("XDG_RUNTIME_DIR", dir);
     }
-    qInstallMessageHandler(QuietOffscreenMessages);
   }
-  int argc = 1;
-  char name[] = "korset";
-  char* argv[] = {name, nullptr};
-  PlayerApplication qapp(argc, argv);
+  // Everything is drawn `scale` times as large by Qt's own scaling: the
+  // designed sizes stay what the application works with.
+  if (options.scale > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+
+  // Qt's own options go to Qt; a headless run keeps its offscreen platform.
+  std::vector<std::string> qt_args{"korset"};
+  for (std::size_t i = 0; i + 1 < options.qt_arguments.size(); i += 2) {
+    if (options.headless && options.qt_arguments[i] == "-platform") continue;
+    qt_args.push_back(options.qt_arguments[i]);
+    qt_args.push_back(options.qt_arguments[i + 1]);
+  }
+  std::vector<char*> argv;
+  for (std::string& arg : qt_args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(qt_args.size());
+  qInstallMessageHandler(NoDisplayMessages);
+  PlayerApplication qapp(argc, argv.data());
+  qInstallMessageHandler(options.headless ? QuietOffscreenMessages : nullptr);
   QApplication::setApplicationName("korset");
   SubstituteFonts();
+
+  // The application: the one named, else the current directory's, else
+  // the one the user chooses (a headless run has no one to ask).
+  const bool ask = !options.app_path && !options.headless && !CurrentDirectoryHoldsApplication();
+  RecentApplications recent(RecentApplications::DefaultFile());
+  Application app;
+  std::filesystem::path app_file;
+  bool failed_once = false;
+  for (;;) {
+    std::filesystem::path named = options.app_path.value_or(".");
+    if (ask) {
+      std::optional<QString> chosen = ChooseApplication(recent.List());
+      if (!chosen) return failed_once ? kExitStartFailed : 0;
+      named = chosen->toStdString();
+    }
+    const AppTarget target = TargetOfPath(named);
+    std::optional<StartProblem> problem = LoadApplicationOf(target, options.codec, app, app_file);
+    if (!problem) {
+      options.app_dir = target.dir;
+      // Test runs and scripted ones are no applications the user played.
+      if (!options.headless) recent.Add(QString::fromStdString(named.string()));
+      break;
+    }
+    // The box keeps its text; the line beneath it, also on standard error,
+    // names the file and why.
+    const std::string text(StringTableText(problem->error_id));
+    const std::string detail = problem->Detail();
+    std::fprintf(stderr, "korset: %s: %s\n", text.c_str(), detail.c_str());
+    Shell bare(options);
+    std::unique_ptr<QtHost> box =
+        options.headless ? std::make_unique<HeadlessHost>(bare) : std::make_unique<QtHost>(bare);
+    box->ShowStartErrorBox(problem->error_id, QString::fromStdString(detail));
+    if (!ask) return kExitStartFailed;
+    failed_once = true;
+  }
 
   Shell shell(options);
   // A headless run logs what would block or reach outside it; its script
@@ -122,23 +222,11 @@ int RunPlayer(const Options& options) {
   }
   QtHost& host = *host_owner;
 
-  // The settings file names the application file; failing either is
-  // error 2, and the player ends.
-  ApplicationLocation where = LocateApplicationFile(options.app_dir, options.codec);
-  Application app;
-  LoadResult loaded;
-  if (where.ok) loaded = LoadApplicationFile(where.app_file, app);
-  if (!where.ok || !loaded.ok) {
-    std::fprintf(stderr, "korset: %s\n", (where.ok ? loaded.message : where.message).c_str());
-    host.ShowErrorBox(where.ok ? loaded.error_id : kErrorReadDataFile);
-    return options.script ? kExitStartFailed : 0;
-  }
-
   // Every program the application starts is first put to the user, unless
   // an answer for this application was kept.
   host.set_programs(std::make_unique<ProgramGate>(
-      ProgramAnswers(ProgramAnswers::DefaultFile()), where.app_file,
-      [&shell, app_file = where.app_file](const ProgramRequest& request) {
+      ProgramAnswers(ProgramAnswers::DefaultFile()), app_file,
+      [&shell, app_file](const ProgramRequest& request) {
         return AskToStartProgram(shell.main_window(), app_file, request);
       }));
 
@@ -150,7 +238,7 @@ int RunPlayer(const Options& options) {
     // the loop: the user is told, and the player ends as after a failed start.
     std::fprintf(stderr, "korset: out of memory while starting the application\n");
     host.ShowErrorBox(kErrorAllocateMemory);
-    return options.script ? kExitStartFailed : 0;
+    return kExitStartFailed;
   }
 }
 

@@ -76,6 +76,13 @@ void QtHost::ShowErrorBox(int id) {
   ShowMessageBox(FocusWindow(), StringTableText(id), kErrorBoxCaption, MessageIcon::Exclamation);
 }
 
+void QtHost::ShowStartErrorBox(int id, const QString& detail) {
+  QMessageBox box(QMessageBox::Warning, shell_.Text(kErrorBoxCaption),
+                  shell_.Text(StringTableText(id)), QMessageBox::Ok, shell_.main_window());
+  box.setInformativeText(detail);
+  box.exec();
+}
+
 WindowHandle QtHost::FocusWindow() {
   return shell_.windows().HandleOf(QApplication::focusWidget());
 }
