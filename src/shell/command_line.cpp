@@ -81,7 +81,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return args[++i];
     };
     auto needs = [&](const char* what) {
-      return fail("--" + name + " needs " + what + " (see korset --help)");
+      return fail((gnu ? "--" : "-") + name + " needs " + what + " (see korset --help)");
     };
 
     bool is_qt = false;

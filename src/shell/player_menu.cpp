@@ -30,9 +30,8 @@ void OpenInNewPlayer(const Options& options, const QString& path) {
 
 PlayerMenu::PlayerMenu(Shell& shell, QWidget* window, Open open)
     : shell_(shell), window_(window), open_(std::move(open)) {
-  if (!open_) open_ = [&options = shell_.options()](const QString& path) {
-    OpenInNewPlayer(options, path);
-  };
+  if (!open_)
+    open_ = [&options = shell_.options()](const QString& path) { OpenInNewPlayer(options, path); };
   menu_.setTitle("korset");
   QObject::connect(menu_.addAction("&About korset..."), &QAction::triggered, &menu_,
                    [this] { About(); });
@@ -76,12 +75,12 @@ void PlayerMenu::FillRecent() {
 }
 
 void PlayerMenu::About() {
-  QMessageBox::about(window_, "About korset",
-                     QString("<b>korset %1</b><p>Plays applications made with the authoring "
-                             "tool.</p><p>Playing: %2</p><p>Ctrl+Shift+F1 opens this menu.</p>")
-                         .arg(KORSET_VERSION,
-                              QString::fromStdString(shell_.options().app_dir.string())
-                                  .toHtmlEscaped()));
+  QMessageBox::about(
+      window_, "About korset",
+      QString("<b>korset %1</b><p>Plays applications made with the authoring "
+              "tool.</p><p>Playing: %2</p><p>Ctrl+Shift+F1 opens this menu.</p>")
+          .arg(KORSET_VERSION,
+               QString::fromStdString(shell_.options().app_dir.string()).toHtmlEscaped()));
 }
 
 void PlayerMenu::OpenOther() {

@@ -79,26 +79,35 @@ TEST_F(AppStart, EachFailureNamesItsFileAndWhy) {
       {"no folder", {}, "nowhere", "nowhere", "not found"},
       {"no settings file", {{"x.txt", ""}}, "", "SS01.INI", "not found"},
       {"settings file is a folder", {{"SS01.INI/x", ""}}, "", "SS01.INI", "a folder, not a file"},
-      {"settings file names nothing", {{"SS01.INI", "[start]\r\n"}}, "", "SS01.INI",
+      {"settings file names nothing",
+       {{"SS01.INI", "[start]\r\n"}},
+       "",
+       "SS01.INI",
        "names no application file"},
       {"named file missing", {{"SS01.INI", "Data=gone.dat\r\n"}}, "", "gone.dat", "not found"},
-      {"named file outside", {{"SS01.INI", "Data=..\\up.dat\r\n"}}, "", "SS01.INI",
+      {"named file outside",
+       {{"SS01.INI", "Data=..\\up.dat\r\n"}},
+       "",
+       "SS01.INI",
        "names ..\\up.dat, which is not a file of the application directory"},
       {"file cut short",
        {{"SS01.INI", "Data=app.dat\r\n"}, {"app.dat", good.substr(0, 1000)}},
        "",
        "app.dat",
        "cut short at offset 1000: section "},
-      {"application file given directly, cut short", {{"app.dat", good.substr(0, 360)}},
-       "app.dat", "app.dat", "cut short at offset 360: section "},
+      {"application file given directly, cut short",
+       {{"app.dat", good.substr(0, 360)}},
+       "app.dat",
+       "app.dat",
+       "cut short at offset 360: section "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     korset::testing::TempDir dir("start-case");
     for (const auto& [name, bytes] : c.files) dir.Write(name, bytes);
     const std::filesystem::path root = std::filesystem::canonical(dir.path());
-    std::optional<StartProblem> p = LoadApplicationOf(TargetOfPath(root / c.named), Codec(), app_,
-                                                      app_file_);
+    std::optional<StartProblem> p =
+        LoadApplicationOf(TargetOfPath(root / c.named), Codec(), app_, app_file_);
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->error_id, kErrorReadDataFile);
     EXPECT_EQ(p->file, root / c.file);
