@@ -36,6 +36,7 @@ add_library(korset_ui STATIC
   forms/item_painter.cpp
   forms/painters.cpp
   resources/bitmap_image.cpp
+  shell/app_opening.cpp
   shell/application_chooser.cpp
   shell/command_line.cpp
   shell/main_window.cpp

@@ -15,11 +15,10 @@
 
 #include "actions/dispatcher.h"
 #include "appfile/app_file.h"
-#include "appfile/app_start.h"
 #include "appfile/startup_settings.h"
 #include "forms/form.h"
-#include "platform/app_path.h"
 #include "platform/string_table.h"
+#include "shell/app_opening.h"
 #include "shell/application_chooser.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
@@ -77,13 +76,6 @@ void NoDisplayMessages(QtMsgType type, const QMessageLogContext& context, const 
   // What the window system plugins say on their way to that failure.
   if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-// The current directory is played when it holds the settings file.
-bool CurrentDirectoryHoldsApplication() {
-  std::optional<std::filesystem::path> ini = AppPath(".", kStartupSettingsFile);
-  std::error_code ec;
-  return ini && std::filesystem::is_regular_file(*ini, ec);
 }
 
 int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, HeadlessHost* headless,
@@ -154,7 +146,8 @@ int RunPlayer(const Options& given) {
   }
   // Everything is drawn `scale` times as large by Qt's own scaling: the
   // designed sizes stay what the application works with.
-  if (options.scale > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+  const bool scaled = options.scale > 1;
+  if (scaled) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
 
   // Qt's own options go to Qt; a headless run keeps its offscreen platform.
   std::vector<std::string> qt_args{"korset"};
@@ -169,44 +162,37 @@ int RunPlayer(const Options& given) {
   int argc = static_cast<int>(qt_args.size());
   qInstallMessageHandler(NoDisplayMessages);
   PlayerApplication qapp(argc, argv.data());
+  // Qt has read it; the programs the application starts are not scaled.
+  if (scaled) qunsetenv("QT_SCALE_FACTOR");
   qInstallMessageHandler(options.headless ? QuietOffscreenMessages : nullptr);
   QApplication::setApplicationName("korset");
   SubstituteFonts();
 
   // The application: the one named, else the current directory's, else
   // the one the user chooses (a headless run has no one to ask).
-  const bool ask = !options.app_path && !options.headless && !CurrentDirectoryHoldsApplication();
   RecentApplications recent(RecentApplications::DefaultFile());
-  Application app;
-  std::filesystem::path app_file;
-  bool failed_once = false;
-  for (;;) {
-    std::filesystem::path named = options.app_path.value_or(".");
-    if (ask) {
-      std::optional<QString> chosen = ChooseApplication(recent.List());
-      if (!chosen) return failed_once ? kExitStartFailed : 0;
-      named = chosen->toStdString();
-    }
-    const AppTarget target = TargetOfPath(named);
-    std::optional<StartProblem> problem = LoadApplicationOf(target, options.codec, app, app_file);
-    if (!problem) {
-      options.app_dir = target.dir;
-      // Test runs and scripted ones are no applications the user played.
-      if (!options.headless) recent.Add(QString::fromStdString(named.string()));
-      break;
-    }
+  AppOpening with;
+  with.choose = [&recent] { return ChooseApplication(recent.List()); };
+  with.tell = [&options](const StartProblem& problem) {
     // The box keeps its text; the line beneath it, also on standard error,
     // names the file and why.
-    const std::string text(StringTableText(problem->error_id));
-    const std::string detail = problem->Detail();
+    const std::string text(StringTableText(problem.error_id));
+    const std::string detail = problem.Detail();
     std::fprintf(stderr, "korset: %s: %s\n", text.c_str(), detail.c_str());
     Shell bare(options);
     std::unique_ptr<QtHost> box =
         options.headless ? std::make_unique<HeadlessHost>(bare) : std::make_unique<QtHost>(bare);
-    box->ShowStartErrorBox(problem->error_id, QString::fromStdString(detail));
-    if (!ask) return kExitStartFailed;
-    failed_once = true;
-  }
+    box->ShowStartErrorBox(problem.error_id, QString::fromStdString(detail));
+  };
+  // Test runs and scripted ones are no applications the user played.
+  if (!options.headless) with.recent = &recent;
+  bool failed = false;
+  std::optional<OpenedApplication> opened =
+      OpenApplication(options, AsksForApplication(options), with, failed);
+  if (!opened) return failed ? kExitStartFailed : 0;
+  options.app_dir = opened->dir;
+  Application app = std::move(opened->app);
+  const std::filesystem::path app_file = opened->app_file;
 
   Shell shell(options);
   // A headless run logs what would block or reach outside it; its script

@@ -37,8 +37,8 @@ class Start : public ::testing::Test {
   void Build(const std::string& yaml) {
     dir_.Write("app.yaml", yaml);
     dir_.Write("SS01.INI", "Data=app.dat\r\n");
-    std::string cmd = std::string(KORSET_TOOL_PATH) + " build " + Path("app.yaml") + " -o " +
-                      Path("app.dat");
+    std::string cmd =
+        std::string(KORSET_TOOL_PATH) + " build " + Path("app.yaml") + " -o " + Path("app.dat");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
 
@@ -185,7 +185,8 @@ TEST_F(Start, AnApplicationPlayedOnTheDesktopIsRemembered) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(std::filesystem::exists(recent));
 
-  r = Run("--script " + Path("test.script") + " " + Path("SS01.INI"), "env " + xdg + " xvfb-run -a");
+  r = Run("--script " + Path("test.script") + " " + Path("SS01.INI"),
+          "env " + xdg + " xvfb-run -a");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "title = Started\n");
   const std::string kept = Read(recent);

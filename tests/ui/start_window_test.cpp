@@ -11,16 +11,19 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QTimer>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 
+#include "appfile/app_file.h"
+#include "shell/app_opening.h"
 #include "shell/application_chooser.h"
 #include "shell/qt_host.h"
-#include "shell/shell.h"
 #include "shell/recent_applications.h"
+#include "shell/shell.h"
+#include "support/sample_app.h"
 #include "support/temp_dir.h"
 
 namespace korset::ui {
@@ -31,7 +34,7 @@ QString Q(const std::filesystem::path& p) {
 }
 
 // A configuration folder of the test's own, as XDG_CONFIG_HOME.
-class RecentList : public ::testing::Test {
+class StartWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const char* was = std::getenv("XDG_CONFIG_HOME")) saved_ = was;
@@ -53,7 +56,7 @@ class RecentList : public ::testing::Test {
   std::optional<std::string> saved_;
 };
 
-TEST_F(RecentList, KeptInTheUsersConfigurationNewestFirstWithoutDuplicates) {
+TEST_F(StartWindow, KeptInTheUsersConfigurationNewestFirstWithoutDuplicates) {
   EXPECT_EQ(RecentApplications::DefaultFile(), Q(config_.path() / "korset" / "recent.ini"));
   RecentApplications recent(RecentApplications::DefaultFile());
   EXPECT_TRUE(recent.List().isEmpty());
@@ -75,7 +78,7 @@ TEST_F(RecentList, KeptInTheUsersConfigurationNewestFirstWithoutDuplicates) {
   EXPECT_EQ(list.front(), Q(apps_[apps_.size() - 2]));
 }
 
-TEST_F(RecentList, TheChooserOffersTheRecentOnesAndTakesWhatIsDropped) {
+TEST_F(StartWindow, TheChooserOffersTheRecentOnesAndTakesWhatIsDropped) {
   {
     // Without recent applications there is nothing to pick from the list.
     ApplicationChooser chooser({});
@@ -109,6 +112,69 @@ TEST_F(RecentList, TheChooserOffersTheRecentOnesAndTakesWhatIsDropped) {
   EXPECT_TRUE(drop.isAccepted());
   EXPECT_EQ(dropped.result(), QDialog::Accepted);
   EXPECT_EQ(dropped.chosen(), Q(apps_[4]));
+}
+
+TEST_F(StartWindow, TheUserIsAskedUntilAnApplicationStarts) {
+  apps_dir_.Write("good/SS01.INI", "Data=good.dat\r\n");
+  apps_dir_.Write("good/good.dat", EncodeApplicationFile(korset::testing::MakeSampleApplication()));
+  const std::filesystem::path good = std::filesystem::canonical(apps_dir_.path() / "good");
+  RecentApplications recent(RecentApplications::DefaultFile());
+
+  // The first choice names a folder without SS01.INI: the user is told and
+  // asked again; the second starts and is remembered.
+  QStringList answers{Q(apps_dir_.path()), Q(good / "SS01.INI")};
+  std::vector<std::string> told;
+  AppOpening with;
+  with.choose = [&]() -> std::optional<QString> {
+    if (answers.isEmpty()) return std::nullopt;
+    return answers.takeFirst();
+  };
+  with.tell = [&](const StartProblem& p) { told.push_back(p.Detail()); };
+  with.recent = &recent;
+  Options options;
+  bool failed = true;
+  std::optional<OpenedApplication> opened = OpenApplication(options, true, with, failed);
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(opened->dir, good);
+  EXPECT_EQ(opened->app_file, good / "good.dat");
+  EXPECT_FALSE(opened->app.controls.empty());
+  EXPECT_EQ(told, std::vector<std::string>{
+                      (std::filesystem::canonical(apps_dir_.path()) / "SS01.INI").string() +
+                      ": not found"});
+  EXPECT_EQ(recent.List(), QStringList({Q(good / "SS01.INI")}));
+
+  // Cancelling after a failure leaves the start failed; cancelling at once
+  // does not.
+  answers = {Q(apps_dir_.path() / "nowhere")};
+  told.clear();
+  EXPECT_FALSE(OpenApplication(options, true, with, failed).has_value());
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_FALSE(OpenApplication(options, true, with, failed).has_value());
+  EXPECT_FALSE(failed);
+
+  // Named on the command line, a failure is told once and ends the start.
+  options.app_path = apps_dir_.path() / "nowhere";
+  answers = {Q(good)};
+  told.clear();
+  EXPECT_FALSE(OpenApplication(options, false, with, failed).has_value());
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_EQ(answers.size(), 1);  // never asked
+
+  // The player asks only when nothing is named, the current directory has
+  // no SS01.INI, and it is not headless.
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(apps_dir_.path());
+  Options bare;
+  EXPECT_TRUE(AsksForApplication(bare));
+  bare.headless = true;
+  EXPECT_FALSE(AsksForApplication(bare));
+  std::filesystem::current_path(good);
+  EXPECT_FALSE(AsksForApplication(Options{}));
+  std::filesystem::current_path(here);
+  EXPECT_FALSE(AsksForApplication(options));
 }
 
 TEST(StartErrorBox, KeepsItsTextAndNamesTheFileBeneathIt) {
