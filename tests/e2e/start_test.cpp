@@ -172,6 +172,19 @@ TEST_F(Start, ScaleEnlargesTheWindowAndItsBitmapsByPixelOrSmoothly) {
   EXPECT_GT(greys(smooth, QRect(inner.topLeft() * 3, inner.size() * 3)), 1000);
 }
 
+TEST_F(Start, FullScreenFillsTheScreenWithTheMainWindow) {
+  Build("header: {title: Full, width: 200, height: 150, red: 10, green: 120, blue: 200}\n");
+  dir_.Write("test.script", "screenshot " + Path("full.png") + "\n");
+  Ran r = Run("--headless --fullscreen --script " + Path("test.script") + " .");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const QImage full(QString::fromStdString(Path("full.png")));
+  // The virtual screen is larger than the designed window; the form's
+  // colour reaches the far corner.
+  EXPECT_GT(full.width(), 400);
+  EXPECT_GT(full.height(), 300);
+  EXPECT_EQ(full.pixelColor(full.width() - 20, full.height() - 20), QColor(10, 120, 200));
+}
+
 TEST_F(Start, AnApplicationPlayedOnTheDesktopIsRemembered) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
   Build(kApp);
