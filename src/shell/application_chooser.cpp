@@ -55,7 +55,7 @@ ApplicationChooser::ApplicationChooser(const QStringList& recent, QWidget* paren
   connect(open_, &QPushButton::clicked, this, [this] { ChooseRecent(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(recent_, &QListWidget::itemActivated, this, [this] { ChooseRecent(); });
-  resize(480, recent.isEmpty() ? 120 : 300);
+  resize(480, recent.isEmpty() ? sizeHint().height() : 300);
 }
 
 void ApplicationChooser::Choose(const QString& path) {

@@ -185,7 +185,7 @@ int RunPlayer(const Options& given) {
     box->ShowStartErrorBox(problem.error_id, QString::fromStdString(detail));
   };
   // Test runs and scripted ones are no applications the user played.
-  if (!options.headless) with.recent = &recent;
+  if (!options.headless && !options.script) with.recent = &recent;
   bool failed = false;
   std::optional<OpenedApplication> opened =
       OpenApplication(options, AsksForApplication(options), with, failed);
@@ -222,8 +222,8 @@ int RunPlayer(const Options& given) {
   } catch (const std::bad_alloc&) {
     // Out of memory while the main window and its forms were made, before
     // the loop: the user is told, and the player ends as after a failed start.
-    std::fprintf(stderr, "korset: out of memory while starting the application\n");
-    host.ShowErrorBox(kErrorAllocateMemory);
+    with.tell(
+        StartProblem{kErrorAllocateMemory, app_file, "out of memory while its forms were made"});
     return kExitStartFailed;
   }
 }

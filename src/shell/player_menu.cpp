@@ -33,6 +33,8 @@ PlayerMenu::PlayerMenu(Shell& shell, QWidget* window, Open open)
   if (!open_)
     open_ = [&options = shell_.options()](const QString& path) { OpenInNewPlayer(options, path); };
   menu_.setTitle("korset");
+  // Heads the menu so that it never reads as one of the application's.
+  menu_.addSection("korset " KORSET_VERSION);
   QObject::connect(menu_.addAction("&About korset..."), &QAction::triggered, &menu_,
                    [this] { About(); });
   QObject::connect(menu_.addAction("&Open Application..."), &QAction::triggered, &menu_,

@@ -187,21 +187,25 @@ TEST_F(Start, FullScreenFillsTheScreenWithTheMainWindow) {
 
 TEST_F(Start, AnApplicationPlayedOnTheDesktopIsRemembered) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-  Build(kApp);
+  // The application closes itself as soon as it is open.
+  Build(R"(
+header: {title: Quick, width: 200, height: 150, on_open: bye}
+actions: [{name: bye, kind: app_close_app}]
+)");
   korset::testing::TempDir config("config");
   const std::filesystem::path recent = config.path() / "korset" / "recent.ini";
-  const std::string xdg = "XDG_CONFIG_HOME=" + config.path().string();
-  dir_.Write("test.script", "print title\n");
+  const std::string env = "env XDG_CONFIG_HOME=" + config.path().string();
+  dir_.Write("test.script", "wait 10\n");
 
-  // A headless run is a test, not something the user played.
-  Ran r = Run("--headless --script " + Path("test.script") + " .", "env " + xdg);
+  // Headless and scripted runs are tests, not something the user played.
+  Ran r = Run("--headless .", env);
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = Run("--script " + Path("test.script") + " .", env + " xvfb-run -a");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(std::filesystem::exists(recent));
 
-  r = Run("--script " + Path("test.script") + " " + Path("SS01.INI"),
-          "env " + xdg + " xvfb-run -a");
+  r = Run(Path("SS01.INI"), env + " xvfb-run -a");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "title = Started\n");
   const std::string kept = Read(recent);
   EXPECT_NE(kept.find(std::filesystem::canonical(dir_.path() / "SS01.INI").string()),
             std::string::npos)
