@@ -15,7 +15,7 @@
 
 namespace korset::ui {
 
-void OpenInNewPlayer(const Options& options, const QString& path) {
+QStringList NewPlayerArguments(const Options& options, const QString& path) {
   QStringList args;
   args << "--codepage" << QString::fromUtf8(options.codec.name());
   if (options.scale != 1) {
@@ -25,7 +25,12 @@ void OpenInNewPlayer(const Options& options, const QString& path) {
   if (options.fullscreen) args << "--fullscreen";
   for (const std::string& qt : options.qt_arguments) args << QString::fromStdString(qt);
   args << "--" << path;
-  QProcess::startDetached(QCoreApplication::applicationFilePath(), args);
+  return args;
+}
+
+void OpenInNewPlayer(const Options& options, const QString& path) {
+  QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                          NewPlayerArguments(options, path));
 }
 
 PlayerMenu::PlayerMenu(Shell& shell, QWidget* window, Open open)

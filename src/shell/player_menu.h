@@ -65,8 +65,12 @@ class PlayerMenu {
   QPlainTextEdit* trace_view_ = nullptr;
 };
 
-/// Starts another player for the application at `path`, with the display
-/// options of this one (code page, scale, full screen, Qt's own options).
+/// The command line of another player for the application at `path`, with
+/// the display options of this one (code page, scale, full screen, Qt's own
+/// options).
+QStringList NewPlayerArguments(const Options& options, const QString& path);
+
+/// Starts that player.
 void OpenInNewPlayer(const Options& options, const QString& path);
 
 }  // namespace korset::ui

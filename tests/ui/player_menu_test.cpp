@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "shell/command_line.h"
 #include "shell/recent_applications.h"
 #include "ui/ui_fixture.h"
 
@@ -104,6 +105,32 @@ TEST(PlayerMenu, RecentOffersTheKeptApplicationsAndOpensTheOneChosen) {
     setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
   else
     unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(PlayerMenu, AnotherApplicationOpensInAPlayerThatLooksLikeThisOne) {
+  Options options;
+  options.codec = *Codec::ByName("windows-1251");
+  options.scale = 3;
+  options.scale_filter = ScaleFilter::Pixel;
+  options.fullscreen = true;
+  options.qt_arguments = {"-style", "fusion"};
+  // What is only this run's (its script, its trace, headless) stays here.
+  options.headless = true;
+  options.trace = true;
+  options.script = "run.txt";
+  std::vector<std::string> args;
+  for (const QString& a : NewPlayerArguments(options, "--odd name"))
+    args.push_back(a.toStdString());
+  CommandLine line = ParseCommandLine(args);
+  ASSERT_EQ(line.then, CommandLine::Then::Run) << line.error;
+  const Options& o = line.options;
+  EXPECT_EQ(o.app_path, std::filesystem::path("--odd name"));
+  EXPECT_EQ(o.codec.name(), "windows-1251");
+  EXPECT_EQ(o.scale, 3);
+  EXPECT_EQ(o.scale_filter, ScaleFilter::Pixel);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.qt_arguments, options.qt_arguments);
+  EXPECT_FALSE(o.headless || o.trace || o.script);
 }
 
 TEST(PlayerMenu, WithTraceTheTraceShowsTheLastLines) {
