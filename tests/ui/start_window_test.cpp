@@ -183,6 +183,7 @@ TEST(StartErrorBox, KeepsItsTextAndNamesTheFileBeneathIt) {
   QtHost host(shell);
   QString caption, text, detail;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool one_line = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -190,6 +191,10 @@ TEST(StartErrorBox, KeepsItsTextAndNamesTheFileBeneathIt) {
     text = box->text();
     detail = box->informativeText();
     icon = box->icon();
+    // The path is not broken over lines.
+    auto* line = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+    ASSERT_NE(line, nullptr);
+    one_line = line->width() >= line->fontMetrics().horizontalAdvance(line->text());
     box->accept();
   });
   host.ShowStartErrorBox(2, "/apps/game/SS01.INI: not found");
@@ -197,6 +202,7 @@ TEST(StartErrorBox, KeepsItsTextAndNamesTheFileBeneathIt) {
   EXPECT_EQ(text, "Couldn't read data file");
   EXPECT_EQ(detail, "/apps/game/SS01.INI: not found");
   EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_TRUE(one_line);
 }
 
 }  // namespace
