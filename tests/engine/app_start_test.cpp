@@ -5,6 +5,7 @@
 #include "appfile/app_start.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "appfile/app_file.h"
@@ -117,12 +118,20 @@ TEST_F(AppStart, EachFailureNamesItsFileAndWhy) {
   }
 }
 
-TEST_F(AppStart, AnUnreadableFileIsSaidToBeSo) {
+TEST_F(AppStart, APipeOrAnUnreadableFileIsSaidToBeSo) {
+  // A named pipe in place of the file is refused without waiting for a writer.
+  dir_.Write("pipe/SS01.INI", "Data=app.dat\r\n");
+  const std::filesystem::path pipe = dir_.path() / "pipe" / "app.dat";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::optional<StartProblem> p = Start(dir_.path() / "pipe");
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(p->reason, "not a regular file");
+
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   dir_.Write("SS01.INI", "Data=app.dat\r\n");
   std::filesystem::path file = dir_.Write("app.dat", GoodFile());
   std::filesystem::permissions(file, std::filesystem::perms::none);
-  std::optional<StartProblem> p = Start(dir_.path());
+  p = Start(dir_.path());
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->reason, "not readable (permission denied)");
 }
