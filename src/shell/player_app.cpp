@@ -57,25 +57,40 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext&, const QSt
   if (type == QtFatalMsg) std::abort();
 }
 
-// Qt names a window system only when asked (-platform, QT_QPA_PLATFORM);
-// otherwise it needs the display of the session.
-bool DisplayNamed(const Options& options) {
+// Whether the window system was named (-platform, QT_QPA_PLATFORM) rather
+// than taken from the session.
+bool PlatformNamed(const Options& options) {
   for (const std::string& arg : options.qt_arguments)
     if (arg == "-platform") return true;
-  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-// While the QApplication is made: a window system that cannot be reached
-// ends the player with one line instead of Qt's abort.
-void NoDisplayMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+bool SessionHasDisplay() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the QApplication is made, a window system that cannot be started
+// ends the player with one line instead of Qt's abort; the plugins' own
+// messages on the way there are left out.
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                     const char* fatal_line) {
   if (type == QtFatalMsg) {
-    std::fputs(kNoDisplay, stderr);
+    std::fputs(fatal_line, stderr);
     std::_Exit(kExitStartFailed);
   }
-  // What the window system plugins say on their way to that failure.
   if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+void NoDisplayMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  StartupMessages(type, context, message, kNoDisplay);
+}
+
+void NamedPlatformMessages(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  StartupMessages(type, context, message,
+                  "korset: the window system named by -platform or QT_QPA_PLATFORM could not be "
+                  "started\n");
 }
 
 int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, HeadlessHost* headless,
@@ -128,7 +143,8 @@ int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, Headless
 
 int RunPlayer(const Options& given) {
   Options options = given;
-  if (!options.headless && !DisplayNamed(options)) {
+  const bool platform_named = PlatformNamed(options);
+  if (!options.headless && !platform_named && !SessionHasDisplay()) {
     std::fputs(kNoDisplay, stderr);
     return kExitStartFailed;
   }
@@ -160,7 +176,8 @@ int RunPlayer(const Options& given) {
   for (std::string& arg : qt_args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   int argc = static_cast<int>(qt_args.size());
-  qInstallMessageHandler(NoDisplayMessages);
+  qInstallMessageHandler(platform_named && !options.headless ? NamedPlatformMessages
+                                                             : NoDisplayMessages);
   PlayerApplication qapp(argc, argv.data());
   // Qt has read it; the programs the application starts are not scaled.
   if (scaled) qunsetenv("QT_SCALE_FACTOR");

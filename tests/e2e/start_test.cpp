@@ -116,6 +116,8 @@ TEST_F(Start, ACommandLineMistakeOrNoDisplayIsOneLineAndStatus2) {
       // A display that is named but cannot be reached ends the same way.
       {".", "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4242",
        "korset: no display: use --headless, or set DISPLAY\n"},
+      {"-platform nosuchsystem .", "",
+       "korset: the window system named by -platform or QT_QPA_PLATFORM could not be started\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prefix + " " + c.args);
