@@ -37,18 +37,23 @@ add_library(korset_ui STATIC
   forms/item_painter.cpp
   forms/painters.cpp
   resources/bitmap_image.cpp
+  shell/app_opening.cpp
+  shell/application_chooser.cpp
+  shell/command_line.cpp
   shell/main_window.cpp
   shell/menu_bar.cpp
   shell/player_app.cpp
   shell/player_application.cpp
   shell/player_look.cpp
   shell/message_box.cpp
+  shell/player_menu.cpp
   shell/program_answers.cpp
   shell/program_gate.cpp
   shell/program_question.cpp
   shell/headless_host.cpp
   shell/qt_host.cpp
   shell/script_commands.cpp
+  shell/recent_applications.cpp
   shell/script_input.cpp
   shell/script_keys.cpp
   shell/script_runner.cpp
@@ -62,6 +67,7 @@ target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # Scripts give their input through the window-system interface (qpa), as
 # a keyboard and a mouse would: the private part of Qt Gui, not Qt Test.
 target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets PRIVATE Qt6::GuiPrivate korset_warnings)
+target_compile_definitions(korset_ui PRIVATE KORSET_VERSION="${PROJECT_VERSION}")
 
 # Where the installed player finds its modules, and the name the desktop
 # knows it by.

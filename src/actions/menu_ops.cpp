@@ -7,6 +7,17 @@
 
 namespace korset {
 
+std::optional<Accelerator> AcceleratorOf(const MenuItemRec& item) {
+  if (item.alt != 1 && item.shift != 1 && item.ctrl != 1) return std::nullopt;
+  return Accelerator{item.key & 0xFFFF, item.ctrl == 1, item.shift == 1, item.alt == 1};
+}
+
+bool AnyItemHasAccelerator(const std::vector<MenuItemRec>& items, const Accelerator& accelerator) {
+  for (const MenuItemRec& item : items)
+    if (item.text != "SEPARATOR" && AcceleratorOf(item) == accelerator) return true;
+  return false;
+}
+
 std::string MenuItemLabel(const MenuItemRec& item) {
   return item.shortcut.empty() ? item.text : item.text + "\t" + item.shortcut;
 }

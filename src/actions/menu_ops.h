@@ -4,8 +4,10 @@
 // Menu items as actions and menu commands see them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actions/player.h"
 
@@ -14,6 +16,22 @@ namespace korset {
 /// The label a menu item is shown with: its text, then a tab and its
 /// shortcut text when it has one.
 std::string MenuItemLabel(const MenuItemRec& item);
+
+/// A keyboard accelerator: a virtual-key code and its modifiers.
+struct Accelerator {
+  int key = 0;
+  bool ctrl = false;
+  bool shift = false;
+  bool alt = false;
+  bool operator==(const Accelerator&) const = default;
+};
+
+/// The accelerator of an item: its key's low 16 bits, when one of its three
+/// modifiers is 1 (without one the shortcut text is only shown).
+std::optional<Accelerator> AcceleratorOf(const MenuItemRec& item);
+
+/// Whether an item of `items` has `accelerator`.
+bool AnyItemHasAccelerator(const std::vector<MenuItemRec>& items, const Accelerator& accelerator);
 
 /// The first item whose name matches `name` in its first 29 characters.
 MenuItemRec* FindMenuItemByName(Player& p, std::string_view name);

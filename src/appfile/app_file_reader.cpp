@@ -80,9 +80,9 @@ class Reader {
   template <class What>
   const unsigned char* Take(std::size_t n, const What& what) {
     if (n > left())
-      throw Malformed{std::string(what()) + " at offset " + std::to_string(pos_) +
-                      " is cut short (" + std::to_string(n) + " bytes needed, " +
-                      std::to_string(left()) + " left)"};
+      throw Malformed{"cut short at offset " + std::to_string(size_) + ": " + std::string(what()) +
+                      " at offset " + std::to_string(pos_) + " needs " + std::to_string(n) +
+                      " bytes, " + std::to_string(left()) + " are left"};
     if (static_cast<std::size_t>(end_ - next_) < n) file_->Fill(n, &next_, &end_);
     const unsigned char* p = next_;
     next_ += n;
@@ -191,7 +191,8 @@ void ReadSection(Reader& in, int index, const char* key, std::vector<R>& list, F
   // Every record needs at least its fixed image: a count the rest of the file
   // cannot hold is refused before anything is sized by it.
   if (static_cast<std::uint64_t>(count) * R::kSize > in.left())
-    throw Malformed{section() + " counts " + std::to_string(count) + " records of " +
+    throw Malformed{"cut short at offset " + std::to_string(in.offset() + in.left()) + ": " +
+                    section() + " counts " + std::to_string(count) + " records of " +
                     std::to_string(R::kSize) + " bytes, but only " + std::to_string(in.left()) +
                     " bytes are left"};
   list.reserve(static_cast<std::size_t>(count));

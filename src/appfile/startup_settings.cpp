@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "appfile/startup_settings.h"
 
+#include <cstring>
+
 namespace korset {
 
 StartupSettings ReadStartupSettings(std::string_view bytes) {
@@ -44,6 +46,7 @@ StartupSettings ReadStartupSettings(std::string_view bytes) {
 }  // namespace korset
 
 #include "platform/app_path.h"
+#include "platform/file_problem.h"
 #include "platform/safe_file.h"
 
 namespace korset {
@@ -55,11 +58,22 @@ ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir,
   std::string bytes;
   if (!ini || !ReadWholeFile(*ini, bytes)) {
     out.message = "cannot open " + (app_dir / kStartupSettingsFile).string();
+    out.about = ini ? *ini : app_dir / kStartupSettingsFile;
+    out.reason = WhyNotReadable(out.about);
+    if (out.reason.empty()) out.reason = "could not be read";
     return out;
   }
   StartupSettings settings = ReadStartupSettings(bytes);
   if (!settings.ok) {
     out.message = settings.message;
+    out.about = *ini;
+    // The messages name the settings file; the reason goes after its path.
+    std::string_view reason = settings.message;
+    if (reason.starts_with(kStartupSettingsFile))
+      reason.remove_prefix(std::strlen(kStartupSettingsFile));
+    if (reason.starts_with(":")) reason.remove_prefix(1);
+    if (reason.starts_with(" ")) reason.remove_prefix(1);
+    out.reason = reason;
     return out;
   }
   out.name = settings.app_file;
@@ -67,6 +81,8 @@ ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir,
   if (!file) {
     out.message = "SS01.INI names " + codec.ToUtf8(settings.app_file) +
                   ", which is not a file of the application directory";
+    out.about = *ini;
+    out.reason = out.message.substr(std::strlen(kStartupSettingsFile) + 1);
     return out;
   }
   out.ok = true;

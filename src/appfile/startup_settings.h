@@ -38,6 +38,8 @@ struct ApplicationLocation {
   std::filesystem::path app_file;  ///< when ok
   std::string name;                ///< the name as SS01.INI gives it, its bytes unchanged
   std::string message;             ///< why not, for logs and authors
+  std::filesystem::path about;     ///< when not ok: the file that kept it from being found
+  std::string reason;              ///< when not ok: what is wrong with that file
 };
 
 /// The application file of the application directory `app_dir`: the first

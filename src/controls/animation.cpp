@@ -98,6 +98,7 @@ void Animation::PaintClient(QPainter& p, const QRect& client) {
   if (!record().option1) return;
   const int shown = ShownFrame();
   if (shown >= 0 && frames_[shown]) painted_ = shown;
+  context().PrepareBitmapPainter(p);
   if (painted_ >= 0) PaintControlBitmap(p, client, *frames_[painted_], {}, Colours());
 }
 

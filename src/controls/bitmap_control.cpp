@@ -46,6 +46,7 @@ void BitmapControl::PaintClient(QPainter& p, const QRect& client) {
     if (c.option1) style.key = FormContext::ColourOf(c.colour4);
     style.face_fill = c.transparent == 1;
     style.engraved = c.option9 && !isEnabled();
+    context().PrepareBitmapPainter(p);
     PaintControlBitmap(p, client, *face, style, colours);
   }
   if (!c.edge3d) return;

@@ -76,6 +76,7 @@ PushButtonFace PushButton::Face() const {
 void PushButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintBorder(p, rect(), border_, palette());
+  context().PrepareBitmapPainter(p);
   const PushButtonFace f = Face();
   if (pushed_) {
     PaintButtonPressed(p, ClientRect(), f);

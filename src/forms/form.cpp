@@ -195,6 +195,7 @@ void Form::paintEvent(QPaintEvent* e) {
 }
 
 void Form::DrawBackgroundBitmap(QPainter& painter) {
+  context_.PrepareBitmapPainter(painter);
   switch (background_.mode) {
     case FormBackground::Mode::Stretched:
       DrawBitmapStretched(painter, *background_.bitmap, rect());

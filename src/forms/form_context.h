@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QString>
 #include <map>
@@ -42,6 +43,15 @@ class FormContext {
     fonts_.clear();
   }
   const Codec& codec() const { return codec_; }
+
+  /// Whether bitmaps that the display enlarges (a scaled player) are
+  /// smoothed rather than enlarged pixel by pixel. Applies to every painter
+  /// that draws an application's bitmap.
+  bool smooth_bitmaps() const { return smooth_bitmaps_; }
+  void set_smooth_bitmaps(bool smooth) { smooth_bitmaps_ = smooth; }
+  void PrepareBitmapPainter(QPainter& p) const {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth_bitmaps_);
+  }
 
   QString Text(std::string_view bytes) const;
   std::string Bytes(const QString& text) const;
@@ -83,6 +93,7 @@ class FormContext {
  private:
   Player* player_ = nullptr;
   const Codec& codec_;
+  bool smooth_bitmaps_ = false;
   std::map<std::string, QFont, std::less<>> fonts_;
   WindowTable windows_;
   std::vector<Form*> open_forms_;

@@ -27,6 +27,11 @@ void HeadlessHost::ShowMessageBox(WindowHandle, std::string_view text, std::stri
   Note(QString("message box %1 %2 %3").arg(MessageIconName(icon), Quote(caption), Quote(text)));
 }
 
+// The detail goes to standard error with the start's own line.
+void HeadlessHost::ShowStartErrorBox(int id, const QString&) {
+  ShowErrorBox(id);
+}
+
 void HeadlessHost::PlayWave(const std::filesystem::path& file, bool loop) {
   Note(QString("play wave %1%2")
            .arg(QString::fromStdString(file.filename().string()), loop ? " loop" : ""));

@@ -32,6 +32,7 @@ class HeadlessHost : public QtHost {
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
+  void ShowStartErrorBox(int id, const QString& detail) override;
   void PlayWave(const std::filesystem::path& file, bool loop) override;
   void StopSound() override;
   void RunProgram(std::string_view command_line) override;

@@ -24,6 +24,7 @@
 #include "forms/run_name_event.h"
 #include "resources/bitmap_image.h"
 #include "shell/menu_bar.h"
+#include "shell/player_menu.h"
 
 namespace korset::ui {
 namespace {
@@ -43,6 +44,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   setWindowTitle(shell_.Text(h.title));
 
   menus_ = std::make_unique<MenuBar>(shell_, this);
+  player_menu_ = std::make_unique<PlayerMenu>(shell_, this);
 
   // The main window's timers take their ids before the windows of the main
   // form take theirs.
@@ -139,6 +141,14 @@ void MainWindow::ShowAtStart() {
   // With keep_focus the focus stays where the user puts it: at first on no
   // control (the window itself holds it until Tab or a click moves it).
   if (h.keep_focus != 0) setFocus(Qt::OtherFocusReason);
+  if (shell_.options().fullscreen) {
+    // The designed size gives way to the screen's; the main frame scrolls
+    // the form inside it as in any larger window.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    return;
+  }
   if (h.start_maximized)
     showMaximized();
   else

@@ -18,6 +18,7 @@ namespace korset::ui {
 class Form;
 class FormFrame;
 class MenuBar;
+class PlayerMenu;
 
 class MainWindow : public QMainWindow {
  public:
@@ -30,6 +31,8 @@ class MainWindow : public QMainWindow {
   /// The main window as the engine holds it.
   WindowHandle handle();
   MenuBar* menus() const { return menus_.get(); }
+  /// The player's own menu (Ctrl+Shift+F1).
+  PlayerMenu* player_menu() const { return player_menu_.get(); }
 
   /// The client size the header's outer size leaves for the main frame.
   QSize DesignedClientSize() const;
@@ -38,7 +41,8 @@ class MainWindow : public QMainWindow {
   void ShowPointerPosition(QPoint pos);
 
   /// Places the window as the start-up does: centred or at the header's
-  /// position, maximised when the header says so.
+  /// position, maximised when the header says so; with --fullscreen it
+  /// fills the screen instead.
   void ShowAtStart();
 
   /// Runs `name` after the current event for the window that has the focus.
@@ -67,6 +71,7 @@ class MainWindow : public QMainWindow {
   FormFrame* frame_ = nullptr;
   Form* main_child_ = nullptr;
   std::unique_ptr<MenuBar> menus_;
+  std::unique_ptr<PlayerMenu> player_menu_;
   QTimer slow_timer_;
   QTimer clock_timer_;
   DockBands bands_;

@@ -86,6 +86,16 @@ int QtKeyOfVirtualKey(int vk) {
   }
 }
 
+std::optional<QKeySequence> KeysOfAccelerator(const Accelerator& accelerator) {
+  const int key = QtKeyOfVirtualKey(accelerator.key);
+  if (!key) return std::nullopt;
+  Qt::KeyboardModifiers mods;
+  if (accelerator.alt) mods |= Qt::AltModifier;
+  if (accelerator.shift) mods |= Qt::ShiftModifier;
+  if (accelerator.ctrl) mods |= Qt::ControlModifier;
+  return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(key)));
+}
+
 MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
   std::vector<MenuItemRec>& items = shell_.app().menu_items;
   if (items.empty()) return;
@@ -109,13 +119,9 @@ MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
     ShowMenuCheck(*action, item.checked != 0);
     // An accelerator needs one of the three modifiers; the shortcut text is
     // shown either way (after the tab of the label).
-    if (item.alt == 1 || item.shift == 1 || item.ctrl == 1) {
-      if (int key = QtKeyOfVirtualKey(item.key & 0xFFFF)) {
-        Qt::KeyboardModifiers mods;
-        if (item.alt == 1) mods |= Qt::AltModifier;
-        if (item.shift == 1) mods |= Qt::ShiftModifier;
-        if (item.ctrl == 1) mods |= Qt::ControlModifier;
-        action->setShortcut(QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(key))));
+    if (std::optional<Accelerator> accelerator = AcceleratorOf(item)) {
+      if (std::optional<QKeySequence> keys = KeysOfAccelerator(*accelerator)) {
+        action->setShortcut(*keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
       }
     }

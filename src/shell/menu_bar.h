@@ -5,9 +5,12 @@
 // popup title form one menu; each item keeps its command id; accelerators
 // come from the items' virtual-key codes and modifiers.
 
+#include <QKeySequence>
 #include <QMenuBar>
 #include <map>
+#include <optional>
 
+#include "actions/menu_ops.h"
 #include "shell/shell.h"
 
 class QAction;
@@ -36,5 +39,8 @@ void ShowMenuCheck(QAction& action, bool checked);
 
 /// The Qt key of a desktop virtual-key code, or 0 when there is none.
 int QtKeyOfVirtualKey(int vk);
+
+/// The keys of an accelerator, or nullopt when its key has no Qt key.
+std::optional<QKeySequence> KeysOfAccelerator(const Accelerator& accelerator);
 
 }  // namespace korset::ui

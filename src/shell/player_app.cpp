@@ -6,20 +6,30 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "actions/dispatcher.h"
 #include "appfile/app_file.h"
 #include "appfile/startup_settings.h"
 #include "forms/form.h"
+#include "platform/string_table.h"
+#include "shell/app_opening.h"
+#include "shell/application_chooser.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/player_application.h"
 #include "shell/player_look.h"
+#include "shell/player_menu.h"
 #include "shell/program_gate.h"
 #include "shell/program_question.h"
 #include "shell/qt_host.h"
+#include "shell/recent_applications.h"
 #include "shell/script_runner.h"
 #include "shell/shell.h"
 
@@ -27,6 +37,7 @@ namespace korset::ui {
 namespace {
 
 constexpr int kExitStartFailed = 2;
+constexpr char kNoDisplay[] = "korset: no display: use --headless, or set DISPLAY\n";
 
 // The offscreen platform reports what it cannot do with every window; a
 // headless run has no use for that.
@@ -34,6 +45,42 @@ void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext&, const QSt
   if (message.startsWith("This plugin does not support")) return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   if (type == QtFatalMsg) std::abort();
+}
+
+// Whether the window system was named (-platform, QT_QPA_PLATFORM) rather
+// than taken from the session.
+bool PlatformNamed(const Options& options) {
+  for (const std::string& arg : options.qt_arguments)
+    if (arg == "-platform") return true;
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+bool SessionHasDisplay() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the QApplication is made, a window system that cannot be started
+// ends the player with one line instead of Qt's abort; the plugins' own
+// messages on the way there are left out.
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                     const char* fatal_line) {
+  if (type == QtFatalMsg) {
+    std::fputs(fatal_line, stderr);
+    std::_Exit(kExitStartFailed);
+  }
+  if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+void NoDisplayMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  StartupMessages(type, context, message, kNoDisplay);
+}
+
+void NamedPlatformMessages(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  StartupMessages(type, context, message,
+                  "korset: the window system named by -platform or QT_QPA_PLATFORM could not be "
+                  "started\n");
 }
 
 int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, HeadlessHost* headless,
@@ -44,12 +91,21 @@ int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, Headless
     Shell& shell;
     ~Unset() { shell.set_player(nullptr); }
   } unset{shell};
+  MainWindow* traced = nullptr;
   if (options.trace)
-    player.SetTrace([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    player.SetTrace([&traced](const std::string& line) {
+      std::fprintf(stderr, "%s\n", line.c_str());
+      if (traced) traced->player_menu()->AddTraceLine(QString::fromUtf8(line));
+    });
 
   int status = 0;
   {
     MainWindow window(shell);
+    traced = &window;
+    struct Untrace {
+      MainWindow*& traced;
+      ~Untrace() { traced = nullptr; }
+    } untrace{traced};
     window.ShowAtStart();
     // The open name runs once the window is up, before the loop.
     const std::string on_open = player.app().header.on_open;
@@ -75,7 +131,13 @@ int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, Headless
 
 }  // namespace
 
-int RunPlayer(const Options& options) {
+int RunPlayer(const Options& given) {
+  Options options = given;
+  const bool platform_named = PlatformNamed(options);
+  if (!options.headless && !platform_named && !SessionHasDisplay()) {
+    std::fputs(kNoDisplay, stderr);
+    return kExitStartFailed;
+  }
   if (options.headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -87,16 +149,61 @@ int RunPlayer(const Options& options) {
                                                              QFileDevice::ExeOwner);
       qputenv("XDG_RUNTIME_DIR", dir);
     }
-    qInstallMessageHandler(QuietOffscreenMessages);
   }
-  int argc = 1;
-  char name[] = "korset";
-  char* argv[] = {name, nullptr};
-  PlayerApplication qapp(argc, argv);
+  // Everything is drawn `scale` times as large by Qt's own scaling: the
+  // designed sizes stay what the application works with.
+  const bool scaled = options.scale > 1;
+  if (scaled) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+
+  // Qt's own options go to Qt; a headless run keeps its offscreen platform.
+  std::vector<std::string> qt_args{"korset"};
+  for (std::size_t i = 0; i + 1 < options.qt_arguments.size(); i += 2) {
+    if (options.headless && options.qt_arguments[i] == "-platform") continue;
+    qt_args.push_back(options.qt_arguments[i]);
+    qt_args.push_back(options.qt_arguments[i + 1]);
+  }
+  std::vector<char*> argv;
+  for (std::string& arg : qt_args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(qt_args.size());
+  qInstallMessageHandler(platform_named && !options.headless ? NamedPlatformMessages
+                                                             : NoDisplayMessages);
+  PlayerApplication qapp(argc, argv.data());
+  // Qt has read it; the programs the application starts are not scaled.
+  if (scaled) qunsetenv("QT_SCALE_FACTOR");
+  qInstallMessageHandler(options.headless ? QuietOffscreenMessages : nullptr);
   QApplication::setApplicationName("korset");
   // Lets the desktop match the windows to the installed launcher and icon.
   QGuiApplication::setDesktopFileName(KORSET_APP_ID);
-  ApplyPlayerLook();
+  const bool style_given =
+      std::find(qt_args.begin(), qt_args.end(), std::string("-style")) != qt_args.end();
+  ApplyPlayerLook(style_given);
+
+  // The application: the one named, else the current directory's, else
+  // the one the user chooses (a headless run has no one to ask).
+  RecentApplications recent(RecentApplications::DefaultFile());
+  AppOpening with;
+  with.choose = [&recent] { return ChooseApplication(recent.List()); };
+  with.tell = [&options](const StartProblem& problem) {
+    // The box keeps its text; the line beneath it, also on standard error,
+    // names the file and why.
+    const std::string text(StringTableText(problem.error_id));
+    const std::string detail = problem.Detail();
+    std::fprintf(stderr, "korset: %s: %s\n", text.c_str(), detail.c_str());
+    Shell bare(options);
+    std::unique_ptr<QtHost> box =
+        options.headless ? std::make_unique<HeadlessHost>(bare) : std::make_unique<QtHost>(bare);
+    box->ShowStartErrorBox(problem.error_id, QString::fromStdString(detail));
+  };
+  // Test runs and scripted ones are no applications the user played.
+  if (!options.headless && !options.script) with.recent = &recent;
+  bool failed = false;
+  std::optional<OpenedApplication> opened =
+      OpenApplication(options, AsksForApplication(options), with, failed);
+  if (!opened) return failed ? kExitStartFailed : 0;
+  options.app_dir = opened->dir;
+  Application app = std::move(opened->app);
+  const std::filesystem::path app_file = opened->app_file;
 
   Shell shell(options);
   // A headless run logs what would block or reach outside it; its script
@@ -112,23 +219,11 @@ int RunPlayer(const Options& options) {
   }
   QtHost& host = *host_owner;
 
-  // The settings file names the application file; failing either is
-  // error 2, and the player ends.
-  ApplicationLocation where = LocateApplicationFile(options.app_dir, options.codec);
-  Application app;
-  LoadResult loaded;
-  if (where.ok) loaded = LoadApplicationFile(where.app_file, app);
-  if (!where.ok || !loaded.ok) {
-    std::fprintf(stderr, "korset: %s\n", (where.ok ? loaded.message : where.message).c_str());
-    host.ShowErrorBox(where.ok ? loaded.error_id : kErrorReadDataFile);
-    return options.script ? kExitStartFailed : 0;
-  }
-
   // Every program the application starts is first put to the user, unless
   // an answer for this application was kept.
   host.set_programs(std::make_unique<ProgramGate>(
-      ProgramAnswers(ProgramAnswers::DefaultFile()), where.app_file,
-      [&shell, app_file = where.app_file](const ProgramRequest& request) {
+      ProgramAnswers(ProgramAnswers::DefaultFile()), app_file,
+      [&shell, app_file](const ProgramRequest& request) {
         return AskToStartProgram(shell.main_window(), app_file, request);
       }));
 
@@ -138,9 +233,9 @@ int RunPlayer(const Options& options) {
   } catch (const std::bad_alloc&) {
     // Out of memory while the main window and its forms were made, before
     // the loop: the user is told, and the player ends as after a failed start.
-    std::fprintf(stderr, "korset: out of memory while starting the application\n");
-    host.ShowErrorBox(kErrorAllocateMemory);
-    return options.script ? kExitStartFailed : 0;
+    with.tell(
+        StartProblem{kErrorAllocateMemory, app_file, "out of memory while its forms were made"});
+    return kExitStartFailed;
   }
 }
 

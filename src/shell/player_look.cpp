@@ -39,10 +39,12 @@ QPalette EveryRoleSet(const QPalette& palette) {
 
 }  // namespace
 
-void ApplyPlayerLook() {
+void ApplyPlayerLook(bool keep_given_style) {
   SubstituteFonts();
-  // The style is built into Qt on every platform, so it is always there.
-  if (QStyle* style = QStyleFactory::create("Windows")) {
+  // The style is built into Qt on every platform, so it is always there; a
+  // style the user named with -style is theirs to keep.
+  QStyle* style = keep_given_style ? nullptr : QStyleFactory::create("Windows");
+  if (style) {
     QApplication::setStyle(style);
     // The desktop's own palette (a dark theme, say) would mix periods.
     QApplication::setPalette(EveryRoleSet(style->standardPalette()));

@@ -10,7 +10,8 @@
 namespace korset::ui {
 
 /// Applies the look to the running QApplication; call once, before any
-/// window is made.
-void ApplyPlayerLook();
+/// window is made. `keep_given_style`: the user named a style of their own
+/// (Qt's -style), which then stays; the fonts and the rest still apply.
+void ApplyPlayerLook(bool keep_given_style = false);
 
 }  // namespace korset::ui

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 #include "actions/app_ops.h"
@@ -57,6 +59,17 @@ void QtHost::ShowMessageBox(WindowHandle owner, std::string_view text, std::stri
 
 void QtHost::ShowErrorBox(int id) {
   ShowMessageBox(FocusWindow(), StringTableText(id), kErrorBoxCaption, MessageIcon::Exclamation);
+}
+
+void QtHost::ShowStartErrorBox(int id, const QString& detail) {
+  QMessageBox box(QMessageBox::Warning, shell_.Text(kErrorBoxCaption),
+                  shell_.Text(StringTableText(id)), QMessageBox::Ok, shell_.main_window());
+  box.setInformativeText(detail);
+  // A path has no blanks to wrap at: the line gets the width it needs, up
+  // to a limit past which it wraps after all.
+  if (auto* line = box.findChild<QLabel*>("qt_msgbox_informativelabel"))
+    line->setMinimumWidth(std::min(line->fontMetrics().horizontalAdvance(detail) + 8, 640));
+  box.exec();
 }
 
 WindowHandle QtHost::FocusWindow() {

@@ -30,6 +30,9 @@ class QtHost : public Host {
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
   void ShowErrorBox(int id) override;
+  /// The error box of a start that failed, with `detail` (the file it is
+  /// about and why) beneath its text.
+  virtual void ShowStartErrorBox(int id, const QString& detail);
   WindowHandle FocusWindow() override;
   void InvalidateFocusWindow() override;
   void OpenDialog(const DialogRec& dialog, WindowHandle owner) override;
