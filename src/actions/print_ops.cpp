@@ -77,10 +77,10 @@ void PrintControl(Player& p, std::string_view name, PrintSource source) {
   std::optional<PrintRequest> request = PlanPrint(p.app(), *c, source, p.codec());
   if (!request) {
     if (source == PrintSource::RichEdit) return;
-    p.host().ShowMessageBox(p.host().FocusWindow(), kNothingToPrint,
-                            source == PrintSource::Edit ? kNothingToPrintEditCaption
-                                                        : kNothingToPrintListCaption,
-                            MessageIcon::Exclamation);
+    p.host().ShowMessageBox(
+        p.host().FocusWindow(), kNothingToPrint,
+        source == PrintSource::Edit ? kNothingToPrintEditCaption : kNothingToPrintListCaption,
+        MessageIcon::Exclamation);
     return;
   }
   const PrintingMark mark(*c);

@@ -23,8 +23,8 @@ inline constexpr std::string_view kNothingToPrintListCaption = "NO INFORMATION";
 /// edit with one line (empty, or one line without a line break) and a list
 /// box without items have nothing, and so has a control of another kind
 /// than the print expects. `c` must have a window.
-std::optional<PrintRequest> PlanPrint(const Application& app, ControlRec& c,
-                                      PrintSource source, const Codec& codec);
+std::optional<PrintRequest> PlanPrint(const Application& app, ControlRec& c, PrintSource source,
+                                      const Codec& codec);
 
 /// Prints the first control named `name` as `source` says. Nothing happens
 /// when there is no such control, its form is closed, or a print of it is

@@ -58,8 +58,7 @@ std::int32_t PrintScaleOf(const ControlRec& c, PrintSource source);
 
 /// The logfont of the first FontRec named by `c`'s font name with its height
 /// multiplied by the print scale; nullopt when no FontRec has that name.
-std::optional<LogFont> PrintFontOf(const Application& app, const ControlRec& c,
-                                   PrintSource source);
+std::optional<LogFont> PrintFontOf(const Application& app, const ControlRec& c, PrintSource source);
 
 /// A printer's page: its resolution and its printable area, in pixels.
 struct PrinterPage {

@@ -29,7 +29,8 @@ bool PrintRichPages(QPrinter& printer, QTextDocument& doc) {
   doc.setPageSize(page);
   const int pages = std::max(1, doc.pageCount());
   QAbstractTextDocumentLayout::PaintContext context;
-  context.palette.setColor(QPalette::Text, Qt::black);  // paper is white, whatever the desktop's theme
+  context.palette.setColor(QPalette::Text,
+                           Qt::black);  // paper is white, whatever the desktop's theme
   for (int i = 0; i < pages; ++i) {
     if (i > 0) {
       printer.newPage();
@@ -39,7 +40,12 @@ bool PrintRichPages(QPrinter& printer, QTextDocument& doc) {
     painter.translate(r.left, r.top);
     painter.setClipRect(QRectF(QPointF(0, 0), page));
     painter.translate(0, -i * page.height());
-    context.clip = QRectF(QPointF(0, i * page.height()), page);
+    // The layout draws every line that touches the clip, and a line that
+    // was moved to the next page starts right at this page's bottom: a
+    // clip half a pixel inside the page keeps it (and the last line of the
+    // page before) off this page, even where a reader of the file ignores
+    // the painter's clipping.
+    context.clip = QRectF(0, i * page.height() + 0.5, page.width(), page.height() - 1);
     doc.documentLayout()->draw(&painter, context);
     painter.restore();
   }
