@@ -200,8 +200,8 @@ class PrintActions : public ::testing::Test {
     ControlRec closed = MakeControl("CLOSED");
     closed.kind = static_cast<std::int32_t>(ControlKind::ListBox);
     t.app.controls = {edit, list, rich, closed};
-    t.app.actions = {MakeAction("pe", 136, "ED"), MakeAction("pl", 106, "LIST"),
-                     MakeAction("pr", 90, "RICH"), MakeAction("pc", 106, "CLOSED"),
+    t.app.actions = {MakeAction("pe", 136, "ED"),         MakeAction("pl", 106, "LIST"),
+                     MakeAction("pr", 90, "RICH"),        MakeAction("pc", 106, "CLOSED"),
                      MakeAction("pl_on_edit", 106, "ED"), MakeAction("pe_on_list", 136, "LIST"),
                      MakeAction("none", 106, "NO_SUCH")};
     Player& p = t.Start();
@@ -235,8 +235,8 @@ TEST_F(PrintActions, AnEditPrintsItsLinesWithTabsExpandedInItsScaledFont) {
   const PrintRequest& r = t.host.prints[0];
   EXPECT_EQ(r.source, PrintSource::Edit);
   EXPECT_EQ(r.document_name, "Edit-Text");
-  EXPECT_EQ(r.lines, (std::vector<std::string>{"x" + Spaces(14) + "y" + Spaces(14) + "z",
-                                               "second", ""}));
+  EXPECT_EQ(r.lines,
+            (std::vector<std::string>{"x" + Spaces(14) + "y" + Spaces(14) + "z", "second", ""}));
   ASSERT_TRUE(r.font);
   EXPECT_EQ(r.font->height, -30);
   EXPECT_TRUE(t.host.message_boxes.empty());
