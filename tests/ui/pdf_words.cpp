@@ -50,7 +50,8 @@ std::optional<PdfDocument> ReadPdf(const std::filesystem::path& path) {
   for (const QString& line : bbox->split('\n')) {
     if (QRegularExpressionMatch m = page_re.match(line); m.hasMatch()) {
       doc.pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
-    } else if (QRegularExpressionMatch w = word_re.match(line); w.hasMatch() && !doc.pages.empty()) {
+    } else if (QRegularExpressionMatch w = word_re.match(line);
+               w.hasMatch() && !doc.pages.empty()) {
       doc.pages.back().words.push_back(
           {w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
            w.captured(4).toDouble(), QTextDocumentFragment::fromHtml(w.captured(5)).toPlainText()});

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QTimer>
 #include <csignal>
@@ -105,7 +105,10 @@ class Printing : public ::testing::Test {
   }
   // The printable area of the PDFs, in points from the page's corner.
   static QRectF PrintableArea() {
-    return PrinterJob::ToPdf("unused.pdf", "x")->printer().pageLayout().paintRect(QPageLayout::Point);
+    return PrinterJob::ToPdf("unused.pdf", "x")
+        ->printer()
+        .pageLayout()
+        .paintRect(QPageLayout::Point);
   }
   std::size_t FilesIn(const std::filesystem::path& dir) const {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
@@ -130,7 +133,8 @@ TEST_F(Printing, AListOfOneItemGivesOnePageWithThatItem) {
   EXPECT_EQ(doc.title, "ListBox-Text");
   ASSERT_EQ(doc.pages.size(), 1u);
   EXPECT_EQ(doc.pages[0].Lines(), QStringList{"the only item"});
-  EXPECT_TRUE(p_->log().contains(QString("printer dialog \"ListBox-Text\" -> \"%1\"").arg(Pdf("one.pdf"))))
+  EXPECT_TRUE(
+      p_->log().contains(QString("printer dialog \"ListBox-Text\" -> \"%1\"").arg(Pdf("one.pdf"))))
       << p_->log().join('\n').toStdString();
 }
 
@@ -177,7 +181,8 @@ TEST_F(Printing, NoLineFallsBelowThePrintableAreaAndNoEmptyPageFollows) {
   QStringList all;
   for (const auto& page : doc.pages) {
     ASSERT_FALSE(page.words.empty()) << "an empty page";
-    for (const auto& w : page.words) EXPECT_LE(w.y_max, area.bottom() + 0.01) << w.text.toStdString();
+    for (const auto& w : page.words)
+      EXPECT_LE(w.y_max, area.bottom() + 0.01) << w.text.toStdString();
     all << page.Lines();
   }
   QStringList expected;
@@ -256,7 +261,6 @@ TEST_F(Printing, ALongParagraphIsSplitBetweenItsLines) {
   EXPECT_EQ(all.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
-
 TEST_F(Printing, AnEmptyListSaysNothingToPrintAndAsksForNoPrinter) {
   Start();
   RunActions(p_->player(), "pl");
@@ -287,8 +291,9 @@ TEST_F(Printing, AnUnwritableFolderGivesOneBoxAndNoFile) {
   p_->host().AnswerDialog({DialogAnswer::Kind::Print, Pdf("no/such/folder/x.pdf")});
   RunActions(p_->player(), "pl");
   ASSERT_EQ(p_->log().size(), 2);
-  EXPECT_TRUE(p_->log()[1].startsWith("message box exclamation \"ERROR\" \"\\\"ListBox-Text\\\" "
-                                      "was not printed: cannot create a file in "))
+  EXPECT_TRUE(
+      p_->log()[1].startsWith("message box exclamation \"ERROR\" \"\\\"ListBox-Text\\\" "
+                              "was not printed: cannot create a file in "))
       << p_->log()[1].toStdString();
   EXPECT_EQ(FilesIn(out_.path()), 0u);
 }
@@ -366,8 +371,8 @@ TEST_F(Printing, TheDialogIsCentredAndItsPdfGoesThroughATemporaryFile) {
   ASSERT_TRUE(job->Open(nullptr));
   const QString temp = job->printer().outputFileName();
   EXPECT_NE(temp, Pdf("chosen.pdf"));
-  EXPECT_TRUE(IsTempFileName(std::filesystem::path(temp.toStdString()).filename().string(),
-                             "chosen.pdf"));
+  EXPECT_TRUE(
+      IsTempFileName(std::filesystem::path(temp.toStdString()).filename().string(), "chosen.pdf"));
   ASSERT_TRUE(p_->host().FinishPrint(*job, QPainter(&job->printer()).end()));
   EXPECT_TRUE(std::filesystem::exists(out_.path() / "chosen.pdf"));
   EXPECT_EQ(FilesIn(out_.path()), 1u);
