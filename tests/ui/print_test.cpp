@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <csignal>
 #include <fstream>
@@ -259,6 +263,30 @@ TEST_F(Printing, ALongParagraphIsSplitBetweenItsLines) {
     for (const auto& w : page.words) EXPECT_LE(w.y_max, area.bottom() - 600 / 20.0 + 0.5);
   }
   EXPECT_EQ(all.join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
+// The printed copy of the document keeps its pictures, at their size.
+TEST_F(Printing, ARichTextPrintsItsPictures) {
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  Start("{\\rtf1 Before\\par {\\pict\\pngblip\\picw40\\pich30\\picwgoal1200\\pichgoal900 " +
+        png.toHex().toStdString() + "}\\par After}");
+  PdfDocument doc = PrintTo("pr", "picture.pdf");
+  ASSERT_EQ(doc.pages.size(), 1u);
+  EXPECT_EQ(doc.pages[0].Lines(), (QStringList{"Before", "After"}));
+  QProcess images;
+  images.start("pdfimages", {"-list", Pdf("picture.pdf")});
+  ASSERT_TRUE(images.waitForFinished(30000));
+  const QStringList rows =
+      QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 3) << rows.join('\n').toStdString();  // two heading lines, one image
+  // 40 pixels over 1200 twips (five sixths of an inch): 48 per inch.
+  EXPECT_TRUE(rows[2].contains(QRegularExpression("\\b40\\s+30\\b.*\\b48\\s+48\\b")))
+      << rows[2].toStdString();
 }
 
 TEST_F(Printing, AnEmptyListSaysNothingToPrintAndAsksForNoPrinter) {
