@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The engine's Host on Qt: real boxes, file dialogs, sounds and programs.
+// The engine's Host on Qt: real boxes, file and printer dialogs, sounds and
+// programs.
 // HeadlessHost derives from it and replaces only those answers.
 
 #include <QMessageBox>
@@ -78,7 +79,7 @@ class QtHost : public Host {
                        const QString& text);
   /// A text of the front end as a quoted, escaped line.
   static QString QuoteText(QString text);
-  /// What the front end does not build yet (printing, browsing) and the
+  /// What the front end does not build yet (browsing) and the
   /// dialogs opened and closed, said on one line.
   virtual void Note(const QString& line);
   /// Bytes of the application as a quoted, escaped line of text.
