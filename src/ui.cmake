@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The Qt front end and the player executable.
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 set(CMAKE_AUTOMOC OFF)
 
 add_library(korset_ui STATIC
@@ -35,7 +35,12 @@ add_library(korset_ui STATIC
   forms/form_windows.cpp
   forms/window_table.cpp
   forms/item_painter.cpp
+  forms/log_font.cpp
   forms/painters.cpp
+  printing/printer_dialog.cpp
+  printing/printer_job.cpp
+  printing/rich_text_printer.cpp
+  printing/text_printer.cpp
   resources/bitmap_image.cpp
   shell/app_opening.cpp
   shell/application_chooser.cpp
@@ -66,7 +71,7 @@ add_library(korset_ui STATIC
 target_include_directories(korset_ui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # Scripts give their input through the window-system interface (qpa), as
 # a keyboard and a mouse would: the private part of Qt Gui, not Qt Test.
-target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets PRIVATE Qt6::GuiPrivate korset_warnings)
+target_link_libraries(korset_ui PUBLIC engine Qt6::Widgets Qt6::PrintSupport PRIVATE Qt6::GuiPrivate korset_warnings)
 target_compile_definitions(korset_ui PRIVATE KORSET_VERSION="${PROJECT_VERSION}")
 
 # Where the installed player finds its modules, and the name the desktop

@@ -47,6 +47,7 @@ class BenchPlayer {
   ui::Form& main_form() { return *window_->main_child(); }
   Player& player() { return *player_; }
   ui::Shell& shell() { return *shell_; }
+  ui::HeadlessHost& host() { return *host_; }
 
  private:
   ui::Options options_;

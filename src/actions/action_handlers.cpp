@@ -8,6 +8,7 @@
 #include "actions/control_ops.h"
 #include "actions/menu_ops.h"
 #include "actions/player.h"
+#include "actions/print_ops.h"
 #include "actions/variable_ops.h"
 #include "appfile/named_values.h"
 
@@ -155,8 +156,7 @@ RunFlow LoadRichText(Player& p, const ActionRec& a) {
 }
 
 static RunFlow PrintAs(Player& p, const ActionRec& a, PrintSource source) {
-  if (ControlRec* c = TargetControl(p, a)) p.host().Print(*c, source);
-  return kGo;
+  return PrintControl(p, a.target, source), kGo;
 }
 RunFlow PrintRichEdit(Player& p, const ActionRec& a) {
   return PrintAs(p, a, PrintSource::RichEdit);

@@ -317,6 +317,9 @@ struct ControlRec {
   /// Animation frames: the first and the one shown.
   std::int32_t first_frame = 0;
   std::int32_t current_frame = 0;
+  /// A print of this control is under way (the application keeps running
+  /// while its pages are made).
+  bool printing = false;
   bool operator==(const ControlRec&) const = default;
 };
 

@@ -7,6 +7,7 @@
 
 #include "appfile/limits.h"
 #include "forms/form.h"
+#include "forms/log_font.h"
 #include "forms/qt_text.h"
 #include "resources/bitmap_image.h"
 
@@ -24,21 +25,8 @@ QFont FormContext::FontByName(std::string_view name) {
   auto it = fonts_.find(name);
   if (it != fonts_.end()) return it->second;
   QFont font = DefaultGuiFont();
-  if (const FontRec* rec = name.empty() ? nullptr : FindByName(app().fonts, name)) {
-    const LogFont& lf = rec->logfont;
-    if (!lf.face_name.empty()) font.setFamily(Text(lf.face_name));
-    // A negative height is the character height in pixels, a positive one
-    // the cell height, of which the character takes about four fifths.
-    const int height = limits::Bounded(lf.height, limits::kMaxFontHeight);
-    if (height < 0)
-      font.setPixelSize(-height);
-    else if (height > 0)
-      font.setPixelSize(std::max(1, height * 4 / 5));
-    if (lf.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight, 1, 1000)));
-    font.setItalic(lf.italic != 0);
-    font.setUnderline(lf.underline != 0);
-    font.setStrikeOut(lf.strike_out != 0);
-  }
+  if (const FontRec* rec = name.empty() ? nullptr : FindByName(app().fonts, name))
+    font = FontOfLogFont(rec->logfont, codec(), font, limits::kMaxFontHeight);
   fonts_.emplace(std::string(name), font);
   return font;
 }
@@ -46,7 +34,7 @@ QFont FormContext::FontByName(std::string_view name) {
 QFont FormContext::DefaultGuiFont() {
   // The desktop's dialog font of the authoring tool's day: 8 points at
   // 96 dots per inch, held in pixels so that layouts stay as designed.
-  QFont font("MS Sans Serif");
+  QFont font(kDefaultFontFamily);
   font.setPixelSize(11);
   return font;
 }

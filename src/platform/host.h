@@ -15,6 +15,7 @@ namespace korset {
 struct ControlRec;
 struct DialogRec;
 struct MenuItemRec;
+struct PrintRequest;
 struct WindowRec;
 
 /// A window of the front end, opaque to the engine (0: none).
@@ -138,7 +139,10 @@ class Host {
 
   // Controls whose work belongs to the front end.
   virtual void LoadRichText(const ControlRec& control, const std::filesystem::path& file) = 0;
-  virtual void Print(const ControlRec& control, PrintSource source) = 0;
+  /// Prints what the engine planned for `control` (actions/print_plan.h):
+  /// asks for a printer first, and a cancel prints nothing and says nothing.
+  /// The application keeps running while the pages are made.
+  virtual void Print(const ControlRec& control, const PrintRequest& request) = 0;
   virtual void Browse(const ControlRec& control, BrowserCommand command,
                       std::string_view address) = 0;
 };

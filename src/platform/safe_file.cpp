@@ -127,21 +127,21 @@ void RemoveStaleTempFilesBelow(const std::filesystem::path& dir) {
   RemoveTempFilesIn(dir, {}, kTempSweepDepth);
 }
 
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
-                         std::string* error) {
+namespace {
+
+// A new file beside `path` with a temporary name, open for writing, with the
+// permissions of the file it will replace (or the usual ones for the user's
+// umask); -1 and `error` when none can be made.
+int OpenTempBeside(const std::filesystem::path& path, std::string& temp, std::string* error) {
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
   // A file the user may not write stays as it is, although the rename could
   // replace it.
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-    return Fail(error, "cannot write " + path.string());
-  std::string temp =
-      (dir / ("." + path.filename().string() + std::string(kTempFileMark) + "XXXXXX")).string();
+    return Fail(error, "cannot write " + path.string()), -1;
+  temp = (dir / ("." + path.filename().string() + std::string(kTempFileMark) + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Fail(error, "cannot create a file in " + dir.string());
-
-  // Keep the permissions of the file being replaced; a new file gets the
-  // usual ones for the user's umask.
+  if (fd < 0) return Fail(error, "cannot create a file in " + dir.string()), -1;
   struct stat st {};
   mode_t mode;
   if (::stat(path.c_str(), &st) == 0) {
@@ -152,7 +152,43 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view dat
     mode = 0666 & ~mask;
   }
   ::fchmod(fd, mode);
+  return fd;
+}
 
+// Flushes and closes `fd`, the new file `temp`, and renames it over `path`;
+// removes it on failure.
+bool CommitTemp(int fd, const std::string& temp, const std::filesystem::path& path,
+                std::string* error) {
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    int saved = errno;
+    ::unlink(temp.c_str());
+    errno = saved;
+    return Fail(error, "cannot write " + path.string());
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int saved = errno;
+    ::unlink(temp.c_str());
+    errno = saved;
+    return Fail(error, "cannot replace " + path.string());
+  }
+  // Make the rename itself durable.
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
+                         std::string* error) {
+  std::string temp;
+  int fd = OpenTempBeside(path, temp, error);
+  if (fd < 0) return false;
   const char* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
@@ -168,25 +204,37 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view dat
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  return CommitTemp(fd, temp, path, error);
+}
+
+std::optional<std::filesystem::path> CreateTempFileBeside(const std::filesystem::path& path,
+                                                          std::string* error) {
+  std::string temp;
+  int fd = OpenTempBeside(path, temp, error);
+  if (fd < 0) return std::nullopt;
+  ::close(fd);
+  return std::filesystem::path(temp);
+}
+
+bool CommitTempFile(const std::filesystem::path& temp, const std::filesystem::path& path,
+                    std::string* error) {
+  // The writer has closed the file; it is opened again only to flush it.
+  int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
     int saved = errno;
     ::unlink(temp.c_str());
     errno = saved;
     return Fail(error, "cannot write " + path.string());
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int saved = errno;
+  // The same check as before the file was made: a file that became
+  // read-only meanwhile is not replaced either.
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+    ::close(fd);
     ::unlink(temp.c_str());
-    errno = saved;
-    return Fail(error, "cannot replace " + path.string());
+    errno = EACCES;
+    return Fail(error, "cannot write " + path.string());
   }
-  // Make the rename itself durable.
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  return CommitTemp(fd, temp.string(), path, error);
 }
 
 }  // namespace korset

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,19 @@ bool IsNonRegularFile(const std::filesystem::path& path);
 /// ".NAME" + kTempFileMark + six characters, NAME being the file's name.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
                          std::string* error = nullptr);
+
+/// For a writer that opens its file by name (a PDF printer): a new empty
+/// file beside `path`, named and permitted as ReplaceFileContents makes its
+/// new files; nullopt, `error` saying why, when none can be made (or `path`
+/// is a file the user may not write).
+std::optional<std::filesystem::path> CreateTempFileBeside(const std::filesystem::path& path,
+                                                          std::string* error = nullptr);
+
+/// The end of such a write: flushes `temp` to disk and renames it over
+/// `path`. On failure `temp` is removed, `path` untouched and `error` says
+/// why. A writer that failed removes `temp` itself.
+bool CommitTempFile(const std::filesystem::path& temp, const std::filesystem::path& path,
+                    std::string* error = nullptr);
 
 inline constexpr std::string_view kTempFileMark = ".korset-tmp-";
 

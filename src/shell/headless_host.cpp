@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "appfile/records.h"
+#include "printing/printer_job.h"
 
 namespace korset::ui {
 namespace {
@@ -13,6 +14,22 @@ void ToStandardOutput(const QString& line) {
   std::fflush(stdout);
 }
 
+MessageIcon IconOf(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Information:
+      return MessageIcon::Information;
+    case QMessageBox::Question:
+      return MessageIcon::Question;
+    case QMessageBox::Warning:
+      return MessageIcon::Exclamation;
+    case QMessageBox::Critical:
+      return MessageIcon::Error;
+    case QMessageBox::NoIcon:
+      break;
+  }
+  return MessageIcon::None;
+}
+
 }  // namespace
 
 HeadlessHost::HeadlessHost(Shell& shell, Log log)
@@ -20,6 +37,12 @@ HeadlessHost::HeadlessHost(Shell& shell, Log log)
 
 void HeadlessHost::Note(const QString& line) {
   if (log_) log_(line);
+}
+
+void HeadlessHost::ShowBox(QWidget*, QMessageBox::Icon icon, const QString& caption,
+                           const QString& text) {
+  Note(QString("message box %1 %2 %3")
+           .arg(MessageIconName(IconOf(icon)), QuoteText(caption), QuoteText(text)));
 }
 
 void HeadlessHost::ShowMessageBox(WindowHandle, std::string_view text, std::string_view caption,
@@ -43,24 +66,44 @@ void HeadlessHost::RunProgram(std::string_view command_line) {
   Note("run program " + Quote(command_line));
 }
 
+std::optional<QString> HeadlessHost::TakeAnswer(DialogAnswer::Kind kind, QString& note) {
+  if (answers_.empty()) {
+    note = "cancelled";
+    return std::nullopt;
+  }
+  DialogAnswer answer = std::move(answers_.front());
+  answers_.pop_front();
+  if (answer.kind == DialogAnswer::Kind::Cancel) {
+    note = "cancelled";
+    return std::nullopt;
+  }
+  if (answer.kind != kind) {
+    note = answer.kind == DialogAnswer::Kind::Print
+               ? "cancelled (the answer names a printer, not a file)"
+               : "cancelled (the answer names a file, not a printer)";
+    return std::nullopt;
+  }
+  note = QuoteText(answer.path);
+  return answer.path;
+}
+
 std::optional<std::string> HeadlessHost::ChooseFile(FileDialog kind, WindowHandle,
                                                     std::string_view title, std::string_view,
                                                     std::string_view, std::string_view) {
-  std::optional<QString> answer;
-  if (!file_answers_.empty()) {
-    answer = file_answers_.front();
-    file_answers_.pop_front();
-  }
+  QString note;
+  std::optional<QString> answer = TakeAnswer(DialogAnswer::Kind::File, note);
   const char* what = kind == FileDialog::Open ? "open file dialog" : "save file dialog";
-  Note(QString("%1 %2 -> %3")
-           .arg(what, Quote(title), answer ? '"' + *answer + '"' : QString("cancelled")));
+  Note(QString("%1 %2 -> %3").arg(what, Quote(title), note));
   if (!answer) return std::nullopt;
   return answer->toStdString();
 }
 
-// The print target of a headless run is its log.
-void HeadlessHost::Print(const ControlRec& control, PrintSource) {
-  Note("print " + shell().Text(control.name));
+std::unique_ptr<PrinterJob> HeadlessHost::AskForPrinterJob(const QString& document_name) {
+  QString note;
+  std::optional<QString> answer = TakeAnswer(DialogAnswer::Kind::Print, note);
+  Note(QString("printer dialog %1 -> %2").arg(QuoteText(document_name), note));
+  if (!answer) return nullptr;
+  return PrinterJob::ToPdf(*answer, document_name);
 }
 
 }  // namespace korset::ui

@@ -2,9 +2,8 @@
 #pragma once
 
 // The host of a --headless run: everything of QtHost, except that nothing
-// blocks or reaches outside the run. Boxes, file dialogs, sounds, programs
-// and printing become lines of a log; file dialogs take their answers from
-// the script.
+// blocks or reaches outside the run. Boxes, sounds and programs become lines
+// of a log; file and printer dialogs take their answers from the script.
 
 #include <QString>
 #include <deque>
@@ -15,6 +14,13 @@
 
 namespace korset::ui {
 
+/// The script's answer to the next file or printer dialog.
+struct DialogAnswer {
+  enum class Kind { Cancel, File, Print } kind = Kind::Cancel;
+  /// The file chosen (File), or the PDF file printed to (Print).
+  QString path;
+};
+
 class HeadlessHost : public QtHost {
  public:
   using Log = std::function<void(const QString&)>;
@@ -24,11 +30,10 @@ class HeadlessHost : public QtHost {
 
   void set_log(Log log) { log_ = std::move(log); }
 
-  /// The answer of the next file dialog: a path, or nullopt to cancel.
-  /// A dialog with no answer left is cancelled.
-  void AnswerFileDialog(std::optional<QString> answer) {
-    file_answers_.push_back(std::move(answer));
-  }
+  /// The answer of the next dialog, whichever comes: a file dialog takes a
+  /// File answer, a printer dialog a Print answer. A dialog with no answer
+  /// left, or whose answer is of the other kind, is cancelled.
+  void AnswerDialog(DialogAnswer answer) { answers_.push_back(std::move(answer)); }
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
@@ -40,14 +45,19 @@ class HeadlessHost : public QtHost {
                                         std::string_view filter_description,
                                         std::string_view filter_pattern,
                                         std::string_view initial_name) override;
-  void Print(const ControlRec& control, PrintSource source) override;
 
  protected:
+  std::unique_ptr<PrinterJob> AskForPrinterJob(const QString& document_name) override;
   void Note(const QString& line) override;
+  void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+               const QString& text) override;
 
  private:
+  /// The next answer if it is of `kind`; nullopt (cancel) otherwise.
+  std::optional<QString> TakeAnswer(DialogAnswer::Kind kind, QString& note);
+
   Log log_;
-  std::deque<std::optional<QString>> file_answers_;
+  std::deque<DialogAnswer> answers_;
 };
 
 }  // namespace korset::ui

@@ -14,6 +14,7 @@
 
 #include "actions/app_ops.h"
 #include "actions/dialog_rules.h"
+#include "actions/print_plan.h"
 #include "appfile/records.h"
 #include "controls/rich_edit.h"
 #include "forms/dialog_window.h"
@@ -23,6 +24,10 @@
 #include "forms/run_name_event.h"
 #include "modules/module_dirs.h"
 #include "platform/string_table.h"
+#include "printing/printer_dialog.h"
+#include "printing/printer_job.h"
+#include "printing/rich_text_printer.h"
+#include "printing/text_printer.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "shell/message_box.h"
@@ -44,10 +49,21 @@ void QtHost::set_programs(std::unique_ptr<ProgramGate> programs) {
   programs_ = std::move(programs);
 }
 
-QString QtHost::Quote(std::string_view bytes) const {
-  QString s = shell_.Text(bytes);
+QString QtHost::QuoteText(QString s) {
   s.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n").replace('\r', "\\r");
   return '"' + s + '"';
+}
+
+QString QtHost::Quote(std::string_view bytes) const {
+  return QuoteText(shell_.Text(bytes));
+}
+
+void QtHost::ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                     const QString& text) {
+  QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);
+  PrepareMessageBox(box, icon);
+  box.exec();  // a nested loop: timers and posted names go on running
 }
 
 void QtHost::ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
@@ -225,9 +241,51 @@ void QtHost::LoadRichText(const ControlRec& control, const std::filesystem::path
   if (auto* rich = dynamic_cast<RichEdit*>(control.window)) rich->ShowFile(file);
 }
 
-// No print target yet: the run says what would be printed.
-void QtHost::Print(const ControlRec& control, PrintSource) {
-  Note("print " + shell_.Text(control.name));
+std::unique_ptr<PrinterJob> QtHost::AskForPrinterJob(const QString& document_name) {
+  return AskForPrinter(OwnerWindow(FocusWindow()), shell_.main_window(), document_name);
+}
+
+void QtHost::SayNotPrinted(const QString& document_name, const QString& why) {
+  ShowBox(
+      OwnerWindow(FocusWindow()), QMessageBox::Warning,
+      QString::fromLatin1(kErrorBoxCaption.data(), static_cast<qsizetype>(kErrorBoxCaption.size())),
+      "\"" + document_name + "\" was not printed: " + why + ".");
+}
+
+std::unique_ptr<PrinterJob> QtHost::ChoosePrinter(const QString& document_name) {
+  std::unique_ptr<PrinterJob> job = AskForPrinterJob(document_name);
+  if (!job) return nullptr;
+  QString error;
+  if (!job->Open(&error)) {
+    SayNotPrinted(document_name, error);
+    return nullptr;
+  }
+  return job;
+}
+
+bool QtHost::FinishPrint(PrinterJob& job, bool painted) {
+  QString error;
+  if (job.Finish(painted, &error)) return true;
+  SayNotPrinted(job.printer().docName(), error);
+  return false;
+}
+
+void QtHost::Print(const ControlRec& control, const PrintRequest& request) {
+  // The document is copied before the dialog: the control may close while
+  // the dialog or the pages let the application run.
+  std::unique_ptr<QTextDocument> rich;
+  if (request.source == PrintSource::RichEdit) {
+    auto* edit = dynamic_cast<RichEdit*>(control.window);
+    if (!edit) return;
+    rich = PrintCopyOf(*edit->document());
+  }
+  std::unique_ptr<PrinterJob> job = ChoosePrinter(QString::fromStdString(request.document_name));
+  if (!job) return;
+  // The area under the closed dialog is painted before the pages are made.
+  QCoreApplication::processEvents();
+  const bool painted = rich ? PrintRichPages(job->printer(), *rich)
+                            : PrintTextPages(job->printer(), request, shell_.codec());
+  FinishPrint(*job, painted);
 }
 
 void QtHost::Browse(const ControlRec& control, BrowserCommand, std::string_view) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The engine's Host on Qt: real boxes, file dialogs, sounds and programs.
+// The engine's Host on Qt: real boxes, file and printer dialogs, sounds and
+// programs.
 // HeadlessHost derives from it and replaces only those answers.
 
+#include <QMessageBox>
 #include <QString>
 #include <memory>
 
@@ -13,6 +15,7 @@
 
 namespace korset::ui {
 
+class PrinterJob;
 class ProgramGate;
 class SoundPlayer;
 
@@ -53,11 +56,33 @@ class QtHost : public Host {
                                         std::string_view filter_pattern,
                                         std::string_view initial_name) override;
   void LoadRichText(const ControlRec& control, const std::filesystem::path& file) override;
-  void Print(const ControlRec& control, PrintSource source) override;
+  void Print(const ControlRec& control, const PrintRequest& request) override;
   void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) override;
 
+  // Printing, for every print of the front end (the controls' and the
+  // browser's pages).
+  /// Asks for a printer for `document_name`: the printer dialog, owned by
+  /// the focus window and centred over the main window (a headless run
+  /// takes the script's answer instead). The job comes back set up for the
+  /// document: its name, and a PDF file written through a temporary file
+  /// beside its target. Null when the user cancelled (nothing is said) or
+  /// no file could be made for the PDF (a box says so).
+  std::unique_ptr<PrinterJob> ChoosePrinter(const QString& document_name);
+  /// Ends a job whose pages were drawn; `painted` false when drawing
+  /// failed. A complete PDF takes its target's place; otherwise nothing of
+  /// the job is left and one box says why. True when the job printed.
+  bool FinishPrint(PrinterJob& job, bool painted);
+
  protected:
-  /// What the front end does not build yet (printing, browsing) and the
+  /// The user's printer for `document_name`, as the dialog gave it (not
+  /// opened yet); null when cancelled.
+  virtual std::unique_ptr<PrinterJob> AskForPrinterJob(const QString& document_name);
+  /// A box with a text of the front end's own (not the application's).
+  virtual void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                       const QString& text);
+  /// A text of the front end as a quoted, escaped line.
+  static QString QuoteText(QString text);
+  /// What the front end does not build yet (browsing) and the
   /// dialogs opened and closed, said on one line.
   virtual void Note(const QString& line);
   /// Bytes of the application as a quoted, escaped line of text.
@@ -67,6 +92,9 @@ class QtHost : public Host {
   Shell& shell() const { return shell_; }
 
  private:
+  /// The one box of a print that failed.
+  void SayNotPrinted(const QString& document_name, const QString& why);
+
   Shell& shell_;
   std::unique_ptr<ProgramGate> programs_;
   std::unique_ptr<SoundPlayer> sound_;  // loaded with the first sound

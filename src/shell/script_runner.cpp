@@ -230,12 +230,12 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     --frames_.back().own_loops;
   } else if (cmd == "answer") {
     if (!need(1)) return false;
-    std::optional<QString> answer;
-    if (w[1] == "file" && need(2))
-      answer = w[2];
+    DialogAnswer answer;
+    if ((w[1] == "file" || w[1] == "print") && w.size() > 2)
+      answer = {w[1] == "file" ? DialogAnswer::Kind::File : DialogAnswer::Kind::Print, w[2]};
     else if (w[1] != "cancel")
-      return Fail("answer takes: file PATH, or cancel"), false;
-    if (headless_) headless_->AnswerFileDialog(answer);
+      return Fail("answer takes: file PATH, print FILE.pdf, or cancel"), false;
+    if (headless_) headless_->AnswerDialog(answer);
   } else if (cmd == "expect" && w.size() > 1 && (w[1] == "open" || w[1] == "closed")) {
     if (!need(2)) return false;
     const QString got = OpenForm(w[2], false) ? "open" : "closed";

@@ -302,6 +302,39 @@ actions:
   EXPECT_TRUE(got[3].ends_with(" -> cancelled")) << got[3];  // no answer left
 }
 
+// Answers go to the dialogs in the order they come, whichever kind: the
+// printer dialog prints to the PDF its answer names.
+TEST_F(EndToEnd, ScriptAnswersPrinterAndFileDialogsInTurn) {
+  Build(R"(
+header: {title: Print, width: 300, height: 200}
+menu_items:
+  - {popup: File, text: Open, item_name: open_item, action: open}
+  - {popup: File, text: Print, item_name: print_item, action: print}
+int_vars: [{name: chosen, value: 7}]
+text_vars: [{name: path, capacity: 200}]
+controls:
+  - {name: L, form_name: MAIN_WINDOW, kind: list_box, content: items.txt, visible: 1, x: 10, y: 10, width: 200, height: 100}
+actions:
+  - {name: open, kind: app_choose_open_file, target: path, operand: chosen}
+  - {name: print, kind: list_print, target: L}
+)");
+  dir_.Write("items.txt", "espresso\r\nlatte\r\n");
+  const std::string pdf = Path("list.pdf");
+  Played r = Play("answer file " + Path("picked.txt") + "\nanswer print " + pdf +
+                  "\nmenu open_item\nmenu print_item\nmenu print_item\nexpect var chosen 1\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::vector<std::string> got;
+  for (std::string line; std::getline(lines, line);) got.push_back(line);
+  ASSERT_EQ(got.size(), 3u) << r.out;
+  EXPECT_TRUE(got[0].starts_with("open file dialog ")) << got[0];
+  EXPECT_EQ(got[1], "printer dialog \"ListBox-Text\" -> \"" + pdf + "\"");
+  EXPECT_EQ(got[2], "printer dialog \"ListBox-Text\" -> cancelled");  // no answer left
+  const std::string text_file = Path("list.txt");
+  ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + text_file).c_str()), 0);
+  EXPECT_EQ(Read(text_file).substr(0, 15), "espresso\nlatte\n");
+}
+
 TEST_F(EndToEnd, WaitLetsTimersRun) {
   Build(R"(
 header: {title: Clock, width: 200, height: 150}

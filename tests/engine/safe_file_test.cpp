@@ -61,5 +61,42 @@ TEST_F(SafeFile, FailureLeavesTheOldFileAndNoTemporary) {
   EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
 }
 
+// A writer that opens its file by name writes into the temporary file, and
+// only the commit puts it in place.
+TEST_F(SafeFile, TemporaryBesideIsCommittedInPlace) {
+  fs::path p = dir_ / "out.pdf";
+  std::ofstream(p) << "old";
+  ::chmod(p.c_str(), 0640);
+  std::optional<fs::path> temp = CreateTempFileBeside(p);
+  ASSERT_TRUE(temp);
+  EXPECT_EQ(temp->parent_path(), dir_);
+  EXPECT_TRUE(IsTempFileName(temp->filename().string(), "out.pdf")) << *temp;
+  std::ofstream(*temp) << "new";
+  EXPECT_EQ(Read(p), "old");  // untouched until the commit
+  ASSERT_TRUE(CommitTempFile(*temp, p));
+  EXPECT_EQ(Read(p), "new");
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(SafeFile, TemporaryBesideFailsCleanly) {
+  std::string error;
+  EXPECT_FALSE(CreateTempFileBeside(dir_ / "no" / "such" / "out.pdf", &error));
+  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+
+  // A commit that cannot rename removes its temporary and keeps the target.
+  fs::path occupied = dir_ / "occupied";
+  fs::create_directories(occupied / "inside");
+  std::optional<fs::path> temp = CreateTempFileBeside(occupied);
+  ASSERT_TRUE(temp);
+  EXPECT_FALSE(CommitTempFile(*temp, occupied, &error));
+  EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(*temp));
+  EXPECT_TRUE(fs::is_directory(occupied / "inside"));
+  EXPECT_EQ(Entries(), 1u);
+}
+
 }  // namespace
 }  // namespace korset

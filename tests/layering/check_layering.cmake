@@ -6,6 +6,8 @@
 set(rules
   "forms|\"shell/"
   "controls|\"shell/"
+  "printing|\"shell/"
+  "printing|\"controls/"
   "appfile|\"actions/"
   "appfile|<Q"
   "actions|<Q"

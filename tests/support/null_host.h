@@ -32,7 +32,7 @@ class NullHost : public Host {
     return std::nullopt;
   }
   void LoadRichText(const ControlRec&, const std::filesystem::path&) override {}
-  void Print(const ControlRec&, PrintSource) override {}
+  void Print(const ControlRec&, const PrintRequest&) override {}
   void Browse(const ControlRec&, BrowserCommand, std::string_view) override {}
 };
 

@@ -173,8 +173,10 @@ void RecordingHost::LoadRichText(const ControlRec& control, const std::filesyste
   Record("load_rich_text " + control.name + " " + file.generic_string());
 }
 
-void RecordingHost::Print(const ControlRec& control, PrintSource source) {
-  Record("print " + control.name + " " + SourceName(source));
+void RecordingHost::Print(const ControlRec& control, const PrintRequest& request) {
+  prints.push_back(request);
+  Record("print " + control.name + " " + SourceName(request.source) + " " +
+         Quoted(request.document_name) + " " + std::to_string(request.lines.size()) + " lines");
 }
 
 void RecordingHost::Browse(const ControlRec& control, BrowserCommand command,

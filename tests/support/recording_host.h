@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "actions/player.h"
+#include "actions/print_plan.h"
 #include "platform/host.h"
 
 namespace korset::testing {
@@ -52,6 +53,8 @@ class RecordingHost : public Host {
   /// Answers of the file dialogs, first in, first out; none left: cancelled.
   std::deque<std::optional<std::string>> file_choices;
   WindowHandle focus = 0;
+  /// What each print was asked to print, in order.
+  std::vector<PrintRequest> prints;
   std::deque<Posted> posted;
   bool closed = false;
   /// Called from OpenDialog and ShowMessageBox after recording, so that a
@@ -85,7 +88,7 @@ class RecordingHost : public Host {
                                         std::string_view filter_pattern,
                                         std::string_view initial_name) override;
   void LoadRichText(const ControlRec& control, const std::filesystem::path& file) override;
-  void Print(const ControlRec& control, PrintSource source) override;
+  void Print(const ControlRec& control, const PrintRequest& request) override;
   void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) override;
 
  private:

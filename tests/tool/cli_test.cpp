@@ -305,6 +305,32 @@ actions:
   EXPECT_EQ(Run("dump " + Path("app.dat") + " --vars").status, 2);  // an option of run only
 }
 
+// The engine decides what a print prints; the console says it in a line.
+TEST_F(ToolCli, RunSaysWhatEachPrintWouldPrint) {
+  Write(dir_ / "app.yaml", R"(
+header: {title: Print}
+text_vars: [{name: T, capacity: 80, text: "one\r\ntwo\r\nthree"}]
+controls:
+  - {name: L, form_name: MAIN_WINDOW, kind: list_box, content: items.txt, visible: 1}
+  - {name: EMPTY, form_name: MAIN_WINDOW, kind: list_box, visible: 1}
+  - {name: ED, form_name: MAIN_WINDOW, kind: edit, content: T, option1: 1, visible: 1}
+actions:
+  - {name: p, kind: list_print, target: L}
+  - {name: p, kind: list_print, target: EMPTY}
+  - {name: p, kind: edit_print, target: ED}
+)");
+  Write(dir_ / "items.txt", "a\r\nb\r\n");
+  Write(dir_ / "SS01.INI", "Data=app.dat\r\n");
+  ASSERT_EQ(Run("build " + Path("app.yaml") + " -o " + Path("app.dat")).status, 0);
+  Result r = Run("run " + dir_.string() + " --event p");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("print list L \"ListBox-Text\" 2 lines\n"
+                       "message box exclamation \"NO INFORMATION\" \"Nothing to print\"\n"
+                       "print edit ED \"Edit-Text\" 3 lines\n"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST_F(ToolCli, RunWorksADatabaseThroughItsControls) {
   Write(dir_ / "PEOPLE.REC", "who\nage\n\n");
   Write(dir_ / "PEOPLE.DBS", "");

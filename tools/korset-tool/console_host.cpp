@@ -6,6 +6,7 @@
 #include "actions/click_rules.h"
 #include "actions/control_creation.h"
 #include "actions/menu_ops.h"
+#include "actions/print_plan.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
@@ -179,11 +180,13 @@ void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem:
   out_ << "rich text " << Name(control.name) << " " << file.filename().string() << "\n";
 }
 
-void ConsoleHost::Print(const ControlRec& control, PrintSource source) {
-  const char* what = source == PrintSource::Edit      ? "edit"
-                     : source == PrintSource::ListBox ? "list"
-                                                      : "rich text";
-  out_ << "print " << what << " " << Name(control.name) << "\n";
+void ConsoleHost::Print(const ControlRec& control, const PrintRequest& request) {
+  const char* what = request.source == PrintSource::Edit      ? "edit"
+                     : request.source == PrintSource::ListBox ? "list"
+                                                              : "rich text";
+  out_ << "print " << what << " " << Name(control.name) << " " << Quote(request.document_name);
+  if (request.source != PrintSource::RichEdit) out_ << " " << request.lines.size() << " lines";
+  out_ << "\n";
 }
 
 void ConsoleHost::Browse(const ControlRec& control, BrowserCommand command,

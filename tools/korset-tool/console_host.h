@@ -71,7 +71,7 @@ class ConsoleHost : public Host {
                                         std::string_view filter_pattern,
                                         std::string_view initial_name) override;
   void LoadRichText(const ControlRec& control, const std::filesystem::path& file) override;
-  void Print(const ControlRec& control, PrintSource source) override;
+  void Print(const ControlRec& control, const PrintRequest& request) override;
   void Browse(const ControlRec& control, BrowserCommand command, std::string_view address) override;
 
  private:
