@@ -4,6 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set(CMAKE_AUTOMOC OFF)
 
 add_library(korset_ui STATIC
+  browser/browser_module.cpp
   controls/animation.cpp
   controls/bitmap_control.cpp
   controls/border_frame.cpp
@@ -70,10 +71,24 @@ if(KORSET_WITH_MULTIMEDIA)
   install(TARGETS korset_sound LIBRARY DESTINATION lib/korset)
 endif()
 
+# Web pages show through a module loaded when the first browser control is
+# made (see browser/browser_view.h): the player never links Qt WebEngine, and
+# an application without a browser starts none of its processes.
+if(KORSET_WITH_WEBENGINE)
+  find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets)
+  add_library(korset_browser MODULE browser/web_engine_browser.cpp)
+  target_include_directories(korset_browser PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(korset_browser PRIVATE Qt6::WebEngineWidgets korset_warnings)
+  set_target_properties(korset_browser PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
+  install(TARGETS korset_browser LIBRARY DESTINATION lib/korset)
+endif()
+
 add_executable(korset shell/main.cpp)
 target_link_libraries(korset PRIVATE korset_ui korset_warnings)
 target_compile_definitions(korset PRIVATE KORSET_VERSION="${PROJECT_VERSION}")
-if(TARGET korset_sound)
-  add_dependencies(korset korset_sound)
-endif()
+foreach(module IN ITEMS korset_sound korset_browser)
+  if(TARGET ${module})
+    add_dependencies(korset ${module})
+  endif()
+endforeach()
 install(TARGETS korset RUNTIME DESTINATION bin)

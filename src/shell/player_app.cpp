@@ -13,6 +13,7 @@
 #include "actions/dispatcher.h"
 #include "appfile/app_file.h"
 #include "appfile/startup_settings.h"
+#include "browser/browser_module.h"
 #include "forms/form.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
@@ -42,8 +43,13 @@ void SubstituteFonts() {
 
 // The offscreen platform reports what it cannot do with every window; a
 // headless run has no use for that.
-void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// The browser engine describes its graphics set-up, too.
+void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
   if (message.startsWith("This plugin does not support")) return;
+  if (type == QtInfoMsg && context.category &&
+      std::string_view(context.category) == "qt.webenginecontext")
+    return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   if (type == QtFatalMsg) std::abort();
 }
@@ -101,6 +107,7 @@ int RunPlayer(const Options& options) {
     }
     qInstallMessageHandler(QuietOffscreenMessages);
   }
+  BrowserModule::PrepareProcess(options.headless);
   int argc = 1;
   char name[] = "korset";
   char* argv[] = {name, nullptr};

@@ -100,9 +100,9 @@ TEST(BrowserRules, HideAndShowKeepVisibleAndAHiddenBrowserIgnoresBackButNotNavig
   RunBrowserCommand(p, "web", BrowserCommand::Show);
   EXPECT_EQ(p.app().controls[0].visible, 1);
   RunBrowserCommand(p, "web", BrowserCommand::Back);
-  EXPECT_EQ(t.host.calls, (Lines{"browse web hide", "browse web print",
-                                 "browse web navigate http://example.org/", "browse web show",
-                                 "browse web back"}));
+  EXPECT_EQ(t.host.calls,
+            (Lines{"browse web hide", "browse web print", "browse web navigate http://example.org/",
+                   "browse web show", "browse web back"}));
 
   // Without a browser in the record nothing changes, not even the flag.
   p.app().controls[0].window = nullptr;
@@ -113,8 +113,9 @@ TEST(BrowserRules, HideAndShowKeepVisibleAndAHiddenBrowserIgnoresBackButNotNavig
 TEST(BrowserRules, NavigateTakesAPageOfTheDirectoryOnlyWithAnUpperCaseT) {
   PlayerInDir t;
   t.app.controls = {Browser("web")};
-  t.app.string_vars = {MakeStringVar("page", "sub\\My Page.html"), MakeStringVar("up", "..\\x.html"),
-                       MakeStringVar("abs", "/etc/passwd"), MakeStringVar("empty", "")};
+  t.app.string_vars = {MakeStringVar("page", "sub\\My Page.html"),
+                       MakeStringVar("up", "..\\x.html"), MakeStringVar("abs", "/etc/passwd"),
+                       MakeStringVar("empty", "")};
   Player& p = t.Start();
   t.Attach("web");
   const std::string dir_url = FileUrl(t.dir.path());
@@ -221,7 +222,7 @@ TEST(BrowserEvents, EveryUrlLocationTakesTheAddressUnrefreshedAndTheAnimationRun
 TEST(BrowserEvents, HistoryStatesKeepTheirFlagsAndRunTheirEvents) {
   PlayerInDir t;
   t.app.controls = {Browser("web")};
-  t.app.actions = {MakeAction("web_NAVFWDT", 7, "f_on"),  MakeAction("web_NAVFWDF", 7, "f_off"),
+  t.app.actions = {MakeAction("web_NAVFWDT", 7, "f_on"), MakeAction("web_NAVFWDF", 7, "f_off"),
                    MakeAction("web_NAVBACKT", 7, "b_on"), MakeAction("web_NAVBACKF", 7, "b_off")};
   t.app.controls.push_back(MakeControl("f_on"));
   t.app.controls.push_back(MakeControl("f_off"));
@@ -242,7 +243,7 @@ TEST(BrowserEvents, HistoryStatesKeepTheirFlagsAndRunTheirEvents) {
     int option1, option2;
     const char* events;  // how often each of the four names ran so far
   } steps[] = {
-      {1, true, 1, 0, "1000"},  {2, true, 1, 1, "1010"}, {1, false, 0, 1, "1110"},
+      {1, true, 1, 0, "1000"},  {2, true, 1, 1, "1010"},  {1, false, 0, 1, "1110"},
       {2, false, 0, 0, "1111"}, {-1, true, 0, 0, "1111"}, {3, true, 0, 0, "1111"},
   };
   for (const auto& s : steps) {

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 
+#include "browser/browser_module.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  korset::ui::BrowserModule::PrepareProcess(true);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
