@@ -15,7 +15,8 @@ void BrowserModule::PrepareProcess(bool headless) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   if (headless) {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--disable-gpu")) flags += flags.isEmpty() ? "--disable-gpu" : " --disable-gpu";
+    if (!flags.contains("--disable-gpu"))
+      flags += flags.isEmpty() ? "--disable-gpu" : " --disable-gpu";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
   }
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -80,10 +80,9 @@ class WebEngineView : public BrowserView {
       events_.HistoryChanged(page_->history()->canGoBack(), page_->history()->canGoForward());
     });
     // A page that asks for a new window gets its address shown here instead.
-    QObject::connect(page_, &QWebEnginePage::newWindowRequested, view_,
-                     [this](QWebEngineNewWindowRequest& request) {
-                       page_->load(request.requestedUrl());
-                     });
+    QObject::connect(
+        page_, &QWebEnginePage::newWindowRequested, view_,
+        [this](QWebEngineNewWindowRequest& request) { page_->load(request.requestedUrl()); });
     QObject::connect(&profile, &QWebEngineProfile::downloadRequested, view_,
                      [this](QWebEngineDownloadRequest* download) {
                        if (download->page() != page_) return;
