@@ -10,6 +10,7 @@
 #include "browser/browser_module.h"
 #include "controls/controls.h"
 #include "forms/form.h"
+#include "forms/form_context.h"
 #include "platform/app_path.h"
 
 namespace korset::ui {
@@ -154,6 +155,8 @@ void WebBrowserHost::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintBorder(p, rect(), border_, palette());
   if (view_) return;
+  // Where the page would be, a note on the window colour.
+  p.fillRect(contentsRect(), FormContext::WindowColour());
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
              QString("Web pages cannot be shown: this player has no web browser."));

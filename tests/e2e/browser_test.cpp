@@ -86,8 +86,8 @@ class Browser : public ::testing::Test {
                "<html><head><title>Page A</title></head><body style='margin:0'>"
                "<a href='b.html' style='display:block;height:2000px'>to B</a></body></html>");
     app_.Write("b.html", "<html><head><title>Page B</title></head><body>Page B</body></html>");
-    std::string cmd = std::string(KORSET_TOOL_PATH) + " build " + Path("app.yaml") + " -o " +
-                      Path("app.dat");
+    std::string cmd =
+        std::string(KORSET_TOOL_PATH) + " build " + Path("app.yaml") + " -o " + Path("app.dat");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
 
@@ -122,10 +122,13 @@ TEST_F(Browser, TheStartPageGivesTitleAddressAndHintAsItsEventsRun) {
       "print var titles\n"
       "expect var began 1\n"
       // The first of the two URL_LOCATION variables holds 28 characters.
-      "expect var URL_LOCATION \"" + (url + "/a.html").substr(0, 28) + "\"\n"
+      "expect var URL_LOCATION \"" +
+      (url + "/a.html").substr(0, 28) +
+      "\"\n"
       // The pointer on the link: its address is the status text, the hint.
       "hover web\n"
-      "wait-for text status \"" + url + "/b.html\"\n");
+      "wait-for text status \"" +
+      url + "/b.html\"\n");
   EXPECT_EQ(r.status, 0) << r.err;
   // The title changed at least once, each change running its name.
   EXPECT_EQ(r.out.find("var titles = 0\n"), std::string::npos) << r.out;
@@ -175,7 +178,8 @@ TEST_F(Browser, PagesReadOnlyTheDirectorysFilesAndNewWindowsOpenInPlace) {
              "<script>var seen = []; function saw(s) { seen.push(s);"
              " if (seen.length == 2) document.title = seen.sort().join(' '); }</script>"
              "<script src='inside.js' onload=\"saw('in-read')\" onerror=\"saw('in-refused')\">"
-             "</script><script src='" + outside +
+             "</script><script src='" +
+                 outside +
                  "' onload=\"saw('out-read')\" onerror=\"saw('out-refused')\"></script>"
                  "<a href='b.html' target='_blank' style='display:block;height:2000px'>new</a>"
                  "</body></html>");
