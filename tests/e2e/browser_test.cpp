@@ -78,6 +78,9 @@ struct Played {
 class Browser : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifndef KORSET_BROWSER_MODULE
+    GTEST_SKIP() << "built without the browser module";
+#endif
     app_.Write("app.yaml", kApp);
     app_.Write("SS01.INI", "Data=app.dat\r\n");
     // A link that fills the page, so that the pointer in the middle of the
@@ -91,7 +94,9 @@ class Browser : public ::testing::Test {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
 
-  std::string Path(const std::string& name) { return (app_.path() / name).string(); }
+  std::string Path(const std::string& name) {
+    return (app_.path() / name).string();
+  }
 
   static std::string Read(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Browser controls with the browser module, and without it.
 
+#include "controls/web_browser.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,7 +13,6 @@
 #include "actions/dispatcher.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
-#include "controls/web_browser.h"
 #include "support/make_records.h"
 #include "support/temp_dir.h"
 #include "ui/ui_fixture.h"
@@ -76,8 +77,8 @@ TEST(WebBrowser, ShowsItsStartPageBeyondTheClientEdgesAndPrintsItToPdf) {
   ASSERT_TRUE(host->has_browser());
   EXPECT_EQ(p.app().controls[0].window, host);
   EXPECT_TRUE(p.shell().browsers().tried());
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return DisplayText(p.app(), "title") == "Price list"; }, kLoadMs));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return DisplayText(p.app(), "title") == "Price list"; }, kLoadMs));
 
   // The browser covers the client edge, 2 pixels beyond it on every side,
   // and follows the host when the form's layout resizes it.
