@@ -25,9 +25,14 @@ menu_items:
   - {popup: Go, text: Slow, item_name: to_slow, action: to_slow}
   - {popup: Go, text: Back, item_name: back, action: back}
   - {popup: Go, text: Forward, item_name: forward, action: forward}
+  - {popup: Go, text: Home, item_name: home, action: home}
   - {popup: Go, text: Hide, item_name: hide, action: hide}
   - {popup: Go, text: Show, item_name: show, action: show}
   - {popup: Go, text: Outside, item_name: outside, action: outside}
+  - {popup: Go, text: Pages, item_name: pages, action: pages}
+  - {popup: Go, text: Pages to B, item_name: pages_to_b, action: pages_to_b}
+dialogs:
+  - {name: pages, title: Pages, mode: 1, frame_style: 7, x: 40, y: 40, width: 300, height: 200}
 string_vars:
   - {name: start, text: "a.html"}
   - {name: page_b, text: "b.html"}
@@ -35,6 +40,7 @@ string_vars:
   - {name: page_out, text: "..\\out.html"}
 text_vars:
   - {name: title, capacity: 80}
+  - {name: pages_title, capacity: 80}
   - {name: URL_LOCATION, capacity: 30}
   - {name: URL_LOCATION, capacity: 300}
   - {name: hint, capacity: 300, is_hint: 1}
@@ -50,14 +56,17 @@ int_vars:
 controls:
   - {name: web, form_name: MAIN_WINDOW, kind: web_browser, content: start, option6: 1, back_name: title, font_name: busy, visible: 1, x: 10, y: 10, width: 480, height: 330, border: 1}
   - {name: status, form_name: MAIN_WINDOW, kind: label, content: hint, visible: 1, x: 0, y: 350, width: 500, height: 20}
+  - {name: pages_web, form_name: pages, kind: web_browser, content: start, option6: 1, back_name: pages_title, visible: 1, x: 0, y: 0, width: -1, height: -1}
   - {name: busy, form_name: MAIN_WINDOW, kind: animation, option7: 1, visible: 1, x: 0, y: 375, width: 20, height: 20}
 actions:
   - {name: to_b, kind: browser_navigate, target: web, operand: page_b, text: T}
   - {name: to_b_t, kind: browser_navigate, target: web, operand: page_b, text: t}
   - {name: to_slow, kind: browser_navigate, target: web, operand: page_slow, text: T}
   - {name: outside, kind: browser_navigate, target: web, operand: page_out, text: T}
+  - {name: pages_to_b, kind: browser_navigate, target: pages_web, operand: page_b, text: T}
   - {name: back, kind: browser_back, target: web}
   - {name: forward, kind: browser_forward, target: web}
+  - {name: home, kind: browser_home, target: web}
   - {name: hide, kind: browser_hide, target: web}
   - {name: show, kind: browser_show, target: web}
   - {name: web_TITLECHG, kind: var_add, target: one, operand: titles}
@@ -150,7 +159,19 @@ TEST_F(Browser, BackAndForwardFollowTheHistoryAndAHiddenBrowserIgnoresBack) {
       "menu show\nexpect state web visible\nmenu back\nwait-for var title \"Page A\"\n"
       "wait-for var fwd_t 1\nexpect var back_f 2\n"
       "menu forward\nwait-for var title \"Page B\"\n"
-      "wait-for var back_t 2\nexpect var fwd_f 3\n");
+      "wait-for var back_t 2\nexpect var fwd_f 3\n"
+      // Home is the start page, a new step in the history.
+      "menu home\nwait-for var title \"Page A\"\nwait-for var back_t 3\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(Browser, ABrowserGoesWithItsFormAndStartsAgainWhenItOpensAgain) {
+  Played r = Play(
+      "menu pages\nwait-for var pages_title \"Page A\"\n"
+      "menu pages_to_b\nwait-for var pages_title \"Page B\"\n"
+      "close pages\nexpect closed pages\nmenu pages_to_b\nwait 300\n"
+      "expect var pages_title \"Page B\"\n"  // no browser while the dialog is closed
+      "menu pages\nwait-for var pages_title \"Page A\"\n");
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
