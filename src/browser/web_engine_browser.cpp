@@ -101,7 +101,7 @@ class WebEngineView : public BrowserView {
   void Stop() override { page_->triggerAction(QWebEnginePage::Stop); }
 
   // Printing runs the event loop until the page is printed, as a print
-  // dialog's own loop would.
+  // dialog's own loop would, or until the view goes with its form.
   bool Print(QPrinter& printer) override {
     QEventLoop loop;
     bool ok = false;
@@ -109,6 +109,7 @@ class WebEngineView : public BrowserView {
       ok = success;
       loop.quit();
     });
+    QObject::connect(view_, &QObject::destroyed, &loop, &QEventLoop::quit);
     view_->print(&printer);
     loop.exec();
     return ok;
@@ -121,6 +122,7 @@ class WebEngineView : public BrowserView {
                        ok = success;
                        loop.quit();
                      });
+    QObject::connect(view_, &QObject::destroyed, &loop, &QEventLoop::quit);
     page_->printToPdf(path);
     loop.exec();
     return ok;

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPrinter>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "actions/dispatcher.h"
@@ -93,6 +95,25 @@ TEST(WebBrowser, ShowsItsStartPageBeyondTheClientEdgesAndPrintsItToPdf) {
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("Espresso 2.40"), std::string::npos) << text;
   EXPECT_NE(text.find("Cappuccino 3.10"), std::string::npos) << text;
+
+  // The same page on a printer, as a print dialog hands it over: the
+  // browser draws its pages on it as pictures.
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const std::filesystem::path printed = dir.path() / "printed.pdf";
+  printer.setOutputFileName(QString::fromStdString(printed.string()));
+  ASSERT_TRUE(host->PrintPage(printer));
+  const std::string png = (dir.path() / "printed").string();
+  ASSERT_EQ(std::system(("pdftoppm -png -r 40 -singlefile '" + printed.string() + "' '" + png +
+                         "' 2>/dev/null")
+                            .c_str()),
+            0);
+  const QImage page(QString::fromStdString(png + ".png"));
+  ASSERT_FALSE(page.isNull());
+  int dark = 0;  // the heading's ink
+  for (int y = 0; y < page.height() / 4; ++y)
+    for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 20);
 }
 
 TEST(WebBrowser, HideAndShowMoveTheHostAndControlActionsTheBrowserInside) {
