@@ -43,12 +43,16 @@ void SubstituteFonts() {
 
 // The offscreen platform reports what it cannot do with every window; a
 // headless run has no use for that.
-// The browser engine describes its graphics set-up, too.
+// The browser engine describes its graphics set-up, too, and says it runs
+// in software and without its sandbox where the player asked it to.
 void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
   if (message.startsWith("This plugin does not support")) return;
   if (type == QtInfoMsg && context.category &&
       std::string_view(context.category) == "qt.webenginecontext")
+    return;
+  if (const QString m = message.trimmed();
+      m == "Sandboxing disabled by user." || m == "No suitable graphics backend found")
     return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   if (type == QtFatalMsg) std::abort();
