@@ -55,6 +55,9 @@ class BrowserView {
   virtual bool Print(QPrinter& printer) = 0;
   /// Prints the page shown into the PDF file `path`, the same way.
   virtual bool PrintToPdf(const QString& path) = 0;
+  /// Runs the event loop until the page last loaded has been drawn on the
+  /// screen, at most `ms` milliseconds: a picture taken then shows it.
+  virtual void WaitUntilDrawn(int ms) = 0;
 };
 
 /// The module's browser engine: one private (off-the-record) profile for

@@ -17,9 +17,12 @@
 // barred from remote addresses and from files outside the application
 // directory, new windows opened in place, downloads refused.
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
@@ -55,12 +58,30 @@ class FileGuard : public QWebEngineUrlRequestInterceptor {
   BrowserEvents& events_;
 };
 
+// Notes when the widget that shows the page's frames paints after the
+// page's renderer has answered once since the page loaded: the frames
+// painted before that may still be the old page's.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QObject* parent) : QObject(parent) {}
+  bool answered = false;
+  bool drawn = false;
+  QElapsedTimer since_answer;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint && answered) drawn = true;
+    return QObject::eventFilter(watched, e);
+  }
+};
+
 class WebEngineView : public BrowserView {
  public:
   WebEngineView(QWebEngineProfile& profile, QWidget* parent, BrowserEvents& events,
                 const BrowserRules& rules)
       : view_(new QWebEngineView(parent)), events_(events) {
     page_ = new QWebEnginePage(&profile, view_);
+    paint_watch_ = new PaintWatch(view_);
     page_->setUrlRequestInterceptor(new FileGuard(rules, events, page_));
     QWebEngineSettings* s = page_->settings();
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
@@ -72,8 +93,21 @@ class WebEngineView : public BrowserView {
                      [this](const QString& url) { events_.StatusTextChanged(url); });
     QObject::connect(page_, &QWebEnginePage::loadStarted, view_,
                      [this] { events_.DownloadBegan(); });
-    QObject::connect(page_, &QWebEnginePage::loadFinished, view_,
-                     [this](bool) { events_.DownloadCompleted(page_->url().toString()); });
+    QObject::connect(page_, &QWebEnginePage::loadFinished, view_, [this](bool) {
+      // The page's frames come after it has loaded; they are drawn by a
+      // widget of the view's own, made with the first page.
+      paint_watch_->drawn = paint_watch_->answered = false;
+      if (QWidget* frames = view_->focusProxy(); frames && frames != watched_) {
+        frames->installEventFilter(paint_watch_);
+        watched_ = frames;
+      }
+      page_->runJavaScript("0", [watch = QPointer<PaintWatch>(paint_watch_)](const QVariant&) {
+        if (!watch) return;
+        watch->answered = true;
+        watch->since_answer.start();
+      });
+      events_.DownloadCompleted(page_->url().toString());
+    });
     QObject::connect(page_, &QWebEnginePage::titleChanged, view_,
                      [this](const QString& title) { events_.TitleChanged(title); });
     QObject::connect(page_, &QWebEnginePage::urlChanged, view_, [this](const QUrl&) {
@@ -128,9 +162,29 @@ class WebEngineView : public BrowserView {
     return ok;
   }
 
+  void WaitUntilDrawn(int ms) override {
+    // A page already drawn when the renderer answered paints no more.
+    constexpr int kQuietAfterAnswerMs = 300;
+    auto done = [this] {
+      return !view_ || paint_watch_->drawn ||
+             (paint_watch_->answered && paint_watch_->since_answer.elapsed() > kQuietAfterAnswerMs);
+    };
+    if (!view_->isVisible() || done()) return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (done()) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
  private:
   QPointer<QWebEngineView> view_;
   QWebEnginePage* page_;
+  PaintWatch* paint_watch_;
+  QPointer<QWidget> watched_;
   BrowserEvents& events_;
 };
 

@@ -102,6 +102,10 @@ bool WebBrowserHost::PrintPageToPdf(const QString& path) {
   return view_ && view_->PrintToPdf(path);
 }
 
+void WebBrowserHost::WaitUntilDrawn(int ms) {
+  if (view_ && isVisible()) view_->WaitUntilDrawn(ms);
+}
+
 void WebBrowserHost::SetEnabled(bool enabled) {
   if (view_) view_->widget()->setEnabled(enabled);
 }

@@ -42,6 +42,9 @@ class WebBrowserHost : public QWidget, public ControlBase, private BrowserEvents
   bool PrintPage(QPrinter& printer);
   /// Prints the page shown into the PDF file `path`, the same way.
   bool PrintPageToPdf(const QString& path);
+  /// Lets the event loop run until the page loaded last is on the screen
+  /// (at most `ms`), for a picture of the form.
+  void WaitUntilDrawn(int ms);
 
   // The window primitives act on the browser itself, not on its host.
   void SetEnabled(bool enabled) override;

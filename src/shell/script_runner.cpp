@@ -15,6 +15,7 @@
 #include "appfile/records.h"
 #include "controls/control_base.h"
 #include "controls/rich_edit.h"
+#include "controls/web_browser.h"
 #include "forms/form.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
@@ -28,6 +29,9 @@ namespace {
 QPoint Centre(QWidget* w) {
   return w->rect().center();
 }
+
+// How long a screenshot waits for a browser to draw its page.
+constexpr int kBrowserDrawnMs = 2000;
 
 int LoopLevel() {
   return QThread::currentThread()->loopLevel();
@@ -309,6 +313,10 @@ bool ScriptRunner::RunLine(const QStringList& w) {
       if (!form) return false;
       subject = form->holder();
     }
+    // A page that has just loaded is drawn a moment later.
+    for (QWidget* child : subject->findChildren<QWidget*>())
+      if (auto* browser = dynamic_cast<WebBrowserHost*>(child))
+        browser->WaitUntilDrawn(kBrowserDrawnMs);
     Settle();
     QPixmap shot = subject->grab();
     if (!shot.save(w[1], "PNG")) return Fail("cannot write " + w[1]), false;

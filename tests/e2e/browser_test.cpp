@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QColor>
+#include <QImage>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -173,6 +175,18 @@ TEST_F(Browser, ABrowserGoesWithItsFormAndStartsAgainWhenItOpensAgain) {
       "expect var pages_title \"Page B\"\n"  // no browser while the dialog is closed
       "menu pages\nwait-for var pages_title \"Page A\"\n");
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(Browser, AScreenshotRightAfterTheDownloadShowsThePage) {
+  app_.Write("a.html",
+             "<html><head><title>Green</title></head>"
+             "<body style='background: rgb(20, 200, 40)'></body></html>");
+  const std::string shot = (out_.path() / "shot.png").string();
+  Played r = Play("wait-for var ended 1\nscreenshot " + shot + "\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  QImage image(QString::fromStdString(shot));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(20, 200, 40));
 }
 
 TEST_F(Browser, ALowerCaseTIsAnAddressNotAPageOfTheDirectory) {

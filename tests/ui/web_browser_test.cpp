@@ -55,6 +55,13 @@ Application BrowserApp() {
   return app;
 }
 
+// The host has no meta-object of its own: found by its C++ type.
+WebBrowserHost* HostOn(QWidget& form) {
+  for (QWidget* w : form.findChildren<QWidget*>())
+    if (auto* host = dynamic_cast<WebBrowserHost*>(w)) return host;
+  return nullptr;
+}
+
 std::string PdfText(const std::string& pdf) {
   std::string text;
   if (FILE* p = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
@@ -74,7 +81,7 @@ TEST(WebBrowser, ShowsItsStartPageBeyondTheClientEdgesAndPrintsItToPdf) {
             "<html><head><title>Price list</title></head><body>"
             "<h1>Espresso 2.40</h1><p>Cappuccino 3.10</p></body></html>");
   RunningPlayer p(BrowserApp(), dir.path(), kModuleDirs);
-  auto* host = p.main_form().findChild<WebBrowserHost*>();
+  WebBrowserHost* host = HostOn(p.main_form());
   ASSERT_NE(host, nullptr);
   ASSERT_TRUE(host->has_browser());
   EXPECT_EQ(p.app().controls[0].window, host);
@@ -123,7 +130,7 @@ TEST(WebBrowser, HideAndShowMoveTheHostAndControlActionsTheBrowserInside) {
   app.actions = {MakeAction("hide", 197, "web"), MakeAction("show", 198, "web"),
                  MakeAction("hide_control", 8, "web")};
   RunningPlayer p(std::move(app), dir.path(), kModuleDirs);
-  auto* host = p.main_form().findChild<WebBrowserHost*>();
+  WebBrowserHost* host = HostOn(p.main_form());
   ASSERT_NE(host, nullptr);
   ASSERT_TRUE(host->has_browser());
   RunActions(p.player(), "hide");
@@ -144,7 +151,7 @@ TEST(WebBrowser, WithoutTheModuleTheHostSaysSoAndActionsPassItBy) {
   Application app = BrowserApp();
   app.actions = {MakeAction("hide", 197, "web")};
   RunningPlayer p(std::move(app), dir.path(), QStringList{QString::fromStdString(empty.path())});
-  auto* host = p.main_form().findChild<WebBrowserHost*>();
+  WebBrowserHost* host = HostOn(p.main_form());
   ASSERT_NE(host, nullptr);
   EXPECT_FALSE(host->has_browser());
   EXPECT_EQ(p.app().controls[0].window, nullptr);
