@@ -4,6 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 set(CMAKE_AUTOMOC OFF)
 
 add_library(korset_ui STATIC
+  browser/browser_module.cpp
   controls/animation.cpp
   controls/bitmap_control.cpp
   controls/border_frame.cpp
@@ -87,6 +88,15 @@ set_property(SOURCE shell/player_app.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 if(KORSET_WITH_MULTIMEDIA)
   find_package(Qt6 REQUIRED COMPONENTS Multimedia)
   korset_add_module(korset_sound SOURCES sound/sound_effect_player.cpp LIBRARIES Qt6::Multimedia)
+endif()
+
+# Web pages show through a module loaded when the first browser control is
+# made (see browser/browser_view.h): the player never links Qt WebEngine, and
+# an application without a browser starts none of its processes.
+if(KORSET_WITH_WEBENGINE)
+  find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets)
+  korset_add_module(korset_browser SOURCES browser/web_engine_browser.cpp
+                    LIBRARIES Qt6::WebEngineWidgets)
 endif()
 
 add_executable(korset shell/main.cpp)

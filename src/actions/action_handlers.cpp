@@ -5,6 +5,7 @@
 #include "actions/action_handlers.h"
 
 #include "actions/app_ops.h"
+#include "actions/browser_ops.h"
 #include "actions/control_ops.h"
 #include "actions/menu_ops.h"
 #include "actions/player.h"
@@ -168,10 +169,8 @@ RunFlow PrintEdit(Player& p, const ActionRec& a) {
   return PrintAs(p, a, PrintSource::Edit);
 }
 
-static RunFlow Browse(Player& p, const ActionRec& a, BrowserCommand command,
-                      std::string_view address = {}) {
-  if (ControlRec* c = TargetControl(p, a)) p.host().Browse(*c, command, address);
-  return kGo;
+static RunFlow Browse(Player& p, const ActionRec& a, BrowserCommand command) {
+  return RunBrowserCommand(p, a.target, command), kGo;
 }
 RunFlow BrowseBack(Player& p, const ActionRec& a) {
   return Browse(p, a, BrowserCommand::Back);
@@ -198,15 +197,7 @@ RunFlow BrowsePrint(Player& p, const ActionRec& a) {
   return Browse(p, a, BrowserCommand::Print);
 }
 RunFlow BrowseNavigate(Player& p, const ActionRec& a) {
-  if (!TargetControl(p, a)) return kGo;
-  GetValue(p, a.operand);
-  std::string address = p.values().scratch;
-  if (a.text == "T") {  // a page of the application directory
-    std::optional<std::filesystem::path> file = p.AppFile(address);
-    if (!file) return kGo;
-    address = file->string();
-  }
-  return Browse(p, a, BrowserCommand::Navigate, address);
+  return NavigateBrowser(p, a.target, a.operand, a.text), kGo;
 }
 
 // The application.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "actions/player.h"
+#include "browser/browser_module.h"
 #include "forms/window_table.h"
 
 namespace korset::ui {
@@ -80,6 +81,9 @@ class FormContext {
   /// in its caption when the application asks for that.
   virtual void ShowPointerPosition(QPoint pos) { (void)pos; }
 
+  /// The browser module, loaded when the first browser control is made.
+  BrowserModule& browsers() { return browsers_; }
+
   /// The windows the engine holds by handle.
   WindowTable& windows() { return windows_; }
 
@@ -97,6 +101,7 @@ class FormContext {
   std::map<std::string, QFont, std::less<>> fonts_;
   WindowTable windows_;
   std::vector<Form*> open_forms_;
+  BrowserModule browsers_;
 };
 
 }  // namespace korset::ui

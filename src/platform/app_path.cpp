@@ -55,6 +55,13 @@ std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_di
   return path;
 }
 
+bool IsInAppDir(const std::filesystem::path& app_dir, const std::filesystem::path& file) {
+  if (!file.is_absolute()) return false;
+  std::optional<std::filesystem::path> dir = RealPath(app_dir);
+  std::optional<std::filesystem::path> real = RealPath(file.lexically_normal());
+  return dir && real && IsWithin(*real, *dir);
+}
+
 std::optional<std::filesystem::path> AppPathAsNamed(const std::filesystem::path& app_dir,
                                                     std::string_view name) {
   std::string n(name);

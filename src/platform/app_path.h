@@ -27,6 +27,10 @@ std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_di
 std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
                                              std::string_view name, const Codec& codec);
 
+/// Whether `file`, an absolute path (a page's own request for a file, say),
+/// lies inside `app_dir` once every symbolic link is followed.
+bool IsInAppDir(const std::filesystem::path& app_dir, const std::filesystem::path& file);
+
 /// The file as AppPath finds it by name, wherever links lead: for files
 /// named by the paths that values hold, which may be anywhere.
 std::optional<std::filesystem::path> AppPathAsNamed(const std::filesystem::path& app_dir,

@@ -17,6 +17,7 @@
 #include "actions/dispatcher.h"
 #include "appfile/app_file.h"
 #include "appfile/startup_settings.h"
+#include "browser/browser_module.h"
 #include "forms/form.h"
 #include "platform/string_table.h"
 #include "shell/app_opening.h"
@@ -41,8 +42,17 @@ constexpr char kNoDisplay[] = "korset: no display: use --headless, or set DISPLA
 
 // The offscreen platform reports what it cannot do with every window; a
 // headless run has no use for that.
-void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// The browser engine describes its graphics set-up, too, and says it runs
+// in software and without its sandbox where the player asked it to.
+void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
   if (message.startsWith("This plugin does not support")) return;
+  if (type == QtInfoMsg && context.category &&
+      std::string_view(context.category) == "qt.webenginecontext")
+    return;
+  if (const QString m = message.trimmed();
+      m == "Sandboxing disabled by user." || m == "No suitable graphics backend found")
+    return;
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   if (type == QtFatalMsg) std::abort();
 }
@@ -168,6 +178,7 @@ int RunPlayer(const Options& given) {
   int argc = static_cast<int>(qt_args.size());
   qInstallMessageHandler(platform_named && !options.headless ? NamedPlatformMessages
                                                              : NoDisplayMessages);
+  BrowserModule::PrepareProcess(options.headless);
   PlayerApplication qapp(argc, argv.data());
   // Qt has read it; the programs the application starts are not scaled.
   if (scaled) qunsetenv("QT_SCALE_FACTOR");

@@ -17,6 +17,7 @@
 #include "actions/print_plan.h"
 #include "appfile/records.h"
 #include "controls/rich_edit.h"
+#include "controls/web_browser.h"
 #include "forms/dialog_window.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
@@ -288,8 +289,12 @@ void QtHost::Print(const ControlRec& control, const PrintRequest& request) {
   FinishPrint(*job, painted);
 }
 
-void QtHost::Browse(const ControlRec& control, BrowserCommand, std::string_view) {
-  Note("browse " + shell_.Text(control.name));
+void QtHost::Browse(const ControlRec& control, BrowserCommand command, std::string_view address) {
+  auto* browser = dynamic_cast<WebBrowserHost*>(control.window);
+  if (!browser) return;
+  // The page's print belongs with the other prints: said until it is printed.
+  if (command == BrowserCommand::Print) Note("print " + shell_.Text(control.name));
+  browser->Run(command, shell_.Text(address));
 }
 
 }  // namespace korset::ui

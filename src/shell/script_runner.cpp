@@ -10,9 +10,12 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
+#include "appfile/records.h"
 #include "controls/control_base.h"
 #include "controls/rich_edit.h"
+#include "controls/web_browser.h"
 #include "forms/form.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
@@ -22,6 +25,9 @@
 
 namespace korset::ui {
 namespace {
+
+// How long a screenshot waits for a browser to draw its page.
+constexpr int kBrowserDrawnMs = 2000;
 
 int LoopLevel() {
   return QThread::currentThread()->loopLevel();
@@ -157,6 +163,8 @@ QString ScriptRunner::StateOf(ControlBase& control) {
   if (check == 1) s << "checked";
   if (check == 2) s << "indeterminate";
   if (w->hasFocus()) s << "focused";
+  if (control.record().kind == static_cast<std::int32_t>(ControlKind::Animation))
+    s << (control.record().colour1.blue ? "stopped" : "running");
   return s.join(' ');
 }
 
@@ -228,6 +236,8 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     ++frames_.back().own_loops;
     loop.exec();
     --frames_.back().own_loops;
+  } else if (cmd == "wait-for") {
+    return WaitFor(w);
   } else if (cmd == "answer") {
     if (!need(1)) return false;
     DialogAnswer answer;
@@ -319,6 +329,10 @@ bool ScriptRunner::RunLine(const QStringList& w) {
       if (!form) return false;
       subject = form->holder();
     }
+    // A page that has just loaded is drawn a moment later.
+    for (QWidget* child : subject->findChildren<QWidget*>())
+      if (auto* browser = dynamic_cast<WebBrowserHost*>(child))
+        browser->WaitUntilDrawn(kBrowserDrawnMs);
     Settle();
     QPixmap shot = subject->grab();
     if (!shot.save(w[1], "PNG")) return Fail("cannot write " + w[1]), false;
@@ -334,6 +348,49 @@ bool ScriptRunner::RunLine(const QStringList& w) {
     Fail("unknown command " + cmd);
     return false;
   }
+  return true;
+}
+
+std::optional<QString> ScriptRunner::WaitedValue(const QString& what, const QString& name) {
+  if (what == "var") return shell_.Text(DisplayText(shell_.app(), shell_.Bytes(name)));
+  ControlBase* c = Window(name);
+  if (!c) return std::nullopt;
+  auto* rich = dynamic_cast<RichEdit*>(c);
+  return rich ? rich->PlainText() : shell_.Text(c->Text());
+}
+
+bool ScriptRunner::WaitFor(const QStringList& w) {
+  constexpr int kDefaultMs = 10000;
+  constexpr int kPollMs = 10;
+  if (w.size() < 4 || w.size() > 5 || (w[1] != "var" && w[1] != "text"))
+    return Fail("wait-for takes: var NAME VALUE [MS], or text NAME VALUE [MS]"), false;
+  int ms = kDefaultMs;
+  if (w.size() == 5) {
+    bool ok = false;
+    ms = w[4].toInt(&ok);
+    if (!ok || ms < 0) return Fail("wait-for takes milliseconds, not " + w[4]), false;
+  }
+  std::optional<QString> got = WaitedValue(w[1], w[2]);
+  if (!got) return false;
+  // The application runs meanwhile: its timers, its browser's pages and
+  // events. The value is looked at between the events, often.
+  if (*got != w[3]) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      got = WaitedValue(w[1], w[2]);
+      if (!got || *got == w[3]) loop.quit();
+    });
+    poll.start(kPollMs);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    ++frames_.back().own_loops;
+    loop.exec();
+    --frames_.back().own_loops;
+    if (!got) return false;  // the control's form closed meanwhile
+  }
+  Expect(*got == w[3],
+         w[1] + " " + w[2] + " \"" + w[3] + "\" within " + QString::number(ms) + " ms",
+         "\"" + *got + "\"");
   return true;
 }
 

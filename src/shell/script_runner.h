@@ -79,6 +79,11 @@ class ScriptRunner : public QObject {
   void Expect(bool ok, const QString& what, const QString& got);
   void Fail(const QString& message);
   QString StateOf(ControlBase& control);
+  /// wait-for var|text NAME VALUE [MS]: runs the event loop until the value
+  /// or the control's text is VALUE; an expectation that fails after MS.
+  bool WaitFor(const QStringList& words);
+  /// What wait-for compares: a variable's value or a control's text.
+  std::optional<QString> WaitedValue(const QString& what, const QString& name);
   QString ItemsOf(ControlBase& control);
 
   // Commands and print subjects of their own handler each

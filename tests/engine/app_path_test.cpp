@@ -65,6 +65,27 @@ TEST_F(AppPathTest, NamesThatLeaveTheDirectoryNameNoFile) {
   }
 }
 
+TEST_F(AppPathTest, AnAbsolutePathIsInTheDirectoryOnlyWhereItsLinksLeadInside) {
+  testing::TempDir outside{"apppath-out"};
+  outside.Write("secret.txt", "x");
+  fs::create_directory_symlink(outside.path(), dir_.path() / "out_link");
+  fs::create_symlink(dir_.path() / "Data.txt", dir_.path() / "in_link");
+  const struct {
+    fs::path file;
+    bool inside;
+  } cases[] = {
+      {dir_.path() / "sub/pic.bmp", true},
+      {dir_.path() / "not/there/yet.html", true},
+      {dir_.path() / "in_link", true},
+      {dir_.path() / "out_link/secret.txt", false},
+      {dir_.path() / "sub/../../x.txt", false},
+      {outside.path() / "secret.txt", false},
+      {"/etc/passwd", false},
+      {"sub/pic.bmp", false},  // relative: no place of its own
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsInAppDir(dir_.path(), c.file), c.inside) << c.file;
+}
+
 TEST_F(AppPathTest, CodePageNamesAreMatchedAsUtf8) {
   EXPECT_EQ(AppPath(dir_.path(), "\xE9.bmp", Codec()), In("é.bmp"));
   EXPECT_EQ(AppPath(dir_.path(), "\xC9.BMP", Codec()), In("é.bmp"));

@@ -37,16 +37,21 @@ class Dispatcher : public ::testing::Test {
  protected:
   void Load(std::vector<ActionRec> actions, Application app = {}) {
     app.controls.push_back(MakeControl("C"));
+    // A shown browser that can go back.
     app.controls.push_back(MakeControl("BR"));
+    app.controls.back().visible = 1;
+    app.controls.back().option2 = 1;
     app.int_vars.push_back(MakeIntVar("ONE", 1));
     app.int_vars.push_back(MakeIntVar("TWO", 2));
     app.actions = std::move(actions);
     host.focus = 5;
     p = std::make_unique<Player>(std::move(app), "/nonexistent", host);
     p->app().controls[0].window = &window;
+    p->app().controls[1].window = &browser;
   }
   RecordingHost host;
   MemoryControlWindow window;
+  MemoryControlWindow browser;
   std::unique_ptr<Player> p;
 };
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "actions/player.h"
 #include "forms/form.h"
@@ -22,8 +23,10 @@ namespace korset::ui::testing {
 
 class RunningPlayer {
  public:
-  /// Starts `app` with its files in `dir` (a temporary directory by default).
-  explicit RunningPlayer(Application app, std::filesystem::path dir = {}) {
+  /// Starts `app` with its files in `dir` (a temporary directory by default);
+  /// the browser module is looked for in `browser_dirs` when they are given.
+  explicit RunningPlayer(Application app, std::filesystem::path dir = {},
+                         std::optional<QStringList> browser_dirs = std::nullopt) {
     if (dir.empty()) {
       temp_ = std::make_unique<korset::testing::TempDir>();
       dir = temp_->path();
@@ -31,6 +34,7 @@ class RunningPlayer {
     options_.app_dir = dir;
     options_.headless = true;
     shell_ = std::make_unique<Shell>(options_);
+    if (browser_dirs) shell_->browsers().set_dirs(*browser_dirs);
     host_ = std::make_unique<HeadlessHost>(*shell_, [this](const QString& line) { log_ << line; });
     player_ = std::make_unique<Player>(std::move(app), dir, *host_, options_.codec);
     shell_->set_player(player_.get());

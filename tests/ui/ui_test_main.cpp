@@ -6,10 +6,12 @@
 
 #include <QApplication>
 
+#include "browser/browser_module.h"
 #include "shell/player_look.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  korset::ui::BrowserModule::PrepareProcess(true);
   QApplication app(argc, argv);
   korset::ui::ApplyPlayerLook();
   ::testing::InitGoogleTest(&argc, argv);

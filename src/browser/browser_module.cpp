@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "browser/browser_module.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include "modules/module_dirs.h"
+
+namespace korset::ui {
+
+BrowserModule::~BrowserModule() = default;
+
+void BrowserModule::PrepareProcess(bool headless) {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (headless) {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--disable-gpu"))
+      flags += flags.isEmpty() ? "--disable-gpu" : " --disable-gpu";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+  }
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+QStringList BrowserModule::DefaultDirs() {
+  return ModuleDirs();
+}
+
+BrowserEngine* BrowserModule::engine() {
+  if (tried_) return engine_.get();
+  tried_ = true;
+  // Never unloaded: the views' code lives in the module until the end.
+  auto create = reinterpret_cast<BrowserEngineFactory>(
+      FindModuleFunction(dirs_, "korset_browser", kBrowserEngineFactory));
+  if (create) engine_.reset(create());
+  return engine_.get();
+}
+
+}  // namespace korset::ui

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The web browser a browser control holds. It lives in a module of its own
+// (korset_browser, built on Qt WebEngine), loaded when the first browser is
+// created, so that the player binary never needs the browser engine's
+// libraries and an application without a browser starts none of its
+// processes. This header is all the player knows of it.
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace korset::ui {
+
+/// What a browser tells the control that holds it, as it happens.
+class BrowserEvents {
+ public:
+  virtual ~BrowserEvents() = default;
+  /// The text a status line would show: the address of the link under the
+  /// pointer, empty when it leaves the link.
+  virtual void StatusTextChanged(const QString& text) = 0;
+  virtual void DownloadBegan() = 0;
+  /// The page finished loading (or failed to) at `location`.
+  virtual void DownloadCompleted(const QString& location) = 0;
+  virtual void TitleChanged(const QString& title) = 0;
+  /// The page's history changed: where the browser can go now.
+  virtual void HistoryChanged(bool can_go_back, bool can_go_forward) = 0;
+  /// Something the page asked for was refused (a download, a file outside
+  /// the application directory); one line for the log.
+  virtual void Refused(const QString& what) = 0;
+};
+
+/// What a browser may do beyond showing pages.
+struct BrowserRules {
+  /// Whether a page may read the local file at the absolute `path`.
+  std::function<bool(const QString& path)> may_read_file;
+};
+
+/// One browser view, a child widget of the control.
+class BrowserView {
+ public:
+  virtual ~BrowserView() = default;
+  virtual QWidget* widget() = 0;
+  /// Goes to `address`: a URL, or what a user would type in an address bar.
+  virtual void Navigate(const QString& address) = 0;
+  virtual void Back() = 0;
+  virtual void Forward() = 0;
+  virtual void Reload() = 0;
+  virtual void Stop() = 0;
+  /// Prints the page shown on `printer`; returns once it is printed, the
+  /// event loop running meanwhile. False when printing failed.
+  virtual bool Print(QPrinter& printer) = 0;
+  /// Prints the page shown into the PDF file `path`, the same way.
+  virtual bool PrintToPdf(const QString& path) = 0;
+  /// Runs the event loop until the page last loaded has been drawn on the
+  /// screen, at most `ms` milliseconds: a picture taken then shows it.
+  virtual void WaitUntilDrawn(int ms) = 0;
+};
+
+/// The module's browser engine: one private (off-the-record) profile for
+/// all the views of a run.
+class BrowserEngine {
+ public:
+  virtual ~BrowserEngine() = default;
+  /// A new view inside `parent`, reporting to `events` (which outlives it).
+  virtual BrowserView* CreateView(QWidget* parent, BrowserEvents& events,
+                                  const BrowserRules& rules) = 0;
+};
+
+/// The one function the module exports: a new engine, owned by the caller.
+using BrowserEngineFactory = BrowserEngine* (*)();
+inline constexpr char kBrowserEngineFactory[] = "korset_browser_create";
+
+}  // namespace korset::ui
