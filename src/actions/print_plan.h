@@ -22,6 +22,8 @@ namespace korset {
 inline constexpr std::string_view kEditDocumentName = "Edit-Text";
 inline constexpr std::string_view kListDocumentName = "ListBox-Text";
 inline constexpr std::string_view kRichDocumentName = "(RTF Document)";
+/// The job name of a browser's page.
+inline constexpr std::string_view kWebPageDocumentName = "(Web Page)";
 
 /// The longest line a plain-text print holds; longer ones are cut.
 inline constexpr std::size_t kMaxPrintLine = 2047;

@@ -67,10 +67,14 @@ class PaintWatch : public QObject {
   bool answered = false;
   bool drawn = false;
   QElapsedTimer since_answer;
+  QElapsedTimer since_paint;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Paint && answered) drawn = true;
+    if (e->type() == QEvent::Paint && answered) {
+      drawn = true;
+      since_paint.start();
+    }
     return QObject::eventFilter(watched, e);
   }
 };
@@ -163,11 +167,15 @@ class WebEngineView : public BrowserView {
   }
 
   void WaitUntilDrawn(int ms) override {
-    // A page already drawn when the renderer answered paints no more.
+    // A page already drawn when the renderer answered paints no more; a
+    // page being drawn may first show an empty frame, so the frames must
+    // have stopped coming for a while.
     constexpr int kQuietAfterAnswerMs = 300;
+    constexpr int kQuietAfterPaintMs = 150;
     auto done = [this] {
-      return !view_ || paint_watch_->drawn ||
-             (paint_watch_->answered && paint_watch_->since_answer.elapsed() > kQuietAfterAnswerMs);
+      const PaintWatch& w = *paint_watch_;
+      return !view_ || (w.drawn && w.since_paint.elapsed() > kQuietAfterPaintMs) ||
+             (w.answered && !w.drawn && w.since_answer.elapsed() > kQuietAfterAnswerMs);
     };
     if (!view_->isVisible() || done()) return;
     QEventLoop loop;

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 #include <algorithm>
@@ -292,9 +293,23 @@ void QtHost::Print(const ControlRec& control, const PrintRequest& request) {
 void QtHost::Browse(const ControlRec& control, BrowserCommand command, std::string_view address) {
   auto* browser = dynamic_cast<WebBrowserHost*>(control.window);
   if (!browser) return;
-  // The page's print belongs with the other prints: said until it is printed.
-  if (command == BrowserCommand::Print) Note("print " + shell_.Text(control.name));
+  if (command == BrowserCommand::Print) return PrintPage(*browser);
   browser->Run(command, shell_.Text(address));
+}
+
+void QtHost::PrintPage(WebBrowserHost& browser) {
+  if (!browser.has_browser()) return;
+  // The dialog and the pages let the application run: the form may close.
+  QPointer<WebBrowserHost> alive(&browser);
+  std::unique_ptr<PrinterJob> job = ChoosePrinter(QString::fromUtf8(
+      kWebPageDocumentName.data(), static_cast<qsizetype>(kWebPageDocumentName.size())));
+  if (!job || !alive) return;
+  // A PDF is written by the browser itself, its text kept as text; a
+  // printer takes the pages as pictures.
+  const bool painted = job->pdf_path().isEmpty()
+                           ? alive->PrintPage(job->printer())
+                           : alive->PrintPageToPdf(job->printer().outputFileName());
+  FinishPrint(*job, painted);
 }
 
 }  // namespace korset::ui

@@ -16,6 +16,7 @@
 namespace korset::ui {
 
 class PrinterJob;
+class WebBrowserHost;
 class ProgramGate;
 class SoundPlayer;
 
@@ -72,6 +73,8 @@ class QtHost : public Host {
   /// failed. A complete PDF takes its target's place; otherwise nothing of
   /// the job is left and one box says why. True when the job printed.
   bool FinishPrint(PrinterJob& job, bool painted);
+  /// Prints the page `browser` shows through the printer dialog.
+  void PrintPage(WebBrowserHost& browser);
 
  protected:
   /// The user's printer for `document_name`, as the dialog gave it (not

@@ -33,6 +33,7 @@ menu_items:
   - {popup: Go, text: Outside, item_name: outside, action: outside}
   - {popup: Go, text: Pages, item_name: pages, action: pages}
   - {popup: Go, text: Pages to B, item_name: pages_to_b, action: pages_to_b}
+  - {popup: Go, text: Print, item_name: print, action: print}
 dialogs:
   - {name: pages, title: Pages, mode: 1, frame_style: 7, x: 40, y: 40, width: 300, height: 200}
 string_vars:
@@ -71,6 +72,7 @@ actions:
   - {name: home, kind: browser_home, target: web}
   - {name: hide, kind: browser_hide, target: web}
   - {name: show, kind: browser_show, target: web}
+  - {name: print, kind: browser_print, target: web}
   - {name: web_TITLECHG, kind: var_add, target: one, operand: titles}
   - {name: web_DLBEGIN, kind: var_add, target: one, operand: began}
   - {name: web_DLEND, kind: var_add, target: one, operand: ended}
@@ -244,6 +246,29 @@ TEST_F(Browser, DownloadsAreRefusedWithALineInTheLog) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("browser refused to download file://"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(out_.path() / "data.bin"));
+}
+
+TEST_F(Browser, ThePagePrintsToTheAnsweredPdfWithItsTextAndACancelPrintsNothing) {
+  const std::filesystem::path pdf = out_.path() / "page.pdf";
+  Played r = Play(
+      "wait-for var ended 1\nmenu to_b\nwait-for var ended 2\n"
+      "answer print " +
+      pdf.string() +
+      "\nmenu print\n"
+      "answer cancel\nmenu print\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << r.out << r.err;
+  const std::filesystem::path text = out_.path() / "page.txt";
+  const std::string cmd = "pdftotext " + pdf.string() + " " + text.string();
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  EXPECT_NE(Read(text).find("Page B"), std::string::npos) << Read(text);
+  // The job's name, then the cancelled second print: no file of its own.
+  EXPECT_NE(r.out.find("printer dialog \"(Web Page)\" -> \"" + pdf.string() + "\""),
+            std::string::npos)
+      << r.out;
+  for (const auto& entry : std::filesystem::directory_iterator(out_.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".korset-tmp"), std::string::npos)
+        << entry.path();
 }
 
 TEST_F(Browser, WaitForFailsTheRunWhenTheValueDoesNotCome) {
