@@ -14,6 +14,7 @@
 #include "richtext/rtf_keywords.h"
 #include "richtext/rtf_limits.h"
 #include "richtext/rtf_tokenizer.h"
+#include "richtext/table_builder.h"
 
 namespace korset::richtext {
 namespace {
@@ -28,7 +29,12 @@ enum class Dest {
   kFieldInst,
   kPict,
   kListText,
+  kNestTableProps,  ///< the row definition of a nested table, just before its \nestrow
 };
+
+/// Where a picture came from: a shape's picture is preferred over the
+/// plain one written beside it for readers without shapes.
+enum class PictureSource { kPlain, kShape, kNonShape };
 
 enum class StyleKind { kParagraph, kCharacter, kOther };
 
@@ -37,6 +43,10 @@ struct State {
   CharFormat chr;
   ParagraphFormat para;
   bool in_table = false;
+  int itap = 0;  ///< the paragraph's table nesting level, when given
+  PictureSource picture_source = PictureSource::kPlain;
+  bool in_upr = false;  ///< in \upr: only its \ud branch is read
+  Dest upr_dest = Dest::kText;
   bool page_break_before = false;
   int font = -1;
   int code_page = kDefaultCodePage;
@@ -65,6 +75,17 @@ struct Style {
   int font = -1;
   ParagraphFormat para;
 };
+
+/// A style sheet entry as written: its words are applied once the whole
+/// sheet is read, over the style it is based on, which may come later.
+struct StyleEntry {
+  int based_on = -1;
+  std::vector<Token> words;
+};
+
+int LevelOf(const State& s) {
+  return s.itap > 0 ? s.itap : (s.in_table ? 1 : 0);
+}
 
 bool IsAscii(std::string_view s) {
   for (char c : s)
@@ -125,12 +146,14 @@ class RtfReader {
   void ApplyFont(State& s, int number);
   void CommitFont();
   void CommitStyle(const State& entry);
+  void ResolveStyles();
+  const Style& ResolveStyle(std::pair<StyleKind, int> key, int depth);
   void CommitPicture();
   std::optional<Rgb> Color(int index) const;
 
-  void FinishParagraph(bool in_table);
-  void FinishCell();
-  void FinishRow();
+  void FinishParagraph(int level);
+  void FinishCell(int level);
+  void FinishRow(int level);
   void Spend(std::size_t bytes);
 
   RtfTokenizer tokens_;
@@ -148,10 +171,17 @@ class RtfReader {
   Rgb pending_color_;
   bool pending_color_set_ = false;
   std::map<std::pair<StyleKind, int>, Style> styles_;
+  std::map<std::pair<StyleKind, int>, StyleEntry> style_entries_;
+  std::vector<Token> style_words_;  ///< of the style sheet entry being read
+  int style_based_on_ = -1;
   std::vector<std::string> fields_;  ///< instruction bytes, by \field
   std::optional<Picture> picture_;
   int picture_nibble_ = -1;
   bool picture_too_big_ = false;
+  /// The run of the last picture when nothing was read after it: a shape's
+  /// picture replaces a plain one there, and one after a shape's is left out.
+  std::optional<std::size_t> last_picture_run_;
+  PictureSource last_picture_source_ = PictureSource::kPlain;
 
   // Code-page bytes not yet decoded: runs of \'hh and text are decoded
   // together so that a double-byte character split over two escapes holds.
@@ -166,10 +196,8 @@ class RtfReader {
 
   RichDocument doc_;
   Paragraph para_;
-  TableCell cell_;
-  TableRow row_;
-  std::vector<int> cell_edges_;
-  std::size_t open_table_ = SIZE_MAX;  ///< index of the table rows go to
+  TableBuilder tables_{doc_.blocks};
+  int nest_edges_level_ = 2;  ///< the level a nested row definition is for
 };
 
 RichDocument RtfReader::Read() {
@@ -219,11 +247,8 @@ RichDocument RtfReader::Read() {
   }
   // A file cut short ends whatever it had open.
   FlushPending();
-  if (!done_ || HasContent(para_)) {
-    if (HasContent(para_)) FinishParagraph(state().in_table);
-  }
-  if (!cell_.paragraphs.empty()) FinishCell();
-  if (!row_.cells.empty()) FinishRow();
+  if (HasContent(para_)) FinishParagraph(LevelOf(state()));
+  tables_.Finish();
   return std::move(doc_);
 }
 
@@ -248,6 +273,8 @@ void RtfReader::GroupStart() {
     s.style = 0;
     s.style_kind = StyleKind::kParagraph;
     ApplyFont(s, default_font_);
+    style_words_.clear();
+    style_based_on_ = -1;
   }
 }
 
@@ -272,6 +299,8 @@ void RtfReader::GroupEnd() {
       for (State& s : stack_) ApplyFont(s, s.font);
   } else if (ended.dest == Dest::kStyleEntry && parent == Dest::kStyleSheet) {
     CommitStyle(ended);
+  } else if (ended.dest == Dest::kStyleSheet && parent != Dest::kStyleSheet) {
+    ResolveStyles();
   } else if (ended.dest == Dest::kPict && parent != Dest::kPict) {
     CommitPicture();
   } else if (ended.dest == Dest::kColorTable && parent != Dest::kColorTable && pending_color_set_) {
@@ -313,13 +342,23 @@ void RtfReader::ControlWord(const Token& t) {
     // Only the optional destinations the reader understands are read.
     // Character styles are written as {\*\cs N ...} in the style sheet.
     bool known = k == Keyword::kFldinst || k == Keyword::kShppict || k == Keyword::kListtext ||
-                 k == Keyword::kPntext || (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
+                 k == Keyword::kPntext || k == Keyword::kNesttableprops ||
+                 (k == Keyword::kUd && s.in_upr) ||
+                 (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
     if (!known) {
       s.dest = Dest::kSkip;
       return;
     }
   }
+  if (k == Keyword::kUd && s.in_upr) {
+    // The Unicode branch of \upr is read as the group around \upr would be.
+    s.in_upr = false;
+    s.dest = s.upr_dest;
+    return;
+  }
   if (s.dest == Dest::kSkip) return;
+  if (s.dest == Dest::kStyleEntry && k != Keyword::kUnknown && style_words_.size() < kMaxStyleWords)
+    style_words_.push_back(t);
   const int p = t.parameter;
   switch (k) {
     case Keyword::kUnknown:
@@ -365,8 +404,24 @@ void RtfReader::ControlWord(const Token& t) {
       return;
     case Keyword::kInfo:
     case Keyword::kSkipDestination:
-    case Keyword::kNonshppict:
       s.dest = Dest::kSkip;
+      return;
+    case Keyword::kUpr:
+      s.in_upr = true;
+      s.upr_dest = s.dest;
+      s.dest = Dest::kSkip;
+      return;
+    case Keyword::kNonshppict:
+      // Read only where no shape's picture stands just before it.
+      if (last_picture_run_ && last_picture_source_ == PictureSource::kShape)
+        s.dest = Dest::kSkip;
+      else
+        s.picture_source = PictureSource::kNonShape;
+      return;
+    case Keyword::kNesttableprops:
+      s.dest = Dest::kNestTableProps;
+      nest_edges_level_ = std::max(2, tables_.DeepestOpenLevel());
+      tables_.StartRowDefinition(nest_edges_level_);
       return;
     case Keyword::kField:
       if (fields_.size() < kMaxTableEntries) {
@@ -395,7 +450,8 @@ void RtfReader::ControlWord(const Token& t) {
       picture_too_big_ = true;  // unknown kinds (\macpict and others) are left out
       return;
     case Keyword::kShppict:
-      return;  // its \pict is read; the \nonshppict beside it is not
+      s.picture_source = PictureSource::kShape;
+      return;
     case Keyword::kPntext:
     case Keyword::kListtext:
       s.dest = Dest::kListText;
@@ -450,7 +506,16 @@ void RtfReader::ControlWord(const Token& t) {
         default:
           return;
       }
+    case Dest::kNestTableProps:
+      if (k == Keyword::kTrowd) tables_.StartRowDefinition(nest_edges_level_);
+      if (k == Keyword::kCellx) tables_.AddCellEdge(nest_edges_level_, p);
+      if (k == Keyword::kNestrow) FinishRow(nest_edges_level_);
+      return;
     case Dest::kStyleEntry:
+      if (k == Keyword::kSbasedon) {
+        style_based_on_ = p;
+        return;
+      }
       if (k == Keyword::kS || k == Keyword::kCs || k == Keyword::kOtherStyle) {
         s.style = p;
         s.style_kind = k == Keyword::kS    ? StyleKind::kParagraph
@@ -466,26 +531,32 @@ void RtfReader::ControlWord(const Token& t) {
     switch (k) {
       case Keyword::kPar:
       case Keyword::kSect:
-        FinishParagraph(s.in_table);
+        FinishParagraph(LevelOf(s));
+        return;
+      case Keyword::kPage: {
+        const bool inside = HasContent(para_);
+        if (inside) FinishParagraph(LevelOf(s));
+        para_.page_break_before = true;
+        para_.continued = inside;
+        return;
+      }
+      case Keyword::kCell:
+        FinishCell(1);
         return;
       case Keyword::kNestcell:
-        FinishParagraph(true);
-        return;
-      case Keyword::kPage:
-        if (HasContent(para_)) FinishParagraph(s.in_table);
-        para_.page_break_before = true;
-        return;
-      case Keyword::kCell:
-        FinishCell();
+        FinishCell(std::max(2, LevelOf(s)));
         return;
       case Keyword::kRow:
-        FinishRow();
+        FinishRow(1);
+        return;
+      case Keyword::kNestrow:
+        FinishRow(std::max(2, LevelOf(s)));
         return;
       case Keyword::kTrowd:
-        cell_edges_.clear();
+        tables_.StartRowDefinition(1);
         return;
       case Keyword::kCellx:
-        if (cell_edges_.size() < kMaxTableEntries) cell_edges_.push_back(p);
+        tables_.AddCellEdge(1, p);
         return;
       default:
         break;
@@ -646,6 +717,7 @@ void RtfReader::ParagraphFormatWord(Keyword k, const Token& t) {
     case Keyword::kPard:
       f = ParagraphFormat{};
       s.in_table = false;
+      s.itap = 0;
       s.page_break_before = false;
       return;
     case Keyword::kQl:
@@ -684,6 +756,9 @@ void RtfReader::ParagraphFormatWord(Keyword k, const Token& t) {
     case Keyword::kIntbl:
       s.in_table = true;
       return;
+    case Keyword::kItap:
+      s.itap = TableBuilder::Bounded(p);
+      return;
     case Keyword::kPagebb:
       s.page_break_before = true;
       return;
@@ -721,6 +796,7 @@ void RtfReader::Text(std::string_view bytes) {
     case Dest::kSkip:
     case Dest::kStyleSheet:
     case Dest::kStyleEntry:
+    case Dest::kNestTableProps:
       return;
   }
 }
@@ -801,6 +877,7 @@ void RtfReader::EmitCodePoint(char32_t cp) {
 
 void RtfReader::AppendToRun(std::string_view utf8) {
   if (done_ || utf8.empty()) return;
+  last_picture_run_.reset();
   const State& s = state();
   if (format_dirty_ || para_.runs.empty() || para_.runs.back().picture) {
     if (para_.runs.empty() || para_.runs.back().picture || !(para_.runs.back().format == s.chr)) {
@@ -873,6 +950,46 @@ void RtfReader::CommitStyle(const State& entry) {
   std::pair key{entry.style_kind, entry.style};
   if (styles_.size() >= kMaxTableEntries && !styles_.contains(key)) return;
   styles_[key] = Style{.chr = entry.chr, .font = entry.font, .para = entry.para};
+  if (style_based_on_ >= 0)
+    style_entries_[key] = StyleEntry{.based_on = style_based_on_, .words = style_words_};
+}
+
+void RtfReader::ResolveStyles() {
+  // Only the styles based on another need work: the rest are as read.
+  std::vector<std::pair<StyleKind, int>> keys;
+  for (const auto& [key, entry] : style_entries_) keys.push_back(key);
+  for (const auto& key : keys) ResolveStyle(key, 0);
+  style_entries_.clear();
+}
+
+const Style& RtfReader::ResolveStyle(std::pair<StyleKind, int> key, int depth) {
+  Style& style = styles_[key];
+  auto it = style_entries_.find(key);
+  if (it == style_entries_.end()) return style;
+  StyleEntry entry = std::move(it->second);
+  style_entries_.erase(it);  // resolved once; a cycle stops here
+  std::pair base_key{key.first, entry.based_on};
+  if (!styles_.contains(base_key)) base_key.first = StyleKind::kParagraph;
+  if (base_key == key || !styles_.contains(base_key) || depth >= kMaxStyleDepth) return style;
+  const Style base = ResolveStyle(base_key, depth + 1);
+  // The entry's own words over its base, in the state the sheet's entries read in.
+  State replay = state();
+  replay.dest = Dest::kStyleEntry;
+  replay.chr = base.chr;
+  replay.para = base.para;
+  stack_.push_back(replay);
+  ApplyFont(state(), base.font);
+  for (const Token& word : entry.words) {
+    Keyword k = LookUpKeyword(word.name);
+    if (k == Keyword::kS || k == Keyword::kCs || k == Keyword::kOtherStyle) continue;
+    CharacterFormat(k, word);
+    ParagraphFormatWord(k, word);
+  }
+  Style& resolved = styles_[key];
+  resolved = Style{.chr = state().chr, .font = state().font, .para = state().para};
+  stack_.pop_back();
+  format_dirty_ = true;
+  return resolved;
 }
 
 void RtfReader::PictureHex(std::string_view text) {
@@ -907,51 +1024,45 @@ void RtfReader::AppendPictureBytes(std::string_view bytes) {
 
 void RtfReader::CommitPicture() {
   if (!picture_) return;
-  if (!picture_too_big_ && state().dest == Dest::kText && !done_) {
-    Spend(kElementCost + picture_->bytes.size());
-    para_.runs.emplace_back();
-    para_.runs.back().format = state().chr;
+  const State& s = state();
+  if (!picture_too_big_ && s.dest == Dest::kText && !done_) {
+    const bool replaces = s.picture_source == PictureSource::kShape && last_picture_run_ &&
+                          last_picture_source_ == PictureSource::kNonShape &&
+                          *last_picture_run_ + 1 == para_.runs.size();
+    if (!replaces) {
+      Spend(kElementCost + picture_->bytes.size());
+      para_.runs.emplace_back();
+    }
+    para_.runs.back().format = s.chr;
     para_.runs.back().picture = std::move(*picture_);
+    last_picture_run_ = para_.runs.size() - 1;
+    last_picture_source_ = s.picture_source;
   }
   picture_.reset();
 }
 
-void RtfReader::FinishParagraph(bool in_table) {
+void RtfReader::FinishParagraph(int level) {
   FlushPending();
   const State& s = state();
   para_.format = s.para;
   para_.page_break_before = para_.page_break_before || s.page_break_before;
   TrimMarker(para_.list_marker);
   Spend(kElementCost + para_.format.tab_stops.size() * sizeof(int));
-  if (in_table) {
-    cell_.paragraphs.push_back(std::move(para_));
-  } else {
-    if (!row_.cells.empty() || !cell_.paragraphs.empty()) FinishRow();
-    open_table_ = SIZE_MAX;
-    doc_.blocks.emplace_back(std::move(para_));
-  }
+  tables_.AddParagraph(std::move(para_), level);
   para_ = Paragraph{};
+  last_picture_run_.reset();
   format_dirty_ = true;
 }
 
-void RtfReader::FinishCell() {
-  if (HasContent(para_) || cell_.paragraphs.empty()) FinishParagraph(true);
-  std::size_t index = row_.cells.size();
-  cell_.right_edge = index < cell_edges_.size() ? cell_edges_[index] : 0;
+void RtfReader::FinishCell(int level) {
+  if (HasContent(para_) || tables_.CellIsEmpty(level)) FinishParagraph(level);
+  tables_.EndCell(level);
   Spend(kElementCost);
-  row_.cells.push_back(std::move(cell_));
-  cell_ = TableCell{};
 }
 
-void RtfReader::FinishRow() {
-  if (HasContent(para_) || !cell_.paragraphs.empty()) FinishCell();
-  if (row_.cells.empty()) return;
-  if (open_table_ == SIZE_MAX) {
-    doc_.blocks.emplace_back(Table{});
-    open_table_ = doc_.blocks.size() - 1;
-  }
-  std::get<Table>(doc_.blocks[open_table_]).rows.push_back(std::move(row_));
-  row_ = TableRow{};
+void RtfReader::FinishRow(int level) {
+  if (HasContent(para_) || !tables_.CellIsEmpty(level)) FinishCell(level);
+  tables_.EndRow(level);
   Spend(kElementCost);
 }
 

@@ -52,10 +52,10 @@ TEST(RtfDocuments, OfficeSuite) {
   const Table& table = std::get<Table>(doc.blocks[3]);
   ASSERT_EQ(table.rows.size(), 2u);
   ASSERT_EQ(table.rows[1].cells.size(), 2u);
-  EXPECT_EQ(ParagraphText(table.rows[0].cells[1].paragraphs.at(0)), "Total");
+  EXPECT_EQ(ParagraphText(CellParagraph(table.rows[0].cells[1], 0)), "Total");
   EXPECT_EQ(table.rows[0].cells[1].right_edge, 9242);
-  EXPECT_EQ(ParagraphText(table.rows[1].cells[0].paragraphs.at(0)), "\u041f\u043e\u043b\u0435");
-  EXPECT_EQ(ParagraphText(table.rows[1].cells[1].paragraphs.at(0)), "\u20ac 12");
+  EXPECT_EQ(ParagraphText(CellParagraph(table.rows[1].cells[0], 0)), "\u041f\u043e\u043b\u0435");
+  EXPECT_EQ(ParagraphText(CellParagraph(table.rows[1].cells[1], 0)), "\u20ac 12");
 
   ASSERT_EQ(paras[3]->runs.size(), 1u);
   const auto& pict = paras[3]->runs[0].picture;
@@ -81,8 +81,8 @@ TEST(RtfDocuments, MarkupConverter) {
     if (const Table* t = std::get_if<Table>(&block)) table = t;
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->rows.size(), 3u);
-  EXPECT_EQ(ParagraphText(table->rows[2].cells.at(0).paragraphs.at(0)), "Large");
-  EXPECT_EQ(ParagraphText(table->rows[2].cells.at(1).paragraphs.at(0)), "3.40");
+  EXPECT_EQ(ParagraphText(CellParagraph(table->rows[2].cells.at(0), 0)), "Large");
+  EXPECT_EQ(ParagraphText(CellParagraph(table->rows[2].cells.at(1), 0)), "3.40");
 }
 
 TEST(RtfDocuments, SimpleEditor) {

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "richtext/table_builder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "richtext/rtf_limits.h"
+
+namespace korset::richtext {
+
+int TableBuilder::Bounded(int level) {
+  return std::clamp(level, 0, kMaxTableDepth);
+}
+
+TableBuilder::Level& TableBuilder::At(int level) {
+  if (levels_.size() < static_cast<std::size_t>(level)) levels_.resize(level);
+  return levels_[level - 1];
+}
+
+std::vector<Block>& TableBuilder::Container(int level) {
+  return level == 0 ? body_ : At(level).cell.blocks;
+}
+
+void TableBuilder::CloseBelow(int level) {
+  for (int deeper = static_cast<int>(levels_.size()); deeper > level; --deeper) {
+    if (RowIsOpen(deeper)) EndRow(deeper);
+    levels_[deeper - 1].table_open = false;
+  }
+}
+
+void TableBuilder::AddParagraph(Paragraph paragraph, int level) {
+  level = Bounded(level);
+  CloseBelow(level);
+  Container(level).emplace_back(std::move(paragraph));
+}
+
+void TableBuilder::EndCell(int level) {
+  level = std::max(1, Bounded(level));
+  CloseBelow(level);
+  Level& at = At(level);
+  at.row.cells.push_back(std::move(at.cell));
+  at.cell = TableCell{};
+}
+
+void TableBuilder::EndRow(int level) {
+  level = std::max(1, Bounded(level));
+  CloseBelow(level);
+  if (!At(level).cell.blocks.empty()) EndCell(level);
+  Level& at = At(level);
+  if (at.row.cells.empty()) return;
+  for (std::size_t i = 0; i < at.row.cells.size() && i < at.edges.size(); ++i)
+    at.row.cells[i].right_edge = at.edges[i];
+  std::vector<Block>& parent = Container(level - 1);
+  if (!at.table_open || parent.empty() || !std::holds_alternative<Table>(parent.back())) {
+    parent.emplace_back(Table{});
+    at.table_open = true;
+  }
+  std::get<Table>(parent.back()).rows.push_back(std::move(at.row));
+  at.row = TableRow{};
+}
+
+void TableBuilder::StartRowDefinition(int level) {
+  At(std::max(1, Bounded(level))).edges.clear();
+}
+
+void TableBuilder::AddCellEdge(int level, int edge) {
+  std::vector<int>& edges = At(std::max(1, Bounded(level))).edges;
+  if (edges.size() < kMaxTableEntries) edges.push_back(edge);
+}
+
+bool TableBuilder::CellIsEmpty(int level) const {
+  level = std::max(1, Bounded(level));
+  return levels_.size() < static_cast<std::size_t>(level) || levels_[level - 1].cell.blocks.empty();
+}
+
+bool TableBuilder::RowIsOpen(int level) const {
+  level = std::max(1, Bounded(level));
+  if (levels_.size() < static_cast<std::size_t>(level)) return false;
+  const Level& at = levels_[level - 1];
+  return !at.cell.blocks.empty() || !at.row.cells.empty();
+}
+
+int TableBuilder::DeepestOpenLevel() const {
+  for (int level = static_cast<int>(levels_.size()); level > 0; --level)
+    if (RowIsOpen(level)) return level;
+  return 0;
+}
+
+void TableBuilder::Finish() {
+  CloseBelow(0);
+}
+
+}  // namespace korset::richtext
