@@ -109,8 +109,11 @@ CharFormat WithLink(CharFormat format, const std::string& link_target) {
   return format;
 }
 
+// The blanks around a marker are the producer's spacing, not the marker.
 void TrimMarker(std::string& marker) {
   while (!marker.empty() && (marker.back() == '\t' || marker.back() == ' ')) marker.pop_back();
+  std::size_t start = marker.find_first_not_of(" \t");
+  marker.erase(0, std::min(start, marker.size()));
 }
 
 class RtfReader {
@@ -138,6 +141,7 @@ class RtfReader {
   void EmitCodePoint(char32_t cp);
   void FlushPending();
   void AppendToRun(std::string_view utf8);
+  void AppendToMarker(std::string_view utf8);
   void FontTableText(std::string_view bytes);
   void ColorTableText(std::string_view bytes);
   void PictureHex(std::string_view text);
@@ -151,6 +155,7 @@ class RtfReader {
   void CommitPicture();
   std::optional<Rgb> Color(int index) const;
 
+  void ListTextWasAParagraph();
   void FinishParagraph(int level);
   void FinishCell(int level);
   void FinishRow(int level);
@@ -197,6 +202,8 @@ class RtfReader {
   RichDocument doc_;
   Paragraph para_;
   TableBuilder tables_{doc_.blocks};
+  /// The marker's text with its formats, for when it turns out to be text.
+  std::vector<Run> marker_runs_;
   int nest_edges_level_ = 2;  ///< the level a nested row definition is for
 };
 
@@ -341,9 +348,9 @@ void RtfReader::ControlWord(const Token& t) {
     star_ = false;
     // Only the optional destinations the reader understands are read.
     // Character styles are written as {\*\cs N ...} in the style sheet.
-    bool known = k == Keyword::kFldinst || k == Keyword::kShppict || k == Keyword::kListtext ||
-                 k == Keyword::kPntext || k == Keyword::kNesttableprops ||
-                 (k == Keyword::kUd && s.in_upr) ||
+    bool known = k == Keyword::kFldinst || k == Keyword::kFldrslt || k == Keyword::kShppict ||
+                 k == Keyword::kListtext || k == Keyword::kPntext ||
+                 k == Keyword::kNesttableprops || (k == Keyword::kUd && s.in_upr) ||
                  (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
     if (!known) {
       s.dest = Dest::kSkip;
@@ -357,6 +364,7 @@ void RtfReader::ControlWord(const Token& t) {
     return;
   }
   if (s.dest == Dest::kSkip) return;
+  if (s.dest == Dest::kListText && k == Keyword::kPar) ListTextWasAParagraph();
   if (s.dest == Dest::kStyleEntry && k != Keyword::kUnknown && style_words_.size() < kMaxStyleWords)
     style_words_.push_back(t);
   const int p = t.parameter;
@@ -764,7 +772,9 @@ void RtfReader::ParagraphFormatWord(Keyword k, const Token& t) {
       return;
     case Keyword::kS:
       if (auto it = styles_.find({StyleKind::kParagraph, p}); it != styles_.end()) {
-        f = it->second.para;
+        // Properties written before the style's number are the paragraph's
+        // own and stay; the usual order is \pard, \s, then the properties.
+        if (f == ParagraphFormat{}) f = it->second.para;
         s.chr = WithLink(it->second.chr, s.chr.link_target);
         ApplyFont(s, it->second.font);
         format_dirty_ = true;
@@ -832,8 +842,7 @@ void RtfReader::FlushPending() {
   decoder_.Decode(pending_code_page_, pending_, utf8);
   pending_.clear();
   if (pending_dest_ == Dest::kListText) {
-    para_.list_marker += utf8;
-    Spend(utf8.size());
+    AppendToMarker(utf8);
   } else {
     AppendToRun(utf8);
   }
@@ -847,8 +856,7 @@ void RtfReader::EmitUtf8(std::string_view utf8) {
       AppendToRun(utf8);
       return;
     case Dest::kListText:
-      para_.list_marker += utf8;
-      Spend(utf8.size());
+      AppendToMarker(utf8);
       return;
     case Dest::kFieldInst: {
       std::string& inst = fields_[static_cast<std::size_t>(s.field)];
@@ -1041,6 +1049,32 @@ void RtfReader::CommitPicture() {
   picture_.reset();
 }
 
+// Some word processors write the whole list paragraph, its end included,
+// inside the group meant for the marker alone. What was read as the marker
+// is the paragraph's text, and the groups around are text from here on.
+void RtfReader::ListTextWasAParagraph() {
+  for (State& each : stack_)
+    if (each.dest == Dest::kListText) each.dest = Dest::kText;
+  para_.list_marker.clear();
+  para_.runs.insert(para_.runs.begin(), std::make_move_iterator(marker_runs_.begin()),
+                    std::make_move_iterator(marker_runs_.end()));
+  marker_runs_.clear();
+  format_dirty_ = true;
+}
+
+void RtfReader::AppendToMarker(std::string_view utf8) {
+  if (done_ || utf8.empty()) return;
+  para_.list_marker += utf8;
+  const CharFormat& format = state().chr;
+  if (marker_runs_.empty() || !(marker_runs_.back().format == format)) {
+    marker_runs_.emplace_back();
+    marker_runs_.back().format = format;
+    Spend(kElementCost);
+  }
+  marker_runs_.back().text += utf8;
+  Spend(2 * utf8.size());
+}
+
 void RtfReader::FinishParagraph(int level) {
   FlushPending();
   const State& s = state();
@@ -1050,6 +1084,7 @@ void RtfReader::FinishParagraph(int level) {
   Spend(kElementCost + para_.format.tab_stops.size() * sizeof(int));
   tables_.AddParagraph(std::move(para_), level);
   para_ = Paragraph{};
+  marker_runs_.clear();
   last_picture_run_.reset();
   format_dirty_ = true;
 }

@@ -8,6 +8,18 @@
 
 namespace korset::richtext {
 
+namespace {
+
+bool IsBlank(const TableCell& cell) {
+  for (const Block& block : cell.blocks) {
+    const auto* p = std::get_if<Paragraph>(&block);
+    if (!p || !p->runs.empty() || !p->list_marker.empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int TableBuilder::Bounded(int level) {
   return std::clamp(level, 0, kMaxTableDepth);
 }
@@ -47,6 +59,10 @@ void TableBuilder::EndRow(int level) {
   CloseBelow(level);
   if (!At(level).cell.blocks.empty()) EndCell(level);
   Level& at = At(level);
+  // A producer may end one cell more than the row defines; an empty one
+  // beyond the definitions is not a cell of the table.
+  while (!at.edges.empty() && at.row.cells.size() > at.edges.size() && IsBlank(at.row.cells.back()))
+    at.row.cells.pop_back();
   if (at.row.cells.empty()) return;
   for (std::size_t i = 0; i < at.row.cells.size() && i < at.edges.size(); ++i)
     at.row.cells[i].right_edge = at.edges[i];

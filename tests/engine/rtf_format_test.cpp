@@ -124,6 +124,17 @@ TEST(RtfFormat, ParagraphFormatIsTakenAtTheParagraphEnd) {
   EXPECT_EQ(paras[2]->format.space_before, 240);
 }
 
+TEST(RtfFormat, PropertiesBeforeTheStyleNumberStay) {
+  RichDocument doc = Read("\\pard\\li720\\qr{\\s1 x\\par}\\pard\\s1\\li360 y\\par");
+  auto paras = Paragraphs(doc);
+  ASSERT_EQ(paras.size(), 2u);
+  EXPECT_EQ(paras[0]->format.left_indent, 720);
+  EXPECT_EQ(paras[0]->format.alignment, Alignment::kRight);
+  EXPECT_EQ(paras[1]->format.left_indent, 360);
+  EXPECT_EQ(paras[1]->format.alignment, Alignment::kCenter);
+  EXPECT_EQ(paras[1]->format.space_before, 240);
+}
+
 TEST(RtfFormat, StylesTakeWhatTheirBaseSetsAndOverrideIt) {
   // "Quote" is based on "Body", which comes after it in the sheet; "Loud"
   // on "Quote"; "Bad" names itself and "Loop" a style based on it.

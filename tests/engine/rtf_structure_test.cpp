@@ -99,6 +99,17 @@ TEST(RtfTable, NestingBeyondTheLimitKeepsTheTextInOrder) {
   EXPECT_EQ(CellText(table->rows[0].cells[0]), "deep");
 }
 
+TEST(RtfTable, AnEmptyCellBeyondTheRowDefinitionIsNoCell) {
+  RichDocument doc = Read(
+      "\\trowd\\cellx900\\cellx1800\\intbl a\\cell b\\cell\\cell\\row"
+      "\\trowd\\cellx900\\intbl c\\cell d\\cell\\row");
+  const Table& table = std::get<Table>(doc.blocks.at(0));
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.rows[0].cells.size(), 2u);
+  ASSERT_EQ(table.rows[1].cells.size(), 2u);  // one with text is kept
+  EXPECT_EQ(CellText(table.rows[1].cells[1]), "d");
+}
+
 TEST(RtfTable, ARowCutShortIsKept) {
   RichDocument doc = Read("\\trowd\\cellx900\\intbl x\\cell y");
   ASSERT_EQ(doc.blocks.size(), 1u);
@@ -227,6 +238,21 @@ TEST(RtfList, MarkersFromListTextAndOldNumbering) {
   EXPECT_EQ(paras[2]->list_marker, "3)");
   EXPECT_EQ(ParagraphText(*paras[2]), "old");
   EXPECT_EQ(paras[3]->list_marker, "");
+}
+
+TEST(RtfList, AParagraphWrittenInsideTheMarkerGroupIsText) {
+  // The marker's group holding the item and its end, the last one unclosed.
+  RichDocument doc = Read(
+      "{\\listtext\\pard\\li720{\\b \\tab one}{\\par}}"
+      "{\\listtext\\pard\\li720{\\tab two}{\\par}"
+      "\\pard three\\par");
+  auto paras = Paragraphs(doc);
+  ASSERT_EQ(paras.size(), 3u);
+  EXPECT_EQ(DocumentText(doc), "\tone|\ttwo|three");
+  EXPECT_EQ(paras[0]->list_marker, "");
+  EXPECT_TRUE(paras[0]->runs.at(0).format.bold);
+  EXPECT_EQ(paras[1]->format.left_indent, 720);
+  EXPECT_FALSE(paras[1]->runs.at(0).format.bold);
 }
 
 TEST(RtfPageBreak, MarksTheNextParagraph) {

@@ -133,9 +133,54 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
          EXPECT_EQ(c.charFormat().anchorHref(), "http://example.org/");
          EXPECT_EQ(c.charFormat().underlineStyle(), QTextCharFormat::NoUnderline);
        }},
-      {"page break", "{\\rtf1 a\\page X\\par}", "X",
+      {"page break", "{\\rtf1 a\\par\\page X\\par}", "X",
        [](const QTextCursor& c) {
          EXPECT_EQ(c.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+       }},
+      {"page break inside a paragraph", "{\\rtf1\\fi360\\sb100\\sa200 a\\page X\\par}", "X",
+       [](const QTextCursor& c) {
+         const QTextBlockFormat after = c.blockFormat();
+         EXPECT_EQ(after.pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+         EXPECT_DOUBLE_EQ(after.textIndent(), 0);
+         EXPECT_DOUBLE_EQ(after.topMargin(), 0);
+         EXPECT_DOUBLE_EQ(after.bottomMargin(), 200 / 15.0);
+         const QTextBlockFormat before = c.block().previous().blockFormat();
+         EXPECT_DOUBLE_EQ(before.textIndent(), 24);
+         EXPECT_DOUBLE_EQ(before.bottomMargin(), 0);
+       }},
+      {"column widths from the cells' right edges",
+       "{\\rtf1\\trowd\\cellx1500\\cellx6000 A\\cell X\\cell\\row}", "X",
+       [](const QTextCursor& c) {
+         QTextTable* table = c.currentTable();
+         ASSERT_NE(table, nullptr);
+         const QList<QTextLength> widths = table->format().columnWidthConstraints();
+         ASSERT_EQ(widths.size(), 2);
+         EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 100));
+         EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 300));
+       }},
+      {"a nested table in its cell",
+       "{\\rtf1\\trowd\\cellx3000\\pard\\intbl\\itap1 out\\par\\pard\\intbl\\itap2 X\\nestcell"
+       "{\\*\\nesttableprops\\trowd\\cellx900\\nestrow}\\pard\\intbl\\itap1\\cell\\row}",
+       "X",
+       [](const QTextCursor& c) {
+         QTextTable* inner = c.currentTable();
+         ASSERT_NE(inner, nullptr);
+         QTextFrame* holder = inner->parentFrame();
+         auto* outer = qobject_cast<QTextTable*>(holder);
+         ASSERT_NE(outer, nullptr);
+         EXPECT_EQ(outer->cellAt(0, 0).firstCursorPosition().block().text(), "out");
+         EXPECT_EQ(inner->format().columnWidthConstraints().value(0),
+                   QTextLength(QTextLength::FixedLength, 60));
+       }},
+      {"a picture in a table cell",
+       "{\\rtf1\\trowd\\cellx3000 X{\\pict\\dibitmap0 " + std::string(kRedDib) + "}\\cell\\row}",
+       "X",
+       [](const QTextCursor& c) {
+         ASSERT_NE(c.currentTable(), nullptr);
+         QTextCursor next = c;
+         next.setPosition(c.position() + 1);
+         ASSERT_TRUE(next.charFormat().isImageFormat());
+         EXPECT_NE(next.currentTable(), nullptr);
        }},
       {"table cell", "{\\rtf1\\trowd\\cellx1000\\cellx2000 A\\cell X\\cell\\row}", "X",
        [](const QTextCursor& c) {
@@ -182,6 +227,43 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
     ASSERT_FALSE(found.isNull()) << r->PlainText().toStdString();
     k.check(found);
   }
+}
+
+TEST(RichEdit, UnderlinesAsTheNearestLineQtDraws) {
+  struct Case {
+    const char* word;
+    QTextCharFormat::UnderlineStyle style;
+  };
+  const std::vector<Case> cases = {
+      {"ul", QTextCharFormat::SingleUnderline},   {"uldb", QTextCharFormat::SingleUnderline},
+      {"ulth", QTextCharFormat::SingleUnderline}, {"uld", QTextCharFormat::DotLine},
+      {"uldash", QTextCharFormat::DashUnderline}, {"ulwave", QTextCharFormat::WaveUnderline},
+      {"ulnone", QTextCharFormat::NoUnderline},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.word);
+    TempDir dir;
+    dir.Write("doc.rtf", std::string("{\\rtf1 a {\\") + k.word + " X}\\par}");
+    RunningPlayer p(RichApp("doc.rtf"), dir.path());
+    RichEdit* r = RichOf(p);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Find(*r, "X").charFormat().underlineStyle(), k.style);
+  }
+}
+
+TEST(RichEdit, WordUnderliningLeavesTheSpacesOut) {
+  TempDir dir;
+  dir.Write("doc.rtf", "{\\rtf1 {\\ulw one two}\\par}");
+  RunningPlayer p(RichApp("doc.rtf"), dir.path());
+  RichEdit* r = RichOf(p);
+  ASSERT_NE(r, nullptr);
+  QTextCursor c(r->document());
+  QString underlined;
+  for (int i = 0; i < 7; ++i) {
+    c.setPosition(i + 1);  // the format of the character before the cursor
+    underlined += c.charFormat().underlineStyle() == QTextCharFormat::SingleUnderline ? 'u' : '-';
+  }
+  EXPECT_EQ(underlined, "uuu-uuu");
 }
 
 TEST(RichEdit, ShowsAPngPicture) {
