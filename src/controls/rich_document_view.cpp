@@ -145,9 +145,18 @@ QTextBlockFormat BlockFormatOf(const Paragraph& p) {
   out.setTopMargin(p.continued ? 0 : Pixels(f.space_before));
   out.setBottomMargin(Pixels(f.space_after));
   if (p.continued) out.setTextIndent(0);
-  if (!f.tab_stops.empty()) {
-    QList<QTextOption::Tab> tabs;
-    for (int stop : f.tab_stops) tabs.append(QTextOption::Tab(Pixels(stop), QTextOption::LeftTab));
+  // A hanging indent is a tab stop of its own: the tab after a list marker
+  // goes to where the item's lines start. Qt measures tab positions from
+  // where the line starts, the file from the left margin; the first line,
+  // where tabs are written for, decides.
+  std::vector<int> stops = f.tab_stops;
+  if (f.first_line_indent < 0 && f.left_indent > 0) stops.push_back(f.left_indent);
+  const int line_start = f.left_indent + (p.continued ? 0 : f.first_line_indent);
+  QList<QTextOption::Tab> tabs;
+  for (int stop : stops)
+    if (stop > line_start)
+      tabs.append(QTextOption::Tab(Pixels(stop - line_start), QTextOption::LeftTab));
+  if (!tabs.isEmpty()) {
     std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
       return a.position < b.position;
     });

@@ -125,6 +125,15 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
          EXPECT_DOUBLE_EQ(tabs[0].position, 48);
          EXPECT_DOUBLE_EQ(tabs[1].position, 96);
        }},
+      {"tab stops from the left margin, the hanging indent one of them",
+       "{\\rtf1\\li720\\fi-360\\tx1440 {\\pntext 1.\\tab}X\\par}", "X",
+       [](const QTextCursor& c) {
+         // Qt counts from where the first line starts, 360 twips in.
+         const QList<QTextOption::Tab> tabs = c.blockFormat().tabPositions();
+         ASSERT_EQ(tabs.size(), 2);
+         EXPECT_DOUBLE_EQ(tabs[0].position, 24);
+         EXPECT_DOUBLE_EQ(tabs[1].position, 72);
+       }},
       {"list marker", "{\\rtf1\\pard{\\pntext 3)\\tab}{\\*\\pn\\pnlvlbody\\pndec}X\\par}", "X",
        [](const QTextCursor& c) { EXPECT_EQ(c.block().text(), "3)\tX"); }},
       {"link", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://example.org/\"}{\\fldrslt X}}}",
