@@ -208,6 +208,10 @@ TEST_P(ProducerTest, ReadsTheHandbook) {
   EXPECT_EQ(link->format.link_target, "https://example.org/club");
   EXPECT_EQ(RunWith(doc, " for more.")->format.link_target, "");
 
+  // Windows-1252 bytes (the word processor writes them), and Unicode with
+  // and without fallbacks.
+  EXPECT_NE(text.find("Accents: Caf\u00e9 cr\u00e8me, \u0141\u00f3d\u017a."), std::string::npos)
+      << text;
   EXPECT_NE(text.find("Cyrillic: \u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440."),
             std::string::npos)
       << text;
