@@ -86,7 +86,7 @@ QList<QTextLength> ColumnWidths(const Table& table, int columns) {
     if (!widest || row.cells.size() > widest->cells.size()) widest = &row;
   if (!widest || static_cast<int>(widest->cells.size()) != columns) return {};
   QList<QTextLength> widths;
-  int left = 0;
+  int left = widest->left_edge;
   for (const richtext::TableCell& cell : widest->cells) {
     if (cell.right_edge <= left) return {};
     widths.append(QTextLength(QTextLength::FixedLength, Pixels(cell.right_edge - left)));

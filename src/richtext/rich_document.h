@@ -95,6 +95,7 @@ struct TableCell {
 };
 
 struct TableRow {
+  int left_edge = 0;  ///< where the row starts, as the cells' right edges count
   std::vector<TableCell> cells;
 };
 

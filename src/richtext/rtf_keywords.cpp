@@ -138,6 +138,7 @@ constexpr std::array kKeywords = {
     Entry{"tc", K::kSkipDestination},
     Entry{"template", K::kSkipDestination},
     Entry{"title", K::kSkipDestination},
+    Entry{"trleft", K::kTrleft},
     Entry{"trowd", K::kTrowd},
     Entry{"ts", K::kOtherStyle},
     Entry{"tx", K::kTx},

@@ -114,6 +114,7 @@ enum class Keyword {
   // Tables
   kTrowd,
   kCellx,
+  kTrleft,
   kCell,
   kRow,
   kIntbl,

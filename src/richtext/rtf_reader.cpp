@@ -332,6 +332,7 @@ void RtfReader::ControlWord(const Token& t) {
     case Dest::kNestTableProps:
       if (k == Keyword::kTrowd) tables_.StartRowDefinition(nest_edges_level_);
       if (k == Keyword::kCellx) tables_.AddCellEdge(nest_edges_level_, p);
+      if (k == Keyword::kTrleft) tables_.SetRowLeft(nest_edges_level_, p);
       if (k == Keyword::kNestrow) FinishRow(nest_edges_level_);
       return;
     case Dest::kStyleEntry:
@@ -380,6 +381,9 @@ void RtfReader::ControlWord(const Token& t) {
         return;
       case Keyword::kCellx:
         tables_.AddCellEdge(1, p);
+        return;
+      case Keyword::kTrleft:
+        tables_.SetRowLeft(1, p);
         return;
       default:
         break;

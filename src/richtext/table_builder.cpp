@@ -64,6 +64,7 @@ void TableBuilder::EndRow(int level) {
   while (!at.edges.empty() && at.row.cells.size() > at.edges.size() && IsBlank(at.row.cells.back()))
     at.row.cells.pop_back();
   if (at.row.cells.empty()) return;
+  at.row.left_edge = at.left;
   for (std::size_t i = 0; i < at.row.cells.size() && i < at.edges.size(); ++i)
     at.row.cells[i].right_edge = at.edges[i];
   std::vector<Block>& parent = Container(level - 1);
@@ -76,7 +77,13 @@ void TableBuilder::EndRow(int level) {
 }
 
 void TableBuilder::StartRowDefinition(int level) {
-  At(std::max(1, Bounded(level))).edges.clear();
+  Level& at = At(std::max(1, Bounded(level)));
+  at.edges.clear();
+  at.left = 0;
+}
+
+void TableBuilder::SetRowLeft(int level, int left) {
+  At(std::max(1, Bounded(level))).left = left;
 }
 
 void TableBuilder::AddCellEdge(int level, int edge) {

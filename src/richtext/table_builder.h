@@ -31,6 +31,8 @@ class TableBuilder {
   /// \trowd: a new row definition for `level`; \cellx adds to it.
   void StartRowDefinition(int level);
   void AddCellEdge(int level, int edge);
+  /// \trleft: where the rows of `level`'s definition start.
+  void SetRowLeft(int level, int left);
 
   /// Nothing read into the cell at `level` yet.
   bool CellIsEmpty(int level) const;
@@ -46,6 +48,7 @@ class TableBuilder {
     TableCell cell;
     TableRow row;
     std::vector<int> edges;
+    int left = 0;
     bool table_open = false;  ///< the level's table is the parent's last block
   };
 

@@ -32,7 +32,7 @@ TEST(RtfTable, RowsOfCellsWithTheirEdges) {
   RichDocument doc = Read(
       "before\\par"
       "\\trowd\\cellx1000\\cellx2500\\pard\\intbl a\\cell b\\par c\\cell\\row"
-      "\\trowd\\cellx1000\\cellx2500\\pard\\intbl d\\cell\\cell\\row"
+      "\\trowd\\trleft-108\\cellx1000\\cellx2500\\pard\\intbl d\\cell\\cell\\row"
       "\\pard after\\par");
   ASSERT_EQ(doc.blocks.size(), 3u);
   EXPECT_EQ(DocumentText(doc), "before|[table]|after");
@@ -42,6 +42,8 @@ TEST(RtfTable, RowsOfCellsWithTheirEdges) {
   EXPECT_EQ(CellText(table.rows[0].cells[0]), "a");
   EXPECT_EQ(CellText(table.rows[0].cells[1]), "b/c");
   EXPECT_EQ(table.rows[0].cells[1].right_edge, 2500);
+  EXPECT_EQ(table.rows[0].left_edge, 0);
+  EXPECT_EQ(table.rows[1].left_edge, -108);
   ASSERT_EQ(table.rows[1].cells.size(), 2u);
   EXPECT_EQ(CellText(table.rows[1].cells[1]), "");  // an empty cell keeps its place
 }

@@ -166,7 +166,7 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
          EXPECT_DOUBLE_EQ(before.bottomMargin(), 0);
        }},
       {"column widths from the cells' right edges",
-       "{\\rtf1\\trowd\\cellx1500\\cellx6000 A\\cell X\\cell\\row}", "X",
+       "{\\rtf1\\trowd\\trleft-300\\cellx1200\\cellx5700 A\\cell X\\cell\\row}", "X",
        [](const QTextCursor& c) {
          QTextTable* table = c.currentTable();
          ASSERT_NE(table, nullptr);
