@@ -41,8 +41,9 @@ void CheckParagraph(const Paragraph& p) {
   }
 }
 
-void Check(const RichDocument& doc) {
-  for (const Block& b : doc.blocks) {
+void CheckBlocks(const std::vector<Block>& blocks, int depth) {
+  if (depth > kMaxTableDepth) Fail("tables nested beyond their limit");
+  for (const Block& b : blocks) {
     if (const auto* p = std::get_if<Paragraph>(&b)) {
       CheckParagraph(*p);
       continue;
@@ -51,10 +52,13 @@ void Check(const RichDocument& doc) {
     if (t.rows.empty()) Fail("a table without rows");
     for (const TableRow& row : t.rows) {
       if (row.cells.empty()) Fail("a row without cells");
-      for (const TableCell& cell : row.cells)
-        for (const Paragraph& p : cell.paragraphs) CheckParagraph(p);
+      for (const TableCell& cell : row.cells) CheckBlocks(cell.blocks, depth + 1);
     }
   }
+}
+
+void Check(const RichDocument& doc) {
+  CheckBlocks(doc.blocks, 0);
 }
 
 }  // namespace

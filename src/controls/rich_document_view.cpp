@@ -50,6 +50,10 @@ QFont::StyleHint StyleHintOf(richtext::FontFamily family) {
   }
 }
 
+// The nearest line Qt draws. It has no double line and no weight of its
+// own for the line (the font decides it), so double and thick underlines
+// show as a single line; word-only underlining is a single line that the
+// builder leaves out under the spaces.
 QTextCharFormat::UnderlineStyle UnderlineOf(Underline u) {
   switch (u) {
     case Underline::kNone:
@@ -60,9 +64,35 @@ QTextCharFormat::UnderlineStyle UnderlineOf(Underline u) {
       return QTextCharFormat::DashUnderline;
     case Underline::kWave:
       return QTextCharFormat::WaveUnderline;
-    default:  // Qt draws no double, word-only or thick line: a single one stands in
-      return QTextCharFormat::SingleUnderline;
+    case Underline::kSingle:
+    case Underline::kDouble:
+    case Underline::kThick:
+    case Underline::kWords:
+      break;
   }
+  return QTextCharFormat::SingleUnderline;
+}
+
+bool IsSpace(QChar c) {
+  return c.isSpace() || c == QChar::LineSeparator;
+}
+
+// Fixed widths from the cells' right edges, taken from the row that says
+// most; rows that disagree share its columns. None when the edges do not
+// grow from left to right.
+QList<QTextLength> ColumnWidths(const Table& table, int columns) {
+  const richtext::TableRow* widest = nullptr;
+  for (const richtext::TableRow& row : table.rows)
+    if (!widest || row.cells.size() > widest->cells.size()) widest = &row;
+  if (!widest || static_cast<int>(widest->cells.size()) != columns) return {};
+  QList<QTextLength> widths;
+  int left = widest->left_edge;
+  for (const richtext::TableCell& cell : widest->cells) {
+    if (cell.right_edge <= left) return {};
+    widths.append(QTextLength(QTextLength::FixedLength, Pixels(cell.right_edge - left)));
+    left = cell.right_edge;
+  }
+  return widths;
 }
 
 QTextCharFormat CharFormatOf(const CharFormat& f) {
@@ -110,11 +140,23 @@ QTextBlockFormat BlockFormatOf(const Paragraph& p) {
   out.setLeftMargin(Pixels(f.left_indent));
   out.setRightMargin(Pixels(f.right_indent));
   out.setTextIndent(Pixels(f.first_line_indent));
-  out.setTopMargin(Pixels(f.space_before));
+  // The part of a paragraph after a page break inside it goes on from the
+  // part before: no first-line indent and no space between them.
+  out.setTopMargin(p.continued ? 0 : Pixels(f.space_before));
   out.setBottomMargin(Pixels(f.space_after));
-  if (!f.tab_stops.empty()) {
-    QList<QTextOption::Tab> tabs;
-    for (int stop : f.tab_stops) tabs.append(QTextOption::Tab(Pixels(stop), QTextOption::LeftTab));
+  if (p.continued) out.setTextIndent(0);
+  // A hanging indent is a tab stop of its own: the tab after a list marker
+  // goes to where the item's lines start. Qt measures tab positions from
+  // where the line starts, the file from the left margin; the first line,
+  // where tabs are written for, decides.
+  std::vector<int> stops = f.tab_stops;
+  if (f.first_line_indent < 0 && f.left_indent > 0) stops.push_back(f.left_indent);
+  const int line_start = f.left_indent + (p.continued ? 0 : f.first_line_indent);
+  QList<QTextOption::Tab> tabs;
+  for (int stop : stops)
+    if (stop > line_start)
+      tabs.append(QTextOption::Tab(Pixels(stop - line_start), QTextOption::LeftTab));
+  if (!tabs.isEmpty()) {
     std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
       return a.position < b.position;
     });
@@ -130,12 +172,18 @@ class Builder {
 
   void Blocks(QTextCursor& cursor, const std::vector<richtext::Block>& blocks) {
     bool fresh = true;  // the cursor stands in an empty block of its own
-    for (const richtext::Block& block : blocks) {
-      if (const auto* p = std::get_if<Paragraph>(&block)) {
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      if (const auto* p = std::get_if<Paragraph>(&blocks[i])) {
         AddParagraph(cursor, *p, fresh);
         fresh = false;
+        const auto* next = i + 1 < blocks.size() ? std::get_if<Paragraph>(&blocks[i + 1]) : nullptr;
+        if (next && next->continued) {
+          QTextBlockFormat joined = cursor.blockFormat();
+          joined.setBottomMargin(0);
+          cursor.setBlockFormat(joined);
+        }
       } else {
-        AddTable(cursor, std::get<Table>(block));
+        AddTable(cursor, std::get<Table>(blocks[i]));
         fresh = true;
       }
     }
@@ -161,7 +209,26 @@ class Builder {
       }
       QString text = QString::fromStdString(run.text);
       text.replace('\n', QChar::LineSeparator);
-      cursor.insertText(text, CharFormatOf(run.format));
+      const QTextCharFormat look = CharFormatOf(run.format);
+      if (run.format.underline == Underline::kWords)
+        InsertUnderlinedWords(cursor, text, look);
+      else
+        cursor.insertText(text, look);
+    }
+  }
+
+  // The words underlined, the spaces between them not.
+  static void InsertUnderlinedWords(QTextCursor& cursor, const QString& text,
+                                    const QTextCharFormat& format) {
+    QTextCharFormat spaces = format;
+    spaces.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    qsizetype start = 0;
+    while (start < text.size()) {
+      const bool space = IsSpace(text[start]);
+      qsizetype end = start;
+      while (end < text.size() && IsSpace(text[end]) == space) ++end;
+      cursor.insertText(text.mid(start, end - start), space ? spaces : format);
+      start = end;
     }
   }
 
@@ -176,16 +243,13 @@ class Builder {
     format.setBorderCollapse(true);
     format.setCellPadding(2);
     format.setCellSpacing(0);
+    format.setColumnWidthConstraints(ColumnWidths(table, columns));
     QTextTable* grid = cursor.insertTable(static_cast<int>(table.rows.size()), columns, format);
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
       const std::vector<richtext::TableCell>& cells = table.rows[r].cells;
       for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         QTextCursor in = grid->cellAt(r, c).firstCursorPosition();
-        bool fresh = true;
-        for (const Paragraph& p : cells[c].paragraphs) {
-          AddParagraph(in, p, fresh);
-          fresh = false;
-        }
+        Blocks(in, cells[c].blocks);
       }
     }
     cursor = grid->lastCursorPosition();

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "controls/border_frame.h"
 #include "controls/controls.h"
@@ -37,6 +38,9 @@ bool RichEdit::ShowFile(const std::filesystem::path& file) {
   std::string bytes;
   if (!ReadWholeFile(file, bytes)) return false;
   ShowRichDocument(richtext::ReadRichText(bytes, context().codec()), *document());
+  // A new file is shown from its top left, the caret before its first character.
+  moveCursor(QTextCursor::Start);
+  horizontalScrollBar()->setValue(0);
   return true;
 }
 

@@ -78,23 +78,30 @@ struct Paragraph {
   ParagraphFormat format;
   std::string list_marker;  ///< the visible bullet or number, empty if none
   bool page_break_before = false;
+  /// The rest of the paragraph before it, after a page break inside that
+  /// paragraph: no space and no first-line indent between the two.
+  bool continued = false;
   std::vector<Run> runs;
 };
 
+struct Table;
+
+/// A paragraph, or a table: in the document, and in a table's cells.
+using Block = std::variant<Paragraph, Table>;
+
 struct TableCell {
-  int right_edge = 0;  ///< from the row's cell boundaries; 0 when not given
-  std::vector<Paragraph> paragraphs;
+  int right_edge = 0;         ///< from the row's cell boundaries; 0 when not given
+  std::vector<Block> blocks;  ///< paragraphs, and the tables nested in the cell
 };
 
 struct TableRow {
+  int left_edge = 0;  ///< where the row starts, as the cells' right edges count
   std::vector<TableCell> cells;
 };
 
 struct Table {
   std::vector<TableRow> rows;
 };
-
-using Block = std::variant<Paragraph, Table>;
 
 struct RichDocument {
   std::vector<Block> blocks;

@@ -33,6 +33,9 @@ enum class Keyword {
   kNonshppict,
   kPntext,
   kListtext,
+  kUpr,
+  kUd,
+  kNesttableprops,
   // Font table
   kF,
   kFcharset,
@@ -92,6 +95,7 @@ enum class Keyword {
   kV,
   kCs,
   kOtherStyle,
+  kSbasedon,
   // Paragraph formatting
   kPard,
   kQl,
@@ -110,10 +114,13 @@ enum class Keyword {
   // Tables
   kTrowd,
   kCellx,
+  kTrleft,
   kCell,
   kRow,
   kIntbl,
   kNestcell,
+  kNestrow,
+  kItap,
   // Pictures
   kPngblip,
   kJpegblip,

@@ -21,11 +21,19 @@ inline constexpr std::size_t kMaxPictureBytes = 64u << 20;
 inline constexpr std::size_t kMaxDocumentBytes = 256u << 20;
 inline constexpr std::size_t kElementCost = 64;
 
+/// Tables nested deeper than this keep their rows in the deepest table kept.
+inline constexpr int kMaxTableDepth = 16;
+
 /// Tab stops kept per paragraph; the rest are ignored.
 inline constexpr std::size_t kMaxTabStops = 64;
 
 /// Entries kept in the font, colour and style tables.
 inline constexpr std::size_t kMaxTableEntries = 4096;
+
+/// Words kept of one style sheet entry, and how deep styles may be based on
+/// one another; real sheets stay far below both.
+inline constexpr std::size_t kMaxStyleWords = 256;
+inline constexpr int kMaxStyleDepth = 32;
 
 /// Bytes of a font name or a field instruction; the rest is ignored.
 inline constexpr std::size_t kMaxNameBytes = 256;

@@ -1,70 +1,18 @@
 // SPDX-License-Identifier: MIT
+// The reader's loop: groups, control words and text, and where text goes.
 #include "richtext/rtf_reader.h"
 
 #include <algorithm>
-#include <map>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
-#include "richtext/code_pages.h"
 #include "richtext/field_instruction.h"
-#include "richtext/rtf_keywords.h"
 #include "richtext/rtf_limits.h"
-#include "richtext/rtf_tokenizer.h"
+#include "richtext/rtf_reader_state.h"
 
 namespace korset::richtext {
+namespace rtf {
 namespace {
-
-enum class Dest {
-  kText,
-  kSkip,
-  kFontTable,
-  kColorTable,
-  kStyleSheet,
-  kStyleEntry,
-  kFieldInst,
-  kPict,
-  kListText,
-};
-
-enum class StyleKind { kParagraph, kCharacter, kOther };
-
-struct State {
-  Dest dest = Dest::kText;
-  CharFormat chr;
-  ParagraphFormat para;
-  bool in_table = false;
-  bool page_break_before = false;
-  int font = -1;
-  int code_page = kDefaultCodePage;
-  int uc = 1;
-  int field = -1;
-  int style = 0;
-  StyleKind style_kind = StyleKind::kParagraph;
-};
-
-struct Font {
-  std::string name;
-  FontFamily family = FontFamily::kDefault;
-  int code_page = kDefaultCodePage;
-};
-
-struct PendingFont {
-  int number = 0;
-  std::string name_bytes;
-  FontFamily family = FontFamily::kDefault;
-  int charset = 0;
-  int code_page = 0;  ///< from \cpg; 0: from the charset
-};
-
-struct Style {
-  CharFormat chr;
-  int font = -1;
-  ParagraphFormat para;
-};
 
 bool IsAscii(std::string_view s) {
   for (char c : s)
@@ -72,105 +20,7 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool HasContent(const Paragraph& p) {
-  return !p.runs.empty() || !p.list_marker.empty();
-}
-
-CharFormat WithLink(CharFormat format, const std::string& link_target) {
-  format.link_target = link_target;
-  return format;
-}
-
-void TrimMarker(std::string& marker) {
-  while (!marker.empty() && (marker.back() == '\t' || marker.back() == ' ')) marker.pop_back();
-}
-
-class RtfReader {
- public:
-  explicit RtfReader(std::string_view input) : tokens_(input) { stack_.emplace_back(); }
-
-  RichDocument Read();
-
- private:
-  State& state() { return stack_.back(); }
-
-  void GroupStart();
-  void GroupEnd();
-  void ControlWord(const Token& t);
-  void ControlSymbol(char c);
-  void Text(std::string_view bytes);
-  void Binary(std::string_view bytes);
-
-  void CharacterFormat(Keyword k, const Token& t);
-  void ParagraphFormatWord(Keyword k, const Token& t);
-  void FontTableWord(Keyword k, const Token& t);
-
-  void EmitBytes(std::string_view bytes);
-  void EmitUtf8(std::string_view utf8);
-  void EmitCodePoint(char32_t cp);
-  void FlushPending();
-  void AppendToRun(std::string_view utf8);
-  void FontTableText(std::string_view bytes);
-  void ColorTableText(std::string_view bytes);
-  void PictureHex(std::string_view text);
-  void AppendPictureBytes(std::string_view bytes);
-
-  void ApplyFont(State& s, int number);
-  void CommitFont();
-  void CommitStyle(const State& entry);
-  void CommitPicture();
-  std::optional<Rgb> Color(int index) const;
-
-  void FinishParagraph(bool in_table);
-  void FinishCell();
-  void FinishRow();
-  void Spend(std::size_t bytes);
-
-  RtfTokenizer tokens_;
-  std::vector<State> stack_;
-  std::size_t flattened_ = 0;  ///< groups past kMaxGroupDepth still open
-  bool done_ = false;
-  std::size_t spent_ = 0;
-
-  CodePageDecoder decoder_;
-  int ansi_code_page_ = kDefaultCodePage;
-  int default_font_ = -1;
-  std::unordered_map<int, Font> fonts_;
-  PendingFont pending_font_;
-  std::vector<std::optional<Rgb>> colors_;
-  Rgb pending_color_;
-  bool pending_color_set_ = false;
-  std::map<std::pair<StyleKind, int>, Style> styles_;
-  std::vector<std::string> fields_;  ///< instruction bytes, by \field
-  std::optional<Picture> picture_;
-  int picture_nibble_ = -1;
-  bool picture_too_big_ = false;
-
-  // Code-page bytes not yet decoded: runs of \'hh and text are decoded
-  // together so that a double-byte character split over two escapes holds.
-  std::string pending_;
-  int pending_code_page_ = kDefaultCodePage;
-  Dest pending_dest_ = Dest::kText;
-
-  int skip_ = 0;  ///< fallback characters still to skip after \u
-  char32_t high_surrogate_ = 0;
-  bool star_ = false;
-  bool format_dirty_ = true;
-
-  RichDocument doc_;
-  Paragraph para_;
-  TableCell cell_;
-  TableRow row_;
-  std::vector<int> cell_edges_;
-  std::size_t open_table_ = SIZE_MAX;  ///< index of the table rows go to
-};
+}  // namespace
 
 RichDocument RtfReader::Read() {
   while (!done_) {
@@ -219,11 +69,8 @@ RichDocument RtfReader::Read() {
   }
   // A file cut short ends whatever it had open.
   FlushPending();
-  if (!done_ || HasContent(para_)) {
-    if (HasContent(para_)) FinishParagraph(state().in_table);
-  }
-  if (!cell_.paragraphs.empty()) FinishCell();
-  if (!row_.cells.empty()) FinishRow();
+  if (HasContent(para_)) FinishParagraph(LevelOf(state()));
+  tables_.Finish();
   return std::move(doc_);
 }
 
@@ -248,6 +95,8 @@ void RtfReader::GroupStart() {
     s.style = 0;
     s.style_kind = StyleKind::kParagraph;
     ApplyFont(s, default_font_);
+    style_words_.clear();
+    style_based_on_ = -1;
   }
 }
 
@@ -272,6 +121,8 @@ void RtfReader::GroupEnd() {
       for (State& s : stack_) ApplyFont(s, s.font);
   } else if (ended.dest == Dest::kStyleEntry && parent == Dest::kStyleSheet) {
     CommitStyle(ended);
+  } else if (ended.dest == Dest::kStyleSheet && parent != Dest::kStyleSheet) {
+    ResolveStyles();
   } else if (ended.dest == Dest::kPict && parent != Dest::kPict) {
     CommitPicture();
   } else if (ended.dest == Dest::kColorTable && parent != Dest::kColorTable && pending_color_set_) {
@@ -312,14 +163,25 @@ void RtfReader::ControlWord(const Token& t) {
     star_ = false;
     // Only the optional destinations the reader understands are read.
     // Character styles are written as {\*\cs N ...} in the style sheet.
-    bool known = k == Keyword::kFldinst || k == Keyword::kShppict || k == Keyword::kListtext ||
-                 k == Keyword::kPntext || (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
+    bool known = k == Keyword::kFldinst || k == Keyword::kFldrslt || k == Keyword::kShppict ||
+                 k == Keyword::kListtext || k == Keyword::kPntext ||
+                 k == Keyword::kNesttableprops || (k == Keyword::kUd && s.in_upr) ||
+                 (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
     if (!known) {
       s.dest = Dest::kSkip;
       return;
     }
   }
+  if (k == Keyword::kUd && s.in_upr) {
+    // The Unicode branch of \upr is read as the group around \upr would be.
+    s.in_upr = false;
+    s.dest = s.upr_dest;
+    return;
+  }
   if (s.dest == Dest::kSkip) return;
+  if (s.dest == Dest::kListText && k == Keyword::kPar) ListTextWasAParagraph();
+  if (s.dest == Dest::kStyleEntry && k != Keyword::kUnknown && style_words_.size() < kMaxStyleWords)
+    style_words_.push_back(t);
   const int p = t.parameter;
   switch (k) {
     case Keyword::kUnknown:
@@ -365,8 +227,24 @@ void RtfReader::ControlWord(const Token& t) {
       return;
     case Keyword::kInfo:
     case Keyword::kSkipDestination:
-    case Keyword::kNonshppict:
       s.dest = Dest::kSkip;
+      return;
+    case Keyword::kUpr:
+      s.in_upr = true;
+      s.upr_dest = s.dest;
+      s.dest = Dest::kSkip;
+      return;
+    case Keyword::kNonshppict:
+      // Read only where no shape's picture stands just before it.
+      if (last_picture_run_ && last_picture_source_ == PictureSource::kShape)
+        s.dest = Dest::kSkip;
+      else
+        s.picture_source = PictureSource::kNonShape;
+      return;
+    case Keyword::kNesttableprops:
+      s.dest = Dest::kNestTableProps;
+      nest_edges_level_ = std::max(2, tables_.DeepestOpenLevel());
+      tables_.StartRowDefinition(nest_edges_level_);
       return;
     case Keyword::kField:
       if (fields_.size() < kMaxTableEntries) {
@@ -395,7 +273,8 @@ void RtfReader::ControlWord(const Token& t) {
       picture_too_big_ = true;  // unknown kinds (\macpict and others) are left out
       return;
     case Keyword::kShppict:
-      return;  // its \pict is read; the \nonshppict beside it is not
+      s.picture_source = PictureSource::kShape;
+      return;
     case Keyword::kPntext:
     case Keyword::kListtext:
       s.dest = Dest::kListText;
@@ -450,7 +329,17 @@ void RtfReader::ControlWord(const Token& t) {
         default:
           return;
       }
+    case Dest::kNestTableProps:
+      if (k == Keyword::kTrowd) tables_.StartRowDefinition(nest_edges_level_);
+      if (k == Keyword::kCellx) tables_.AddCellEdge(nest_edges_level_, p);
+      if (k == Keyword::kTrleft) tables_.SetRowLeft(nest_edges_level_, p);
+      if (k == Keyword::kNestrow) FinishRow(nest_edges_level_);
+      return;
     case Dest::kStyleEntry:
+      if (k == Keyword::kSbasedon) {
+        style_based_on_ = p;
+        return;
+      }
       if (k == Keyword::kS || k == Keyword::kCs || k == Keyword::kOtherStyle) {
         s.style = p;
         s.style_kind = k == Keyword::kS    ? StyleKind::kParagraph
@@ -466,26 +355,35 @@ void RtfReader::ControlWord(const Token& t) {
     switch (k) {
       case Keyword::kPar:
       case Keyword::kSect:
-        FinishParagraph(s.in_table);
+        FinishParagraph(LevelOf(s));
+        return;
+      case Keyword::kPage: {
+        const bool inside = HasContent(para_);
+        if (inside) FinishParagraph(LevelOf(s));
+        para_.page_break_before = true;
+        para_.continued = inside;
+        return;
+      }
+      case Keyword::kCell:
+        FinishCell(1);
         return;
       case Keyword::kNestcell:
-        FinishParagraph(true);
-        return;
-      case Keyword::kPage:
-        if (HasContent(para_)) FinishParagraph(s.in_table);
-        para_.page_break_before = true;
-        return;
-      case Keyword::kCell:
-        FinishCell();
+        FinishCell(std::max(2, LevelOf(s)));
         return;
       case Keyword::kRow:
-        FinishRow();
+        FinishRow(1);
+        return;
+      case Keyword::kNestrow:
+        FinishRow(std::max(2, LevelOf(s)));
         return;
       case Keyword::kTrowd:
-        cell_edges_.clear();
+        tables_.StartRowDefinition(1);
         return;
       case Keyword::kCellx:
-        if (cell_edges_.size() < kMaxTableEntries) cell_edges_.push_back(p);
+        tables_.AddCellEdge(1, p);
+        return;
+      case Keyword::kTrleft:
+        tables_.SetRowLeft(1, p);
         return;
       default:
         break;
@@ -513,193 +411,6 @@ void RtfReader::ControlWord(const Token& t) {
   ParagraphFormatWord(k, t);
 }
 
-void RtfReader::FontTableWord(Keyword k, const Token& t) {
-  switch (k) {
-    case Keyword::kF:
-      if (!pending_font_.name_bytes.empty()) CommitFont();
-      pending_font_ = PendingFont{};
-      pending_font_.number = t.parameter;
-      return;
-    case Keyword::kFcharset:
-      pending_font_.charset = t.parameter;
-      return;
-    case Keyword::kCpg:
-      pending_font_.code_page = t.parameter;
-      return;
-    case Keyword::kFnil:
-    case Keyword::kFroman:
-    case Keyword::kFswiss:
-    case Keyword::kFmodern:
-    case Keyword::kFscript:
-    case Keyword::kFdecor:
-    case Keyword::kFtech:
-    case Keyword::kFbidi: {
-      static constexpr std::pair<Keyword, FontFamily> kFamilies[] = {
-          {Keyword::kFnil, FontFamily::kDefault},   {Keyword::kFroman, FontFamily::kRoman},
-          {Keyword::kFswiss, FontFamily::kSwiss},   {Keyword::kFmodern, FontFamily::kModern},
-          {Keyword::kFscript, FontFamily::kScript}, {Keyword::kFdecor, FontFamily::kDecor},
-          {Keyword::kFtech, FontFamily::kTech},     {Keyword::kFbidi, FontFamily::kBidi},
-      };
-      for (auto [word, family] : kFamilies)
-        if (word == k) pending_font_.family = family;
-      return;
-    }
-    default:
-      return;
-  }
-}
-
-void RtfReader::CharacterFormat(Keyword k, const Token& t) {
-  State& s = state();
-  CharFormat& c = s.chr;
-  const bool on = !t.has_parameter || t.parameter != 0;
-  const int p = t.parameter;
-  switch (k) {
-    case Keyword::kPlain:
-      // The link belongs to the field's result, not to the format: \plain,
-      // \s and \cs inside the result keep it.
-      c = WithLink(CharFormat{}, c.link_target);
-      ApplyFont(s, default_font_);
-      break;
-    case Keyword::kB:
-      c.bold = on;
-      break;
-    case Keyword::kI:
-      c.italic = on;
-      break;
-    case Keyword::kUl:
-      c.underline = on ? Underline::kSingle : Underline::kNone;
-      break;
-    case Keyword::kUlnone:
-      c.underline = Underline::kNone;
-      break;
-    case Keyword::kUldb:
-      c.underline = on ? Underline::kDouble : Underline::kNone;
-      break;
-    case Keyword::kUlw:
-      c.underline = on ? Underline::kWords : Underline::kNone;
-      break;
-    case Keyword::kUld:
-      c.underline = on ? Underline::kDotted : Underline::kNone;
-      break;
-    case Keyword::kUldash:
-      c.underline = on ? Underline::kDashed : Underline::kNone;
-      break;
-    case Keyword::kUlth:
-      c.underline = on ? Underline::kThick : Underline::kNone;
-      break;
-    case Keyword::kUlwave:
-      c.underline = on ? Underline::kWave : Underline::kNone;
-      break;
-    case Keyword::kStrike:
-      c.strike = on;
-      break;
-    case Keyword::kSuper:
-      c.position = on ? VerticalPosition::kSuperscript : VerticalPosition::kBaseline;
-      break;
-    case Keyword::kSub:
-      c.position = on ? VerticalPosition::kSubscript : VerticalPosition::kBaseline;
-      break;
-    case Keyword::kNosupersub:
-      c.position = VerticalPosition::kBaseline;
-      break;
-    case Keyword::kUp:
-      c.position = on ? VerticalPosition::kSuperscript : VerticalPosition::kBaseline;
-      break;
-    case Keyword::kDn:
-      c.position = on ? VerticalPosition::kSubscript : VerticalPosition::kBaseline;
-      break;
-    case Keyword::kFs:
-      // Sizes beyond what any producer writes (1638 points) are clamped.
-      c.size_half_points = t.has_parameter && p > 0 ? std::min(p, 3276) : 24;
-      break;
-    case Keyword::kF:
-      ApplyFont(s, p);
-      break;
-    case Keyword::kCf:
-      c.foreground = Color(p);
-      break;
-    case Keyword::kHighlight:
-    case Keyword::kCb:
-      c.background = Color(p);
-      break;
-    case Keyword::kV:
-      c.hidden = on;
-      break;
-    case Keyword::kCs:
-      if (auto it = styles_.find({StyleKind::kCharacter, p}); it != styles_.end()) {
-        c = WithLink(it->second.chr, c.link_target);
-        ApplyFont(s, it->second.font);
-      }
-      break;
-    default:
-      return;
-  }
-  format_dirty_ = true;
-}
-
-void RtfReader::ParagraphFormatWord(Keyword k, const Token& t) {
-  State& s = state();
-  ParagraphFormat& f = s.para;
-  const int p = t.parameter;
-  switch (k) {
-    case Keyword::kPard:
-      f = ParagraphFormat{};
-      s.in_table = false;
-      s.page_break_before = false;
-      return;
-    case Keyword::kQl:
-      f.alignment = Alignment::kLeft;
-      return;
-    case Keyword::kQc:
-      f.alignment = Alignment::kCenter;
-      return;
-    case Keyword::kQr:
-      f.alignment = Alignment::kRight;
-      return;
-    case Keyword::kQj:
-      f.alignment = Alignment::kJustify;
-      return;
-    case Keyword::kLi:
-      f.left_indent = p;
-      return;
-    case Keyword::kRi:
-      f.right_indent = p;
-      return;
-    case Keyword::kFi:
-      f.first_line_indent = p;
-      return;
-    case Keyword::kSb:
-      f.space_before = p;
-      return;
-    case Keyword::kSa:
-      f.space_after = p;
-      return;
-    case Keyword::kTx:
-      if (f.tab_stops.size() < kMaxTabStops) f.tab_stops.push_back(p);
-      return;
-    case Keyword::kIlvl:
-      f.list_level = std::max(0, p);
-      return;
-    case Keyword::kIntbl:
-      s.in_table = true;
-      return;
-    case Keyword::kPagebb:
-      s.page_break_before = true;
-      return;
-    case Keyword::kS:
-      if (auto it = styles_.find({StyleKind::kParagraph, p}); it != styles_.end()) {
-        f = it->second.para;
-        s.chr = WithLink(it->second.chr, s.chr.link_target);
-        ApplyFont(s, it->second.font);
-        format_dirty_ = true;
-      }
-      return;
-    default:
-      return;
-  }
-}
-
 void RtfReader::Text(std::string_view bytes) {
   State& s = state();
   star_ = false;
@@ -721,6 +432,7 @@ void RtfReader::Text(std::string_view bytes) {
     case Dest::kSkip:
     case Dest::kStyleSheet:
     case Dest::kStyleEntry:
+    case Dest::kNestTableProps:
       return;
   }
 }
@@ -756,8 +468,7 @@ void RtfReader::FlushPending() {
   decoder_.Decode(pending_code_page_, pending_, utf8);
   pending_.clear();
   if (pending_dest_ == Dest::kListText) {
-    para_.list_marker += utf8;
-    Spend(utf8.size());
+    AppendToMarker(utf8);
   } else {
     AppendToRun(utf8);
   }
@@ -771,8 +482,7 @@ void RtfReader::EmitUtf8(std::string_view utf8) {
       AppendToRun(utf8);
       return;
     case Dest::kListText:
-      para_.list_marker += utf8;
-      Spend(utf8.size());
+      AppendToMarker(utf8);
       return;
     case Dest::kFieldInst: {
       std::string& inst = fields_[static_cast<std::size_t>(s.field)];
@@ -801,6 +511,7 @@ void RtfReader::EmitCodePoint(char32_t cp) {
 
 void RtfReader::AppendToRun(std::string_view utf8) {
   if (done_ || utf8.empty()) return;
+  last_picture_run_.reset();
   const State& s = state();
   if (format_dirty_ || para_.runs.empty() || para_.runs.back().picture) {
     if (para_.runs.empty() || para_.runs.back().picture || !(para_.runs.back().format == s.chr)) {
@@ -814,148 +525,7 @@ void RtfReader::AppendToRun(std::string_view utf8) {
   Spend(utf8.size());
 }
 
-void RtfReader::FontTableText(std::string_view bytes) {
-  for (char c : bytes) {
-    if (c == ';') {
-      CommitFont();
-    } else if (pending_font_.name_bytes.size() < kMaxNameBytes) {
-      pending_font_.name_bytes += c;
-    }
-  }
-}
-
-void RtfReader::CommitFont() {
-  Font font;
-  font.family = pending_font_.family;
-  font.code_page = pending_font_.code_page > 0
-                       ? pending_font_.code_page
-                       : CodePageOfCharset(pending_font_.charset, ansi_code_page_);
-  decoder_.Decode(font.code_page, pending_font_.name_bytes, font.name);
-  while (!font.name.empty() && font.name.back() == ' ') font.name.pop_back();
-  while (!font.name.empty() && font.name.front() == ' ') font.name.erase(0, 1);
-  if (fonts_.size() < kMaxTableEntries || fonts_.contains(pending_font_.number))
-    fonts_[pending_font_.number] = std::move(font);
-  pending_font_.name_bytes.clear();
-}
-
-void RtfReader::ApplyFont(State& s, int number) {
-  s.font = number;
-  auto it = fonts_.find(number);
-  if (it == fonts_.end()) {
-    s.chr.font_face.clear();
-    s.chr.font_family = FontFamily::kDefault;
-    s.code_page = ansi_code_page_;
-  } else {
-    s.chr.font_face = it->second.name;
-    s.chr.font_family = it->second.family;
-    s.code_page = it->second.code_page;
-  }
-  format_dirty_ = true;
-}
-
-void RtfReader::ColorTableText(std::string_view bytes) {
-  for (char c : bytes) {
-    if (c != ';') continue;
-    if (colors_.size() < kMaxTableEntries)
-      colors_.push_back(pending_color_set_ ? std::optional<Rgb>(pending_color_) : std::nullopt);
-    pending_color_ = Rgb{};
-    pending_color_set_ = false;
-  }
-}
-
-std::optional<Rgb> RtfReader::Color(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= colors_.size()) return std::nullopt;
-  return colors_[static_cast<std::size_t>(index)];
-}
-
-void RtfReader::CommitStyle(const State& entry) {
-  if (entry.style_kind == StyleKind::kOther) return;
-  std::pair key{entry.style_kind, entry.style};
-  if (styles_.size() >= kMaxTableEntries && !styles_.contains(key)) return;
-  styles_[key] = Style{.chr = entry.chr, .font = entry.font, .para = entry.para};
-}
-
-void RtfReader::PictureHex(std::string_view text) {
-  if (picture_too_big_ || !picture_ || picture_->kind == PictureKind::kMetafile) return;
-  std::vector<std::uint8_t>& out = picture_->bytes;
-  for (char c : text) {
-    int v = HexDigit(c);
-    if (v < 0) continue;  // white space between the digits
-    if (picture_nibble_ < 0) {
-      picture_nibble_ = v;
-      continue;
-    }
-    if (out.size() >= kMaxPictureBytes) {
-      picture_too_big_ = true;
-      out.clear();
-      return;
-    }
-    out.push_back(static_cast<std::uint8_t>(picture_nibble_ * 16 + v));
-    picture_nibble_ = -1;
-  }
-}
-
-void RtfReader::AppendPictureBytes(std::string_view bytes) {
-  if (picture_too_big_ || !picture_ || picture_->kind == PictureKind::kMetafile) return;
-  if (picture_->bytes.size() + bytes.size() > kMaxPictureBytes) {
-    picture_too_big_ = true;
-    picture_->bytes.clear();
-    return;
-  }
-  picture_->bytes.insert(picture_->bytes.end(), bytes.begin(), bytes.end());
-}
-
-void RtfReader::CommitPicture() {
-  if (!picture_) return;
-  if (!picture_too_big_ && state().dest == Dest::kText && !done_) {
-    Spend(kElementCost + picture_->bytes.size());
-    para_.runs.emplace_back();
-    para_.runs.back().format = state().chr;
-    para_.runs.back().picture = std::move(*picture_);
-  }
-  picture_.reset();
-}
-
-void RtfReader::FinishParagraph(bool in_table) {
-  FlushPending();
-  const State& s = state();
-  para_.format = s.para;
-  para_.page_break_before = para_.page_break_before || s.page_break_before;
-  TrimMarker(para_.list_marker);
-  Spend(kElementCost + para_.format.tab_stops.size() * sizeof(int));
-  if (in_table) {
-    cell_.paragraphs.push_back(std::move(para_));
-  } else {
-    if (!row_.cells.empty() || !cell_.paragraphs.empty()) FinishRow();
-    open_table_ = SIZE_MAX;
-    doc_.blocks.emplace_back(std::move(para_));
-  }
-  para_ = Paragraph{};
-  format_dirty_ = true;
-}
-
-void RtfReader::FinishCell() {
-  if (HasContent(para_) || cell_.paragraphs.empty()) FinishParagraph(true);
-  std::size_t index = row_.cells.size();
-  cell_.right_edge = index < cell_edges_.size() ? cell_edges_[index] : 0;
-  Spend(kElementCost);
-  row_.cells.push_back(std::move(cell_));
-  cell_ = TableCell{};
-}
-
-void RtfReader::FinishRow() {
-  if (HasContent(para_) || !cell_.paragraphs.empty()) FinishCell();
-  if (row_.cells.empty()) return;
-  if (open_table_ == SIZE_MAX) {
-    doc_.blocks.emplace_back(Table{});
-    open_table_ = doc_.blocks.size() - 1;
-  }
-  std::get<Table>(doc_.blocks[open_table_]).rows.push_back(std::move(row_));
-  row_ = TableRow{};
-  Spend(kElementCost);
-}
-
-}  // namespace
+}  // namespace rtf
 
 bool LooksLikeRtf(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
@@ -966,7 +536,7 @@ bool LooksLikeRtf(std::string_view bytes) {
 RichDocument ReadRtf(std::string_view bytes) {
   std::size_t start = bytes.find('{');
   if (start == std::string_view::npos) return {};
-  return RtfReader(bytes.substr(start)).Read();
+  return rtf::RtfReader(bytes.substr(start)).Read();
 }
 
 RichDocument ReadRichText(std::string_view bytes, const Codec& plain_text_codec) {

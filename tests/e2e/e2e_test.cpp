@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QRegularExpression>
 #include <cstdlib>
 #include <fstream>
@@ -236,6 +238,58 @@ actions:
   EXPECT_EQ(r.out,
             "text doc = \u041f\u0440\u0438\u0432\u0435\u0442\n\u043c\u0438\u0440\n"
             "text doc = na\u00efve\ncaf\u00e9\n");
+}
+
+// The pixels of `shot` within `area` that `holds`.
+template <typename Holds>
+int CountPixels(const QImage& shot, QRect area, Holds holds) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (holds(shot.pixelColor(x, y))) ++n;
+  return n;
+}
+
+// The top left of the first `size` block of one colour in `shot`, if any.
+std::optional<QPoint> FindBlock(const QImage& shot, QSize size, QColor colour) {
+  for (int y = 0; y + size.height() <= shot.height(); ++y)
+    for (int x = 0; x + size.width() <= shot.width(); ++x)
+      if (shot.pixelColor(x, y) == colour &&
+          CountPixels(shot, QRect(QPoint(x, y), size), [&](QColor c) { return c == colour; }) ==
+              size.width() * size.height())
+        return QPoint(x, y);
+  return std::nullopt;
+}
+
+TEST_F(EndToEnd, ARichEditShowsAnOfficeSuitesDocument) {
+  Build(R"(
+header: {title: Read, width: 640, height: 640}
+controls:
+  - {name: doc, form_name: MAIN_WINDOW, kind: rich_edit, content: handbook.rtf, visible: 1, option1: 1, x: 10, y: 10, width: 600, height: 580}
+)");
+  dir_.Write("handbook.rtf", Read(std::string(KORSET_RTF_FIXTURES) + "/producer_office_suite.rtf"));
+  Played r = Play("print text doc\nscreenshot " + Path("shot.png") + "\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Coffee club handbook\nMembers get every fifth cup free"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Japanese: \u3053\u3093\u306b\u3061\u306f\u4e16\u754c"), std::string::npos);
+  QImage shot(QString::fromStdString(Path("shot.png")));
+  ASSERT_FALSE(shot.isNull());
+  // The logo, 48 by 32 pixels, its left half red and its right half blue.
+  std::optional<QPoint> logo = FindBlock(shot, QSize(24, 32), QColor(255, 0, 0));
+  ASSERT_TRUE(logo);
+  EXPECT_EQ(CountPixels(shot, QRect(*logo + QPoint(24, 0), QSize(24, 32)),
+                        [](QColor c) { return c == QColor(0, 0, 255); }),
+            24 * 32);
+  // Red and green words and a yellow mark, away from the logo.
+  QRect text(0, 0, shot.width(), logo->y() - 40);
+  EXPECT_GT(CountPixels(shot, text,
+                        [](QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }),
+            20);
+  EXPECT_GT(CountPixels(shot, text,
+                        [](QColor c) { return c.green() > 90 && c.red() < 60 && c.blue() < 60; }),
+            20);
+  EXPECT_GT(CountPixels(shot, text, [](QColor c) { return c == QColor(255, 255, 0); }), 200);
 }
 
 TEST_F(EndToEnd, RunningOutOfMemoryAtStartShowsErrorThreeInsteadOfAborting) {

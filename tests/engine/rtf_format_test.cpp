@@ -124,6 +124,45 @@ TEST(RtfFormat, ParagraphFormatIsTakenAtTheParagraphEnd) {
   EXPECT_EQ(paras[2]->format.space_before, 240);
 }
 
+TEST(RtfFormat, PropertiesBeforeTheStyleNumberStay) {
+  RichDocument doc = Read("\\pard\\li720\\qr{\\s1 x\\par}\\pard\\s1\\li360 y\\par");
+  auto paras = Paragraphs(doc);
+  ASSERT_EQ(paras.size(), 2u);
+  EXPECT_EQ(paras[0]->format.left_indent, 720);
+  EXPECT_EQ(paras[0]->format.alignment, Alignment::kRight);
+  EXPECT_EQ(paras[1]->format.left_indent, 360);
+  EXPECT_EQ(paras[1]->format.alignment, Alignment::kCenter);
+  EXPECT_EQ(paras[1]->format.space_before, 240);
+}
+
+TEST(RtfFormat, StylesTakeWhatTheirBaseSetsAndOverrideIt) {
+  // "Quote" is based on "Body", which comes after it in the sheet; "Loud"
+  // on "Quote"; "Bad" names itself and "Loop" a style based on it.
+  RichDocument doc = ReadRtf(
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Serif;}{\\f1 Sans;}}"
+      "{\\stylesheet{\\s0 Normal;}{\\s3\\i\\qc\\sbasedon2 Quote;}"
+      "{\\s2\\f1\\fs28\\b\\sa120 Body;}{\\s4\\b0\\fs40\\sbasedon3 Loud;}"
+      "{\\s5\\ul\\sbasedon5 Bad;}{\\s6\\sbasedon7\\i A;}{\\s7\\sbasedon6\\b B;}}"
+      "\\pard\\s3 q\\par\\pard\\s4 l\\par\\pard\\s5 x\\par\\pard\\s6 y\\par}");
+  const richtext::Run* q = RunWith(doc, "q");
+  ASSERT_NE(q, nullptr);
+  EXPECT_TRUE(q->format.italic);
+  EXPECT_TRUE(q->format.bold);
+  EXPECT_EQ(q->format.font_face, "Sans");
+  EXPECT_EQ(q->format.size_half_points, 28);
+  auto paras = Paragraphs(doc);
+  ASSERT_EQ(paras.size(), 4u);
+  EXPECT_EQ(paras[0]->format.alignment, Alignment::kCenter);
+  EXPECT_EQ(paras[0]->format.space_after, 120);
+  const richtext::Run* l = RunWith(doc, "l");
+  EXPECT_FALSE(l->format.bold);
+  EXPECT_TRUE(l->format.italic);
+  EXPECT_EQ(l->format.size_half_points, 40);
+  EXPECT_EQ(paras[1]->format.alignment, Alignment::kCenter);
+  EXPECT_EQ(RunWith(doc, "x")->format.underline, Underline::kSingle);
+  EXPECT_TRUE(RunWith(doc, "y")->format.italic);
+}
+
 struct TextCase {
   const char* body;
   const char* text;
@@ -150,6 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"\\u55357?\\u56832?", "\U0001F600"}, TextCase{"\\u56832?", "\uFFFD"},
                     // Unknown words are ignored; unknown and optional destinations skipped.
                     TextCase{"a\\foo12 b{\\*\\unknown c}{\\info{\\title t}}{\\header h}d", "abd"},
+                    // \\upr: the Unicode branch, not the code-page one.
+                    TextCase{"a{\\upr{caf\\'e9}{\\*\\ud{caf\\u233?}}}b", "acaf\u00e9b"},
+                    TextCase{"{\\upr{x}{\\*\\ud{\\u1055?\\u1088?}}}", "\u041f\u0440"},
                     TextCase{"{\\*\\generator x;}{\\*\\bkmkstart b}z{\\*\\bkmkend b}", "z"}));
 
 }  // namespace

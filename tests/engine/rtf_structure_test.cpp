@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "richtext/rtf_limits.h"
 #include "richtext/rtf_reader.h"
 #include "rtf_test_text.h"
 
@@ -17,9 +18,12 @@ RichDocument Read(const std::string& body) {
 
 std::string CellText(const TableCell& cell) {
   std::string text;
-  for (const Paragraph& p : cell.paragraphs) {
+  for (const Block& b : cell.blocks) {
     if (!text.empty()) text += '/';
-    text += ParagraphText(p);
+    if (const auto* p = std::get_if<Paragraph>(&b))
+      text += ParagraphText(*p);
+    else
+      text += "[table]";
   }
   return text;
 }
@@ -28,7 +32,7 @@ TEST(RtfTable, RowsOfCellsWithTheirEdges) {
   RichDocument doc = Read(
       "before\\par"
       "\\trowd\\cellx1000\\cellx2500\\pard\\intbl a\\cell b\\par c\\cell\\row"
-      "\\trowd\\cellx1000\\cellx2500\\pard\\intbl d\\cell\\cell\\row"
+      "\\trowd\\trleft-108\\cellx1000\\cellx2500\\pard\\intbl d\\cell\\cell\\row"
       "\\pard after\\par");
   ASSERT_EQ(doc.blocks.size(), 3u);
   EXPECT_EQ(DocumentText(doc), "before|[table]|after");
@@ -38,6 +42,8 @@ TEST(RtfTable, RowsOfCellsWithTheirEdges) {
   EXPECT_EQ(CellText(table.rows[0].cells[0]), "a");
   EXPECT_EQ(CellText(table.rows[0].cells[1]), "b/c");
   EXPECT_EQ(table.rows[0].cells[1].right_edge, 2500);
+  EXPECT_EQ(table.rows[0].left_edge, 0);
+  EXPECT_EQ(table.rows[1].left_edge, -108);
   ASSERT_EQ(table.rows[1].cells.size(), 2u);
   EXPECT_EQ(CellText(table.rows[1].cells[1]), "");  // an empty cell keeps its place
 }
@@ -47,6 +53,63 @@ TEST(RtfTable, TablesSeparatedByAParagraphStaySeparate) {
       "\\trowd\\cellx900\\intbl x\\cell\\row\\pard between\\par"
       "\\trowd\\cellx900\\intbl y\\cell\\row");
   EXPECT_EQ(DocumentText(doc), "[table]|between|[table]");
+}
+
+// A nested table as word processors write it: its cells end with \\nestcell,
+// its row definition comes in \\nesttableprops just before \\nestrow, and a
+// {\\nonesttables} paragraph is there for readers without nesting.
+TEST(RtfTable, ANestedTableStaysInItsCell) {
+  RichDocument doc = Read(
+      "\\trowd\\cellx2000\\cellx6000"
+      "\\pard\\intbl\\itap1 outer a\\cell"
+      "\\pard\\intbl\\itap1 before\\par"
+      "\\pard\\intbl\\itap2 in 1\\nestcell\\pard\\intbl\\itap2 in 2\\nestcell"
+      "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx3000\\nestrow}{\\nonesttables\\par}"
+      "\\pard\\intbl\\itap2 in 3\\nestcell\\pard\\intbl\\itap2 in 4\\nestcell"
+      "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx3000\\nestrow}{\\nonesttables\\par}"
+      "\\pard\\intbl\\itap1 after\\cell"
+      "\\trowd\\cellx2000\\cellx6000\\row"
+      "\\pard body\\par");
+  EXPECT_EQ(DocumentText(doc), "[table]|body");
+  const Table& outer = std::get<Table>(doc.blocks.at(0));
+  ASSERT_EQ(outer.rows.size(), 1u);
+  ASSERT_EQ(outer.rows[0].cells.size(), 2u);
+  EXPECT_EQ(CellText(outer.rows[0].cells[0]), "outer a");
+  const TableCell& holder = outer.rows[0].cells[1];
+  EXPECT_EQ(holder.right_edge, 6000);
+  EXPECT_EQ(CellText(holder), "before/[table]/after");
+  const Table& inner = std::get<Table>(holder.blocks.at(1));
+  ASSERT_EQ(inner.rows.size(), 2u);
+  ASSERT_EQ(inner.rows[1].cells.size(), 2u);
+  EXPECT_EQ(CellText(inner.rows[0].cells[1]), "in 2");
+  EXPECT_EQ(CellText(inner.rows[1].cells[0]), "in 3");
+  EXPECT_EQ(inner.rows[1].cells[1].right_edge, 3000);
+}
+
+TEST(RtfTable, NestingBeyondTheLimitKeepsTheTextInOrder) {
+  std::string body = "\\pard\\intbl\\itap99 deep\\nestcell\\nestrow\\pard tail\\par";
+  RichDocument doc = Read(body);
+  EXPECT_EQ(DocumentText(doc), "[table]|tail");
+  const Table* table = &std::get<Table>(doc.blocks.at(0));
+  int depth = 1;
+  while (table->rows.at(0).cells.at(0).blocks.size() == 1 &&
+         std::holds_alternative<Table>(table->rows[0].cells[0].blocks[0])) {
+    table = &std::get<Table>(table->rows[0].cells[0].blocks[0]);
+    ++depth;
+  }
+  EXPECT_EQ(depth, kMaxTableDepth);
+  EXPECT_EQ(CellText(table->rows[0].cells[0]), "deep");
+}
+
+TEST(RtfTable, AnEmptyCellBeyondTheRowDefinitionIsNoCell) {
+  RichDocument doc = Read(
+      "\\trowd\\cellx900\\cellx1800\\intbl a\\cell b\\cell\\cell\\row"
+      "\\trowd\\cellx900\\intbl c\\cell d\\cell\\row");
+  const Table& table = std::get<Table>(doc.blocks.at(0));
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.rows[0].cells.size(), 2u);
+  ASSERT_EQ(table.rows[1].cells.size(), 2u);  // one with text is kept
+  EXPECT_EQ(CellText(table.rows[1].cells[1]), "d");
 }
 
 TEST(RtfTable, ARowCutShortIsKept) {
@@ -124,8 +187,26 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"{\\*\\shppict{\\pict\\pngblip 0102}}{\\nonshppict{\\pict\\wmetafile8 01}}",
                     PictureKind::kPng,
                     {0x01, 0x02}},
+        // The fallback alone is shown, and a shape's picture replaces it
+        // whichever comes first.
+        PictureCase{"{\\nonshppict{\\pict\\pngblip 0304}}", PictureKind::kPng, {0x03, 0x04}},
+        PictureCase{"{\\nonshppict{\\pict\\wmetafile8 01}}{\\*\\shppict{\\pict\\pngblip 0506}}",
+                    PictureKind::kPng,
+                    {0x05, 0x06}},
         PictureCase{
             "{\\pict{\\*\\blipuid 0011}\\jpegblip 0a0b}", PictureKind::kJpeg, {0x0a, 0x0b}}));
+
+TEST(RtfPicture, AFallbackAfterTextIsShownBesideTheShape) {
+  // Two pictures of their own: a fallback stands in only right beside its shape.
+  RichDocument doc = Read(
+      "{\\*\\shppict{\\pict\\pngblip 01}}{\\nonshppict{\\pict\\pngblip 02}}z"
+      "{\\nonshppict{\\pict\\pngblip 03}}\\par");
+  const auto& runs = Paragraphs(doc).at(0)->runs;
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].picture->bytes, std::vector<std::uint8_t>{0x01});
+  EXPECT_EQ(runs[1].text, "z");
+  EXPECT_EQ(runs[2].picture->bytes, std::vector<std::uint8_t>{0x03});
+}
 
 TEST(RtfPicture, SizesAreKept) {
   RichDocument doc = Read("{\\pict\\pngblip\\picw64\\pich32\\picwgoal960\\pichgoal480 00}\\par");
@@ -161,6 +242,21 @@ TEST(RtfList, MarkersFromListTextAndOldNumbering) {
   EXPECT_EQ(paras[3]->list_marker, "");
 }
 
+TEST(RtfList, AParagraphWrittenInsideTheMarkerGroupIsText) {
+  // The marker's group holding the item and its end, the last one unclosed.
+  RichDocument doc = Read(
+      "{\\listtext\\pard\\li720{\\b \\tab one}{\\par}}"
+      "{\\listtext\\pard\\li720{\\tab two}{\\par}"
+      "\\pard three\\par");
+  auto paras = Paragraphs(doc);
+  ASSERT_EQ(paras.size(), 3u);
+  EXPECT_EQ(DocumentText(doc), "\tone|\ttwo|three");
+  EXPECT_EQ(paras[0]->list_marker, "");
+  EXPECT_TRUE(paras[0]->runs.at(0).format.bold);
+  EXPECT_EQ(paras[1]->format.left_indent, 720);
+  EXPECT_FALSE(paras[1]->runs.at(0).format.bold);
+}
+
 TEST(RtfPageBreak, MarksTheNextParagraph) {
   RichDocument doc = Read("one\\par\\page two\\par three\\page four\\par\\pard\\pagebb five\\par");
   auto paras = Paragraphs(doc);
@@ -169,6 +265,19 @@ TEST(RtfPageBreak, MarksTheNextParagraph) {
   std::vector<bool> breaks;
   for (const Paragraph* p : paras) breaks.push_back(p->page_break_before);
   EXPECT_EQ(breaks, (std::vector<bool>{false, true, false, true, true}));
+}
+
+TEST(RtfPageBreak, InsideAParagraphItContinuesOnTheNextPage) {
+  RichDocument doc = Read("\\pard\\fi360 one\\page two\\par\\page three\\par");
+  auto paras = Paragraphs(doc);
+  ASSERT_EQ(paras.size(), 3u);
+  EXPECT_EQ(DocumentText(doc), "one|two|three");
+  EXPECT_FALSE(paras[0]->continued);
+  EXPECT_TRUE(paras[1]->page_break_before);
+  EXPECT_TRUE(paras[1]->continued);
+  EXPECT_EQ(paras[1]->format.first_line_indent, 360);  // the view leaves it out
+  EXPECT_TRUE(paras[2]->page_break_before);
+  EXPECT_FALSE(paras[2]->continued);
 }
 
 }  // namespace

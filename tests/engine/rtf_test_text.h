@@ -16,6 +16,15 @@ inline std::string ParagraphText(const Paragraph& p) {
   return text;
 }
 
+/// The `index`th paragraph of a table cell, or an empty one when it has fewer.
+inline const Paragraph& CellParagraph(const TableCell& cell, std::size_t index) {
+  static const Paragraph kNone;
+  for (const Block& b : cell.blocks)
+    if (const auto* p = std::get_if<Paragraph>(&b))
+      if (index-- == 0) return *p;
+  return kNone;
+}
+
 /// The top-level paragraphs' text, one line each; a table shows as "[table]".
 inline std::string DocumentText(const RichDocument& doc) {
   std::string text;

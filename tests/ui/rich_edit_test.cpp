@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QToolTip>
 #include <functional>
 
 #include "actions/dispatcher.h"
+#include "appfile/control_kinds.h"
+#include "forms/dialog_window.h"
 #include "support/make_records.h"
 #include "support/temp_dir.h"
 #include "ui/ui_fixture.h"
@@ -18,6 +24,8 @@ namespace korset::ui {
 namespace {
 
 using korset::testing::MakeAction;
+using korset::testing::MakeDialog;
+using korset::testing::MakeStringVar;
 using korset::testing::TempDir;
 using testing::RunningPlayer;
 
@@ -125,6 +133,15 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
          EXPECT_DOUBLE_EQ(tabs[0].position, 48);
          EXPECT_DOUBLE_EQ(tabs[1].position, 96);
        }},
+      {"tab stops from the left margin, the hanging indent one of them",
+       "{\\rtf1\\li720\\fi-360\\tx1440 {\\pntext 1.\\tab}X\\par}", "X",
+       [](const QTextCursor& c) {
+         // Qt counts from where the first line starts, 360 twips in.
+         const QList<QTextOption::Tab> tabs = c.blockFormat().tabPositions();
+         ASSERT_EQ(tabs.size(), 2);
+         EXPECT_DOUBLE_EQ(tabs[0].position, 24);
+         EXPECT_DOUBLE_EQ(tabs[1].position, 72);
+       }},
       {"list marker", "{\\rtf1\\pard{\\pntext 3)\\tab}{\\*\\pn\\pnlvlbody\\pndec}X\\par}", "X",
        [](const QTextCursor& c) { EXPECT_EQ(c.block().text(), "3)\tX"); }},
       {"link", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://example.org/\"}{\\fldrslt X}}}",
@@ -133,9 +150,54 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
          EXPECT_EQ(c.charFormat().anchorHref(), "http://example.org/");
          EXPECT_EQ(c.charFormat().underlineStyle(), QTextCharFormat::NoUnderline);
        }},
-      {"page break", "{\\rtf1 a\\page X\\par}", "X",
+      {"page break", "{\\rtf1 a\\par\\page X\\par}", "X",
        [](const QTextCursor& c) {
          EXPECT_EQ(c.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+       }},
+      {"page break inside a paragraph", "{\\rtf1\\fi360\\sb100\\sa200 a\\page X\\par}", "X",
+       [](const QTextCursor& c) {
+         const QTextBlockFormat after = c.blockFormat();
+         EXPECT_EQ(after.pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+         EXPECT_DOUBLE_EQ(after.textIndent(), 0);
+         EXPECT_DOUBLE_EQ(after.topMargin(), 0);
+         EXPECT_DOUBLE_EQ(after.bottomMargin(), 200 / 15.0);
+         const QTextBlockFormat before = c.block().previous().blockFormat();
+         EXPECT_DOUBLE_EQ(before.textIndent(), 24);
+         EXPECT_DOUBLE_EQ(before.bottomMargin(), 0);
+       }},
+      {"column widths from the cells' right edges",
+       "{\\rtf1\\trowd\\trleft-300\\cellx1200\\cellx5700 A\\cell X\\cell\\row}", "X",
+       [](const QTextCursor& c) {
+         QTextTable* table = c.currentTable();
+         ASSERT_NE(table, nullptr);
+         const QList<QTextLength> widths = table->format().columnWidthConstraints();
+         ASSERT_EQ(widths.size(), 2);
+         EXPECT_EQ(widths[0], QTextLength(QTextLength::FixedLength, 100));
+         EXPECT_EQ(widths[1], QTextLength(QTextLength::FixedLength, 300));
+       }},
+      {"a nested table in its cell",
+       "{\\rtf1\\trowd\\cellx3000\\pard\\intbl\\itap1 out\\par\\pard\\intbl\\itap2 X\\nestcell"
+       "{\\*\\nesttableprops\\trowd\\cellx900\\nestrow}\\pard\\intbl\\itap1\\cell\\row}",
+       "X",
+       [](const QTextCursor& c) {
+         QTextTable* inner = c.currentTable();
+         ASSERT_NE(inner, nullptr);
+         QTextFrame* holder = inner->parentFrame();
+         auto* outer = qobject_cast<QTextTable*>(holder);
+         ASSERT_NE(outer, nullptr);
+         EXPECT_EQ(outer->cellAt(0, 0).firstCursorPosition().block().text(), "out");
+         EXPECT_EQ(inner->format().columnWidthConstraints().value(0),
+                   QTextLength(QTextLength::FixedLength, 60));
+       }},
+      {"a picture in a table cell",
+       "{\\rtf1\\trowd\\cellx3000 X{\\pict\\dibitmap0 " + std::string(kRedDib) + "}\\cell\\row}",
+       "X",
+       [](const QTextCursor& c) {
+         ASSERT_NE(c.currentTable(), nullptr);
+         QTextCursor next = c;
+         next.setPosition(c.position() + 1);
+         ASSERT_TRUE(next.charFormat().isImageFormat());
+         EXPECT_NE(next.currentTable(), nullptr);
        }},
       {"table cell", "{\\rtf1\\trowd\\cellx1000\\cellx2000 A\\cell X\\cell\\row}", "X",
        [](const QTextCursor& c) {
@@ -182,6 +244,43 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
     ASSERT_FALSE(found.isNull()) << r->PlainText().toStdString();
     k.check(found);
   }
+}
+
+TEST(RichEdit, UnderlinesAsTheNearestLineQtDraws) {
+  struct Case {
+    const char* word;
+    QTextCharFormat::UnderlineStyle style;
+  };
+  const std::vector<Case> cases = {
+      {"ul", QTextCharFormat::SingleUnderline},   {"uldb", QTextCharFormat::SingleUnderline},
+      {"ulth", QTextCharFormat::SingleUnderline}, {"uld", QTextCharFormat::DotLine},
+      {"uldash", QTextCharFormat::DashUnderline}, {"ulwave", QTextCharFormat::WaveUnderline},
+      {"ulnone", QTextCharFormat::NoUnderline},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.word);
+    TempDir dir;
+    dir.Write("doc.rtf", std::string("{\\rtf1 a {\\") + k.word + " X}\\par}");
+    RunningPlayer p(RichApp("doc.rtf"), dir.path());
+    RichEdit* r = RichOf(p);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Find(*r, "X").charFormat().underlineStyle(), k.style);
+  }
+}
+
+TEST(RichEdit, WordUnderliningLeavesTheSpacesOut) {
+  TempDir dir;
+  dir.Write("doc.rtf", "{\\rtf1 {\\ulw one two}\\par}");
+  RunningPlayer p(RichApp("doc.rtf"), dir.path());
+  RichEdit* r = RichOf(p);
+  ASSERT_NE(r, nullptr);
+  QTextCursor c(r->document());
+  QString underlined;
+  for (int i = 0; i < 7; ++i) {
+    c.setPosition(i + 1);  // the format of the character before the cursor
+    underlined += c.charFormat().underlineStyle() == QTextCharFormat::SingleUnderline ? 'u' : '-';
+  }
+  EXPECT_EQ(underlined, "uuu-uuu");
 }
 
 TEST(RichEdit, ShowsAPngPicture) {
@@ -232,6 +331,140 @@ TEST(RichEdit, AMissingOrNonRtfFile) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->PlainText(), k.shown);
   }
+}
+
+// Dialog D holds edit A, rich edit R and edit B, in that tab order.
+Application DialogApp(std::int32_t no_close) {
+  Application app;
+  app.header.width = 400;
+  app.header.height = 300;
+  DialogRec d = MakeDialog("D");
+  d.mode = 1;
+  d.frame_style = 7;
+  d.width = 340;
+  d.height = 260;
+  d.no_close = no_close;
+  app.dialogs = {d};
+  auto control = [](std::string name, ControlKind kind, int y, int height) {
+    ControlRec c;
+    c.name = std::move(name);
+    c.kind = static_cast<std::int32_t>(kind);
+    c.form_name = "D";
+    c.visible = 1;
+    c.x = 10;
+    c.y = y;
+    c.width = 300;
+    c.height = height;
+    c.option6 = 1;  // a tab stop
+    return c;
+  };
+  ControlRec r = control("R", ControlKind::RichEdit, 40, 120);
+  r.option6 = 0;  // the rich edit is a tab stop unless option6 says otherwise
+  r.content = "doc.rtf";
+  app.controls = {control("A", ControlKind::Edit, 10, 24), r,
+                  control("B", ControlKind::Edit, 170, 24)};
+  return app;
+}
+
+QPointer<QWidget> OpenDialog(RunningPlayer& p) {
+  RunNamed(p.player(), p.main_form().handle(), "D");
+  RunningPlayer::Settle();
+  DialogWindow* w = DialogWindow::OpenNamed(p.shell(), "D");
+  if (w) {
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  return w;
+}
+
+TEST(RichEdit, TabAndShiftTabLeaveItForTheNeighbourTabStops) {
+  TempDir dir;
+  dir.Write("doc.rtf", "{\\rtf1 one\\tab two\\par}");
+  RunningPlayer p(DialogApp(0), dir.path());
+  ASSERT_FALSE(OpenDialog(p).isNull());
+  RichEdit* r = RichOf(p);
+  ASSERT_NE(r, nullptr);
+  r->setFocus();
+  ASSERT_TRUE(r->hasFocus());
+  QTest::keyClick(r, Qt::Key_Tab);
+  EXPECT_TRUE(p.Widget("B")->hasFocus());
+  EXPECT_EQ(r->PlainText(), "one\ttwo");  // nothing typed into it
+  r->setFocus();
+  QTest::keyClick(r, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(p.Widget("A")->hasFocus());
+}
+
+TEST(RichEdit, EscapeReachesItsDialogAsItWouldFromAnyControl) {
+  TempDir dir;
+  dir.Write("doc.rtf", "{\\rtf1 text\\par}");
+  for (std::int32_t no_close : {0, 1}) {
+    SCOPED_TRACE(no_close);
+    RunningPlayer p(DialogApp(no_close), dir.path());
+    QPointer<QWidget> w = OpenDialog(p);
+    ASSERT_FALSE(w.isNull());
+    RichEdit* r = RichOf(p);
+    r->setFocus();
+    QTest::keyClick(r, Qt::Key_Escape);
+    RunningPlayer::Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Escape closes the dialog unless the dialog refuses to close by Escape.
+    EXPECT_EQ(w.isNull(), no_close == 0);
+  }
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+  QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(RichEdit, PressesMoveTheCaretWhileMovesAndReleasesAreNotSeen) {
+  TempDir dir;
+  dir.Write("doc.rtf", "{\\rtf1 alpha beta gamma\\par}");
+  Application app = RichApp("doc.rtf");
+  app.header.show_pointer_position = 1;
+  app.controls[0].hint_name = "HELP";
+  app.controls[0].tooltip_name = "TIP";
+  app.string_vars = {MakeStringVar("HELP", "read me"), MakeStringVar("TIP", "A tip")};
+  RunningPlayer p(std::move(app), dir.path());
+  RichEdit* r = RichOf(p);
+  ASSERT_NE(r, nullptr);
+  QWidget* view = r->viewport();
+  auto at = [&](int position) {
+    QTextCursor c(r->document());
+    c.setPosition(position);
+    return r->cursorRect(c).center();
+  };
+
+  // A press puts the caret where it is.
+  SendMouse(view, QEvent::MouseButtonPress, at(7), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(r->textCursor().position(), 7);
+  // Dragging selects nothing: the view never sees the moves...
+  SendMouse(view, QEvent::MouseMove, at(16), Qt::NoButton, Qt::LeftButton);
+  EXPECT_FALSE(r->textCursor().hasSelection());
+  EXPECT_EQ(r->textCursor().position(), 7);
+  // ...but the player does: the pointer's place and the hint show.
+  const QPoint inside = view->mapTo(r, at(16));
+  EXPECT_EQ(p.window().windowTitle(), QString(" X %1 - Y %2").arg(inside.x()).arg(inside.y()));
+  EXPECT_EQ(p.player().values().hint, "read me");
+  EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);  // no I-beam over read-only text
+  // The release is not seen either: the caret stays and nothing is selected.
+  SendMouse(view, QEvent::MouseButtonRelease, at(16), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(r->textCursor().position(), 7);
+  EXPECT_FALSE(r->textCursor().hasSelection());
+  // A later press moves the caret again; leaving hides the hint.
+  SendMouse(view, QEvent::MouseButtonPress, at(2), Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(r->textCursor().position(), 2);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(view, &leave);
+  EXPECT_EQ(p.player().values().hint, "");
+
+  // The tooltip is the control's, wherever over it the pointer rests.
+  EXPECT_EQ(r->toolTip(), "A tip");
+  QHelpEvent help(QEvent::ToolTip, at(3), view->mapToGlobal(at(3)));
+  QApplication::sendEvent(view, &help);
+  EXPECT_EQ(QToolTip::text(), "A tip");
+  QToolTip::hideText();
 }
 
 }  // namespace
