@@ -519,5 +519,97 @@ TEST_F(EndToEnd, TheDemosDialogsAndWindowsOpenAndClose) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// The text pdftotext reads from `pdf`, its layout kept.
+std::string PdfText(const std::string& pdf) {
+  const std::string text = pdf + ".txt";
+  const std::string cmd = "pdftotext -layout " + pdf + " " + text;
+  if (std::system(cmd.c_str()) != 0) return "pdftotext failed: " + cmd;
+  std::ifstream f(text, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TEST_F(EndToEnd, TheDemosHelpPageShowsItsRichTextAndPrintsIt) {
+  const std::string shot = Path("help.png"), pdf = Path("help.pdf");
+  Played r = Play(
+      "menu mi_how_to\nexpect open help_dialog\nexpect title help_dialog \"How to order\"\n"
+      "print text help_doc\nscreenshot " +
+          shot + " help_dialog\nanswer print " + pdf +
+          "\nclick help_print_btn\nclick help_close_btn\nexpect closed help_dialog\n",
+      KORSET_DEMO_DIR);
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Headings, a bulleted list and a table of prices, as the user reads them.
+  EXPECT_NE(r.out.find("text help_doc = How to order\nWelcome to the Coffee counter."),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\nThree steps\n\u2022\tPick a drink: "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nPrices\nDrink\nPrice\nEspresso\n$2.20\nLatte\n$3.10\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("printer dialog \"(RTF Document)\" -> \"" + pdf + "\""), std::string::npos)
+      << r.out;
+  const std::string printed = PdfText(pdf);
+  EXPECT_NE(printed.find("How to order"), std::string::npos) << printed;
+  EXPECT_TRUE(
+      QRegularExpression("Cappuccino +\\$2\\.90").match(QString::fromStdString(printed)).hasMatch())
+      << printed;
+  // The red words and the brown headings on the page's paper colour.
+  QImage image(QString::fromStdString(shot));
+  ASSERT_FALSE(image.isNull());
+  const QRect all = image.rect();
+  EXPECT_GT(CountPixels(image, all, [](QColor c) { return c == QColor(200, 30, 30); }), 100);
+  EXPECT_GT(CountPixels(image, all, [](QColor c) { return c == QColor(70, 44, 30); }), 100);
+  EXPECT_GT(CountPixels(image, all, [](QColor c) { return c == QColor(252, 248, 238); }),
+            all.width() * all.height() / 2);
+}
+
+TEST_F(EndToEnd, TheDemosFileMenuPrintsThePriceListThatTheWindowDoesNotShow) {
+  const std::string pdf = Path("prices.pdf");
+  Played r =
+      Play("expect state price_list hidden\nanswer print " + pdf + "\nmenu mi_print_prices\n",
+           KORSET_DEMO_DIR);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("printer dialog \"ListBox-Text\" -> \"" + pdf + "\""), std::string::npos)
+      << r.out;
+  // The price card's lines, one a line, in the order they show.
+  const std::string lines =
+      "Espresso: $2.20\nLatte: $3.10\nCappuccino: $2.90\nExtra shot: $0.50\n"
+      "Every fifth cup is free\nPrices include tax\n";
+  EXPECT_EQ(PdfText(pdf).substr(0, lines.size()), lines);
+}
+
+TEST_F(EndToEnd, TheDemosMenuCardFollowsItsLinkAndHistoryWithThePageTitleAbove) {
+#ifndef KORSET_BROWSER_MODULE
+  GTEST_SKIP() << "built without the browser module";
+#endif
+  const std::string shot = Path("card.png"), pdf = Path("card.pdf");
+  Played r = Play(
+      "menu mi_menu_card\nwait-for text card_title_label \"Menu card\"\n"
+      "expect state card_back_btn disabled\nexpect state card_forward_btn disabled\n"
+      // The page's one link, from the keyboard.
+      "click card_web\nkey Tab\nkey Return\nwait-for text card_title_label \"Our beans\"\n"
+      "expect state card_back_btn enabled\n"
+      "click card_back_btn\nwait-for text card_title_label \"Menu card\"\n"
+      "expect var card_title \"Menu card\"\n"
+      "expect state card_back_btn disabled\nexpect state card_forward_btn enabled\n"
+      "click card_forward_btn\nwait-for text card_title_label \"Our beans\"\n"
+      "click card_back_btn\nwait-for text card_title_label \"Menu card\"\n"
+      // The button goes to the page as a new step: nothing is ahead now.
+      "click card_beans_btn\nwait-for text card_title_label \"Our beans\"\n"
+      "expect state card_back_btn enabled\nexpect state card_forward_btn disabled\n"
+      "screenshot " +
+          shot + " card_dialog\nanswer print " + pdf +
+          "\nclick card_print_btn\nclick card_close_btn\nexpect closed card_dialog\n",
+      KORSET_DEMO_DIR);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string printed = PdfText(pdf);
+  EXPECT_NE(printed.find("We roast two blends"), std::string::npos) << printed;
+  QImage image(QString::fromStdString(shot));
+  ASSERT_FALSE(image.isNull());
+  // The page's own paper colour below its last line.
+  EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 70), QColor(252, 248, 238));
+}
+
 }  // namespace
 }  // namespace korset
