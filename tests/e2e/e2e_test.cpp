@@ -536,7 +536,8 @@ TEST_F(EndToEnd, TheDemosHelpPageShowsItsRichTextAndPrintsIt) {
       "menu mi_how_to\nexpect open help_dialog\nexpect title help_dialog \"How to order\"\n"
       "print text help_doc\nscreenshot " +
           shot + " help_dialog\nanswer print " + pdf +
-          "\nclick help_print_btn\nclick help_close_btn\nexpect closed help_dialog\n",
+          "\nclick help_print_btn\nclick help_close_btn\nexpect closed help_dialog\n"
+          "key Ctrl+H\nexpect open help_dialog\n",
       KORSET_DEMO_DIR);
   ASSERT_EQ(r.status, 0) << r.err;
   // Headings, a bulleted list and a table of prices, as the user reads them.
