@@ -7,6 +7,7 @@
 #include "actions/control_ops.h"
 #include "actions/dispatcher.h"
 #include "actions/hints.h"
+#include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 
 namespace korset {
@@ -41,6 +42,12 @@ void RunEvent(Player& p, const ControlRec& c, std::string_view suffix) {
 }
 
 }  // namespace
+
+bool HasBrowserControl(const Application& app) {
+  return std::any_of(app.controls.begin(), app.controls.end(), [](const ControlRec& c) {
+    return c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser);
+  });
+}
 
 ControlRec* BrowserFor(Player& p, std::string_view target, BrowserCommand command) {
   const bool needs_visible = NeedsVisible(command);

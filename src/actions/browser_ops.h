@@ -23,6 +23,10 @@ inline constexpr std::string_view kUrlLocation = "URL_LOCATION";
 /// The browser commands whose availability the browser reports.
 enum class BrowserHistoryCommand { Forward = 1, Back = 2 };
 
+/// Whether any control of `app` is a browser: only then is the process set
+/// up for the browser engine before the front end starts.
+bool HasBrowserControl(const Application& app);
+
 /// The browser an action of `command` addresses: the first control named
 /// `target`; back, forward, home, refresh and stop pass over records whose
 /// `visible` is clear. Null when there is none or it has no browser.

@@ -11,8 +11,11 @@ namespace korset::ui {
 
 BrowserModule::~BrowserModule() = default;
 
-void BrowserModule::PrepareProcess(bool headless) {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+void BrowserModule::PrepareProcess(bool headless, bool browser_possible) {
+  // The engine composes its pages in a context shared with the
+  // application's; making that context at start loads a graphics driver,
+  // which a player whose application has no browser is spared.
+  if (browser_possible) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   if (headless) {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--disable-gpu"))

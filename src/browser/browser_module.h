@@ -21,10 +21,11 @@ class BrowserModule {
   BrowserModule& operator=(const BrowserModule&) = delete;
 
   /// What the browser engine must be told before the QApplication exists:
-  /// it shares the application's OpenGL contexts, renders in software
-  /// without a display (`headless`), and runs without its sandbox in a
-  /// process of the superuser, where the sandbox cannot start.
-  static void PrepareProcess(bool headless);
+  /// it shares the application's OpenGL contexts when a browser may be made
+  /// (`browser_possible`), renders in software without a display
+  /// (`headless`), and runs without its sandbox in a process of the
+  /// superuser, where the sandbox cannot start.
+  static void PrepareProcess(bool headless, bool browser_possible);
 
   /// Where the player's modules are (see modules/module_dirs.h).
   static QStringList DefaultDirs();

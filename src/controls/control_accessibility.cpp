@@ -63,10 +63,18 @@ class RadioButtonInterface : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  auto* control = dynamic_cast<ControlBase*>(object);
-  if (!widget || !control) return nullptr;
+// Every object asked about passes here, those of libraries built without
+// run-time type information too (the browser engine's items): only widgets
+// are cast further, and the type check of calls is off for that first look.
+#if defined(__clang__) || defined(__GNUC__)
+__attribute__((no_sanitize("vptr")))
+#endif
+QAccessibleInterface*
+ControlInterface(const QString&, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  auto* control = dynamic_cast<ControlBase*>(widget);
+  if (!control) return nullptr;
   if (KindOf(*control) == ControlKind::RadioButton)
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
       return new RadioButtonInterface(button);

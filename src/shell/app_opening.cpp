@@ -14,27 +14,40 @@ bool AsksForApplication(const Options& options) {
   return !ini || !std::filesystem::is_regular_file(*ini, ec);
 }
 
-std::optional<OpenedApplication> OpenApplication(const Options& options, bool ask,
-                                                 const AppOpening& with, bool& failed) {
+TriedApplication TryApplication(const std::filesystem::path& named, const Codec& codec) {
+  TriedApplication tried{named, OpenedApplication{}, std::nullopt};
+  const AppTarget target = TargetOfPath(named);
+  tried.problem = LoadApplicationOf(target, codec, tried.opened->app, tried.opened->app_file);
+  if (tried.problem)
+    tried.opened.reset();
+  else
+    tried.opened->dir = target.dir;
+  return tried;
+}
+
+std::optional<OpenedApplication> OpenApplication(const Options& options, bool ask, AppOpening& with,
+                                                 bool& failed) {
   failed = false;
   for (;;) {
-    std::filesystem::path named = options.app_path.value_or(".");
-    if (ask) {
-      std::optional<QString> chosen = with.choose();
-      if (!chosen) return std::nullopt;
-      named = chosen->toStdString();
+    TriedApplication tried;
+    if (!ask && with.tried) {
+      tried = std::move(*with.tried);
+      with.tried.reset();
+    } else {
+      std::filesystem::path named = options.app_path.value_or(".");
+      if (ask) {
+        std::optional<QString> chosen = with.choose();
+        if (!chosen) return std::nullopt;
+        named = chosen->toStdString();
+      }
+      tried = TryApplication(named, options.codec);
     }
-    const AppTarget target = TargetOfPath(named);
-    OpenedApplication opened;
-    std::optional<StartProblem> problem =
-        LoadApplicationOf(target, options.codec, opened.app, opened.app_file);
-    failed = problem.has_value();
-    if (!problem) {
-      opened.dir = target.dir;
-      if (with.recent) with.recent->Add(QString::fromStdString(named.string()));
-      return opened;
+    failed = tried.problem.has_value();
+    if (!tried.problem) {
+      if (with.recent) with.recent->Add(QString::fromStdString(tried.named.string()));
+      return std::move(tried.opened);
     }
-    with.tell(*problem);
+    with.tell(*tried.problem);
     if (!ask) return std::nullopt;
   }
 }

@@ -22,6 +22,18 @@ struct OpenedApplication {
   std::filesystem::path app_file;
 };
 
+/// One attempt at the application `named`: what opened, or why not.
+struct TriedApplication {
+  std::filesystem::path named;
+  std::optional<OpenedApplication> opened;
+  std::optional<StartProblem> problem;
+};
+
+/// Reads the application `named` (a folder, its SS01.INI or the
+/// application file). Needs no QApplication: a named application is read
+/// before Qt starts, so that what it holds can decide how Qt is set up.
+TriedApplication TryApplication(const std::filesystem::path& named, const Codec& codec);
+
 struct AppOpening {
   /// Asks the user for an application: a path, or nullopt to give up.
   std::function<std::optional<QString>()> choose;
@@ -30,6 +42,9 @@ struct AppOpening {
   /// Where an application that started is remembered; none for runs that
   /// no user played (--headless).
   RecentApplications* recent = nullptr;
+  /// The named application, already read; taken instead of reading it
+  /// again when the user is not asked.
+  std::optional<TriedApplication> tried;
 };
 
 /// Whether the player asks which application to play: nothing named on the
@@ -39,7 +54,7 @@ bool AsksForApplication(const Options& options);
 /// Opens the application of `options`. When `ask`, the user is asked until
 /// one starts; each failure is told. `failed` says on return whether the
 /// last one tried did not start.
-std::optional<OpenedApplication> OpenApplication(const Options& options, bool ask,
-                                                 const AppOpening& with, bool& failed);
+std::optional<OpenedApplication> OpenApplication(const Options& options, bool ask, AppOpening& with,
+                                                 bool& failed);
 
 }  // namespace korset::ui

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/browser_ops.h"
 #include "actions/dispatcher.h"
 #include "appfile/app_file.h"
 #include "appfile/startup_settings.h"
@@ -178,7 +179,13 @@ int RunPlayer(const Options& given) {
   int argc = static_cast<int>(qt_args.size());
   qInstallMessageHandler(platform_named && !options.headless ? NamedPlatformMessages
                                                              : NoDisplayMessages);
-  BrowserModule::PrepareProcess(options.headless);
+  // A named application is read before Qt starts, so that only one with a
+  // browser (or one still to be chosen) has Qt set up for the browser.
+  const bool ask = AsksForApplication(options);
+  std::optional<TriedApplication> named;
+  if (!ask) named = TryApplication(options.app_path.value_or("."), options.codec);
+  BrowserModule::PrepareProcess(options.headless,
+                                ask || (named->opened && HasBrowserControl(named->opened->app)));
   PlayerApplication qapp(argc, argv.data());
   // Qt has read it; the programs the application starts are not scaled.
   if (scaled) qunsetenv("QT_SCALE_FACTOR");
@@ -208,9 +215,9 @@ int RunPlayer(const Options& given) {
   };
   // Test runs and scripted ones are no applications the user played.
   if (!options.headless && !options.script) with.recent = &recent;
+  with.tried = std::move(named);
   bool failed = false;
-  std::optional<OpenedApplication> opened =
-      OpenApplication(options, AsksForApplication(options), with, failed);
+  std::optional<OpenedApplication> opened = OpenApplication(options, ask, with, failed);
   if (!opened) return failed ? kExitStartFailed : 0;
   options.app_dir = opened->dir;
   Application app = std::move(opened->app);

@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  korset::ui::BrowserModule::PrepareProcess(true);
+  korset::ui::BrowserModule::PrepareProcess(true, true);
   QApplication app(argc, argv);
   korset::ui::ApplyPlayerLook();
   ::testing::InitGoogleTest(&argc, argv);
