@@ -55,11 +55,8 @@ Application BrowserApp() {
   return app;
 }
 
-// The host has no meta-object of its own: found by its C++ type.
 WebBrowserHost* HostOn(QWidget& form) {
-  for (QWidget* w : form.findChildren<QWidget*>())
-    if (auto* host = dynamic_cast<WebBrowserHost*>(w)) return host;
-  return nullptr;
+  return testing::FindDescendant<WebBrowserHost>(form);
 }
 
 std::string PdfText(const std::string& pdf) {
