@@ -55,7 +55,7 @@ done
 
 for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
   icons/hicolor/scalable/apps/$app_id.svg man/man1/korset.1.gz man/man1/korset-tool.1.gz \
-  doc/korset/LICENSE doc/korset/copyright doc/korset/README.md; do
+  doc/korset/LICENSE doc/korset/copyright doc/korset/README.md doc/korset/docs/format.md; do
   [ -s "$share/$f" ] || fail "no /usr/share/$f"
 done
 
