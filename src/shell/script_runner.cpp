@@ -450,8 +450,9 @@ void ScriptRunner::Step() {
   Settle();
   frames_.pop_back();
   if (finished_) return;  // a line run inside this one's loop ended the run
-  if (window_.closed() && !closed_) {
-    // The application closed itself: the run is over, whatever lines are left.
+  if (window_.closed()) {
+    // The application closed, by itself or by `close`: the run is over,
+    // whatever lines are left, and their expectations were never checked.
     closed_ = true;
     if (next_line_ < lines_.size())
       std::fprintf(stderr, "%s:%d: the application closed; the lines after this one did not run\n",

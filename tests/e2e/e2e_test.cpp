@@ -439,6 +439,23 @@ actions:
   EXPECT_EQ(r.err.find("\nrun ", close + 1), std::string::npos) << r.err.substr(close, 300);
 }
 
+// A script's own close ends the run too; lines after it are said not run,
+// so that an expectation there is not taken for one that held.
+TEST_F(EndToEnd, LinesAfterAScriptsCloseAreSaidNotToRun) {
+  Build("header: {title: Close, width: 200, height: 150}\nint_vars: [{name: n}]\n");
+  Played r = Play("print var n\nclose\nexpect var n 5\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "var n = 0\n");
+  EXPECT_NE(
+      r.err.find("test.script:2: the application closed; the lines after this one did not run"),
+      std::string::npos)
+      << r.err;
+  // A close on the last line leaves nothing unsaid.
+  r = Play("close\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("did not run"), std::string::npos) << r.err;
+}
+
 TEST_F(EndToEnd, DialogAndWindowCommandsNameOnlyOpenOnes) {
   Build(R"(
 header: {title: Shop, width: 200, height: 150}
