@@ -352,7 +352,12 @@ bool ScriptRunner::RunLine(const QStringList& w) {
 }
 
 std::optional<QString> ScriptRunner::WaitedValue(const QString& what, const QString& name) {
-  if (what == "var") return shell_.Text(DisplayText(shell_.app(), shell_.Bytes(name)));
+  if (what == "var") {
+    // A name the application lacks is a mistake of the script, as in `print`.
+    if (!IsVariableName(shell_.app(), shell_.Bytes(name)))
+      return Fail("no variable named " + name), std::nullopt;
+    return shell_.Text(DisplayText(shell_.app(), shell_.Bytes(name)));
+  }
   ControlBase* c = Window(name);
   if (!c) return std::nullopt;
   auto* rich = dynamic_cast<RichEdit*>(c);

@@ -407,6 +407,22 @@ controls:
   r = Play("wait soon\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find(":1: wait takes milliseconds, not soon"), std::string::npos) << r.err;
+
+  // Waiting for what the application does not have is the script's
+  // mistake, said at once, not a value that failed to come.
+  struct Case {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"wait-for var nows \"x\" 3000\n", ":1: no variable named nows"},
+      {"wait-for text clocks \"x\" 3000\n", ":1: no control named clocks"},
+  };
+  for (const Case& c : cases) {
+    r = Play(c.line);
+    EXPECT_EQ(r.status, 2) << c.line;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("within"), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(EndToEnd, NoPostedNameRunsAfterTheApplicationClosesItself) {
