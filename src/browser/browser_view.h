@@ -53,8 +53,10 @@ class BrowserView {
   /// Prints the page shown on `printer`; returns once it is printed, the
   /// event loop running meanwhile. False when printing failed.
   virtual bool Print(QPrinter& printer) = 0;
-  /// Prints the page shown into the PDF file `path`, the same way.
-  virtual bool PrintToPdf(const QString& path) = 0;
+  /// Prints the page shown into the PDF file that `printer` writes, on the
+  /// pages it was set up for (size, orientation, margins, range), the same
+  /// way. The browser writes the file itself, so its text stays text.
+  virtual bool PrintToPdf(const QPrinter& printer) = 0;
   /// Runs the event loop until the page last loaded has been drawn on the
   /// screen, at most `ms` milliseconds: a picture taken then shows it.
   virtual void WaitUntilDrawn(int ms) = 0;

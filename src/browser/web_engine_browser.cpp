@@ -152,7 +152,7 @@ class WebEngineView : public BrowserView {
     loop.exec();
     return ok;
   }
-  bool PrintToPdf(const QString& path) override {
+  bool PrintToPdf(const QPrinter& printer) override {
     QEventLoop loop;
     bool ok = false;
     QObject::connect(page_, &QWebEnginePage::pdfPrintingFinished, &loop,
@@ -161,7 +161,7 @@ class WebEngineView : public BrowserView {
                        loop.quit();
                      });
     QObject::connect(view_, &QObject::destroyed, &loop, &QEventLoop::quit);
-    page_->printToPdf(path);
+    page_->printToPdf(printer.outputFileName(), printer.pageLayout(), printer.pageRanges());
     loop.exec();
     return ok;
   }

@@ -98,8 +98,8 @@ bool WebBrowserHost::PrintPage(QPrinter& printer) {
   return view_ && view_->Print(printer);
 }
 
-bool WebBrowserHost::PrintPageToPdf(const QString& path) {
-  return view_ && view_->PrintToPdf(path);
+bool WebBrowserHost::PrintPageToPdf(const QPrinter& printer) {
+  return view_ && view_->PrintToPdf(printer);
 }
 
 void WebBrowserHost::WaitUntilDrawn(int ms) {

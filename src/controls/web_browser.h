@@ -40,8 +40,9 @@ class WebBrowserHost : public QWidget, public ControlBase, private BrowserEvents
   /// what the print action does. Returns once printed; false when it failed
   /// or there is no browser.
   bool PrintPage(QPrinter& printer);
-  /// Prints the page shown into the PDF file `path`, the same way.
-  bool PrintPageToPdf(const QString& path);
+  /// Prints the page shown into the PDF file that `printer` writes, on its
+  /// pages, the same way.
+  bool PrintPageToPdf(const QPrinter& printer);
   /// Lets the event loop run until the page loaded last is on the screen
   /// (at most `ms`), for a picture of the form.
   void WaitUntilDrawn(int ms);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/codec.h"
+#include "richtext/symbol_font.h"
 
 namespace korset::richtext {
 namespace {
@@ -85,6 +86,16 @@ iconv_t CodePageDecoder::Converter(int code_page) {
 }
 
 void CodePageDecoder::Decode(int code_page, std::string_view bytes, std::string& out) {
+  if (code_page == kSymbolCodePage) {
+    for (char c : bytes) {
+      const auto b = static_cast<unsigned char>(c);
+      if (char32_t symbol = SymbolFontCharacter(b))
+        AppendUtf8(out, symbol);
+      else
+        out += Codec().ToUtf8(std::string_view(&c, 1));
+    }
+    return;
+  }
   if (std::optional<Codec> own = OwnCodec(code_page)) {
     out += own->ToUtf8(bytes);
     return;

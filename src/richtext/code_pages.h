@@ -3,7 +3,8 @@
 
 // The code pages of \'hh bytes in RTF, turned into UTF-8.
 //
-// 1250, 1251 and 1252 go through the engine's own tables. Every other page
+// 1250, 1251 and 1252 go through the engine's own tables, the Symbol font's
+// bytes through its table. Every other page
 // goes through glibc's iconv: 437, 850, 874, 1253 to 1258, the Mac Roman page
 // 10000, and the double-byte pages 932, 936, 949 and 950, whose lead and
 // trail bytes arrive as two separate escapes and are decoded together. When
@@ -20,6 +21,12 @@
 namespace korset::richtext {
 
 inline constexpr int kDefaultCodePage = 1252;
+/// The bytes of the font named Symbol, read through that font's own table
+/// (see symbol_font.h); 42 is the number the system gives that encoding.
+inline constexpr int kSymbolCodePage = 42;
+
+/// The \fcharset of symbol fonts, whose bytes are glyphs of their own.
+inline constexpr int kSymbolCharset = 2;
 
 /// The code page of a font's \fcharset, or `ansi_code_page` for the charsets
 /// that mean "the document's own" (0, 1) and for those not known.

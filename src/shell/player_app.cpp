@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -193,9 +192,7 @@ int RunPlayer(const Options& given) {
   QApplication::setApplicationName("korset");
   // Lets the desktop match the windows to the installed launcher and icon.
   QGuiApplication::setDesktopFileName(KORSET_APP_ID);
-  const bool style_given =
-      std::find(qt_args.begin(), qt_args.end(), std::string("-style")) != qt_args.end();
-  ApplyPlayerLook(style_given);
+  ApplyPlayerLook(NamesAvailableStyle(qt_args));
 
   // The application: the one named, else the current directory's, else
   // the one the user chooses (a headless run has no one to ask).

@@ -39,6 +39,15 @@ QPalette EveryRoleSet(const QPalette& palette) {
 
 }  // namespace
 
+bool NamesAvailableStyle(const std::vector<std::string>& qt_arguments) {
+  bool named = false;
+  for (std::size_t i = 0; i + 1 < qt_arguments.size(); ++i)
+    if (qt_arguments[i] == "-style")
+      named = QStyleFactory::keys().contains(QString::fromStdString(qt_arguments[i + 1]),
+                                             Qt::CaseInsensitive);
+  return named;
+}
+
 void ApplyPlayerLook(bool keep_given_style) {
   SubstituteFonts();
   // The style is built into Qt on every platform, so it is always there; a

@@ -7,7 +7,15 @@
 // push buttons and bitmap faces the player paints itself, that style's
 // standard palette, and one font family for menus, boxes and controls.
 
+#include <string>
+#include <vector>
+
 namespace korset::ui {
+
+/// Whether Qt's own arguments (`-style NAME`, as the player hands them on)
+/// name a style this Qt has: the user's, to keep. A name Qt does not know
+/// is ignored by Qt, and the player's look then applies as without it.
+bool NamesAvailableStyle(const std::vector<std::string>& qt_arguments);
 
 /// Applies the look to the running QApplication; call once, before any
 /// window is made. `keep_given_style`: the user named a style of their own

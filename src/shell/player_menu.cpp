@@ -38,8 +38,11 @@ PlayerMenu::PlayerMenu(Shell& shell, QWidget* window, Open open)
   if (!open_)
     open_ = [&options = shell_.options()](const QString& path) { OpenInNewPlayer(options, path); };
   menu_.setTitle("korset");
-  // Heads the menu so that it never reads as one of the application's.
-  menu_.addSection("korset " KORSET_VERSION);
+  // Heads the menu so that it never reads as one of the application's. A
+  // disabled item, not a section: the classic style draws a section's
+  // title as a bare line.
+  menu_.addAction("korset " KORSET_VERSION)->setEnabled(false);
+  menu_.addSeparator();
   QObject::connect(menu_.addAction("&About korset..."), &QAction::triggered, &menu_,
                    [this] { About(); });
   QObject::connect(menu_.addAction("&Open Application..."), &QAction::triggered, &menu_,

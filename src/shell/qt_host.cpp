@@ -306,9 +306,8 @@ void QtHost::PrintPage(WebBrowserHost& browser) {
   if (!job || !alive) return;
   // A PDF is written by the browser itself, its text kept as text; a
   // printer takes the pages as pictures.
-  const bool painted = job->pdf_path().isEmpty()
-                           ? alive->PrintPage(job->printer())
-                           : alive->PrintPageToPdf(job->printer().outputFileName());
+  const bool painted = job->pdf_path().isEmpty() ? alive->PrintPage(job->printer())
+                                                 : alive->PrintPageToPdf(job->printer());
   FinishPrint(*job, painted);
 }
 

@@ -352,7 +352,12 @@ bool ScriptRunner::RunLine(const QStringList& w) {
 }
 
 std::optional<QString> ScriptRunner::WaitedValue(const QString& what, const QString& name) {
-  if (what == "var") return shell_.Text(DisplayText(shell_.app(), shell_.Bytes(name)));
+  if (what == "var") {
+    // A name the application lacks is a mistake of the script, as in `print`.
+    if (!IsVariableName(shell_.app(), shell_.Bytes(name)))
+      return Fail("no variable named " + name), std::nullopt;
+    return shell_.Text(DisplayText(shell_.app(), shell_.Bytes(name)));
+  }
   ControlBase* c = Window(name);
   if (!c) return std::nullopt;
   auto* rich = dynamic_cast<RichEdit*>(c);
@@ -450,8 +455,9 @@ void ScriptRunner::Step() {
   Settle();
   frames_.pop_back();
   if (finished_) return;  // a line run inside this one's loop ended the run
-  if (window_.closed() && !closed_) {
-    // The application closed itself: the run is over, whatever lines are left.
+  if (window_.closed()) {
+    // The application closed, by itself or by `close`: the run is over,
+    // whatever lines are left, and their expectations were never checked.
     closed_ = true;
     if (next_line_ < lines_.size())
       std::fprintf(stderr, "%s:%d: the application closed; the lines after this one did not run\n",

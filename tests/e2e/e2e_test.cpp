@@ -407,6 +407,22 @@ controls:
   r = Play("wait soon\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find(":1: wait takes milliseconds, not soon"), std::string::npos) << r.err;
+
+  // Waiting for what the application does not have is the script's
+  // mistake, said at once, not a value that failed to come.
+  struct Case {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"wait-for var nows \"x\" 3000\n", ":1: no variable named nows"},
+      {"wait-for text clocks \"x\" 3000\n", ":1: no control named clocks"},
+  };
+  for (const Case& c : cases) {
+    r = Play(c.line);
+    EXPECT_EQ(r.status, 2) << c.line;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("within"), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(EndToEnd, NoPostedNameRunsAfterTheApplicationClosesItself) {
@@ -437,6 +453,23 @@ actions:
   ASSERT_NE(close, std::string::npos);
   EXPECT_NE(r.err.rfind("\nrun spin\n", close), std::string::npos);  // it was running
   EXPECT_EQ(r.err.find("\nrun ", close + 1), std::string::npos) << r.err.substr(close, 300);
+}
+
+// A script's own close ends the run too; lines after it are said not run,
+// so that an expectation there is not taken for one that held.
+TEST_F(EndToEnd, LinesAfterAScriptsCloseAreSaidNotToRun) {
+  Build("header: {title: Close, width: 200, height: 150}\nint_vars: [{name: n}]\n");
+  Played r = Play("print var n\nclose\nexpect var n 5\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "var n = 0\n");
+  EXPECT_NE(
+      r.err.find("test.script:2: the application closed; the lines after this one did not run"),
+      std::string::npos)
+      << r.err;
+  // A close on the last line leaves nothing unsaid.
+  r = Play("close\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("did not run"), std::string::npos) << r.err;
 }
 
 TEST_F(EndToEnd, DialogAndWindowCommandsNameOnlyOpenOnes) {

@@ -47,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\u00e9\u0439\u3042\u00e9"},
                     // Font names are decoded in their own charset.
                     EncodingCase{"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 \\'c1;}}\\f0 x}", "x"},
+                    // The Symbol font's bytes are what it draws: its bullet,
+                    // Greek letters, signs; another symbol font keeps the
+                    // document's page, and a plain letter after it is 1252.
+                    EncodingCase{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}"
+                                 "{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}}"
+                                 "{\\f1\\'b7ab\\'a3\\'80}{\\f2\\'b7}\\'b7}",
+                                 "\u2022\u03b1\u03b2\u2264\uFFFD\u00b7\u00b7"},
                     // A page no converter knows is read as 1252.
                     EncodingCase{"{\\rtf1\\ansi\\ansicpg99999 \\'e9}", "\u00e9"},
                     // A byte the page does not define shows as a replacement.

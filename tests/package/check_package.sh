@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Checks a korset Debian package as a user gets it: unpacked into a
 # temporary root, its programs run from there and the player loads its
-# sound module from there; its launcher, metadata, icons and manual pages
+# sound and browser modules from there; its launcher, metadata, icons and manual pages
 # are in it, agree with each other and pass the validators that are
 # installed; the manual pages describe every option the programs list.
 # Usage: check_package.sh DEB|DIR_WITH_ONE_DEB VERSION
@@ -55,7 +55,7 @@ done
 
 for f in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
   icons/hicolor/scalable/apps/$app_id.svg man/man1/korset.1.gz man/man1/korset-tool.1.gz \
-  doc/korset/LICENSE doc/korset/copyright doc/korset/README.md; do
+  doc/korset/LICENSE doc/korset/copyright doc/korset/README.md doc/korset/docs/format.md; do
   [ -s "$share/$f" ] || fail "no /usr/share/$f"
 done
 
@@ -160,6 +160,39 @@ YAML
     grep -qF "calling init: $module" "$app/err" ||
       fail "the player did not load $module: $(grep korset_sound "$app/err" | tail -3 || true)"
   fi
+fi
+
+# With the browser module, apt must bring Qt WebEngine too, and the player
+# must find the module in the unpacked tree: a page's title reaches the
+# application.
+browser_module=$(find "$root/usr/lib" -name korset_browser.so 2>/dev/null | head -1)
+if [ -n "$browser_module" ]; then
+  for dep in libqt6webenginewidgets6 libqt6webenginecore6; do
+    [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] ||
+      fail "the package holds the browser module, but Depends lacks $dep: $depends"
+  done
+fi
+if [ -n "$browser_module" ] && [ -x "$bin/korset" ] && [ -x "$bin/korset-tool" ]; then
+  app=$root/browser-app
+  mkdir "$app"
+  cat >"$app/app.yaml" <<'YAML'
+header: {title: Browser, width: 300, height: 200}
+string_vars: [{name: start, text: page.html}]
+text_vars: [{name: title, capacity: 80}]
+controls:
+  - {name: web, form_name: MAIN_WINDOW, kind: web_browser, content: start, option6: 1,
+     back_name: title, x: 0, y: 0, width: -1, height: -1}
+YAML
+  printf 'Data=app.dat\r\n' >"$app/SS01.INI"
+  printf '<html><head><title>Unpacked</title></head><body>page</body></html>' >"$app/page.html"
+  printf 'wait-for var title Unpacked 30000\n' >"$app/test.script"
+  "$bin/korset-tool" build "$app/app.yaml" -o "$app/app.dat"
+  if ! LD_DEBUG=files timeout 90 "$bin/korset" --headless --script "$app/test.script" "$app" \
+    >"$app/out" 2>"$app/err" </dev/null; then
+    fail "the player showed no page: $(grep -v '^ *[0-9]*:' "$app/err" || true)"
+  fi
+  grep -qF "calling init: $browser_module" "$app/err" ||
+    fail "the player did not load $browser_module: $(grep korset_browser "$app/err" | tail -3 || true)"
 fi
 
 if [ "$failures" -ne 0 ]; then

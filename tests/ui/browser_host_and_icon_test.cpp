@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "appfile/control_kinds.h"
 #include "controls/web_browser.h"
 #include "resources/bitmap_image.h"
 #include "support/make_records.h"
@@ -11,6 +12,7 @@
 namespace korset::ui {
 namespace {
 
+using korset::testing::MakeControl;
 using korset::testing::MakeStringVar;
 using korset::testing::TempDir;
 using testing::Bmp24;
@@ -56,12 +58,19 @@ TEST(BrowserHost, AnEmptyHostFollowsTheFormLayoutWithoutFontOrTooltip) {
   c.height = -1;
   c.tooltip_name = "TIP";
   c.border = 3;
-  app.controls = {c};
+  // A label made before it, so the host is not the form's only child.
+  ControlRec label = MakeControl("CAPTION", "Web");
+  label.form_name = "MAIN_WINDOW";
+  label.kind = static_cast<std::int32_t>(ControlKind::Label);
+  label.visible = 1;
+  label.width = 50;
+  label.height = 15;
+  app.controls = {label, c};
   RunningPlayer p(std::move(app));
-  auto* host = p.main_form().findChild<WebBrowserHost*>();
+  auto* host = testing::FindDescendant<WebBrowserHost>(p.main_form());
   ASSERT_NE(host, nullptr);
   EXPECT_FALSE(host->has_browser());
-  EXPECT_EQ(p.app().controls[0].window, nullptr);  // no browser, no window
+  EXPECT_EQ(p.app().controls[1].window, nullptr);  // no browser, no window
   EXPECT_TRUE(host->isVisible());
   EXPECT_TRUE(host->toolTip().isEmpty());
   EXPECT_FALSE(host->testAttribute(Qt::WA_SetFont));

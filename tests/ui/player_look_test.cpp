@@ -76,6 +76,28 @@ TEST(PlayerLook, OneClassicStyleAndOneFontFamilyForMenusBoxesAndControls) {
   EXPECT_EQ(QFontInfo(box->font()).family(), family);
 }
 
+// A style named with -style is the user's to keep, if Qt has it; Qt
+// ignores a name it does not know, and the player's look then applies.
+TEST(PlayerLook, KeepsOnlyAStyleThatQtHas) {
+  struct Case {
+    std::vector<std::string> qt_arguments;
+    bool keeps;
+  } cases[] = {
+      {{}, false},
+      {{"-platform", "offscreen"}, false},
+      {{"-style", "fusion"}, true},
+      {{"-style", "WINDOWS"}, true},
+      {{"-style", "no-such-style"}, false},
+      {{"-style", "no-such-style", "-style", "fusion"}, true},  // the last one counts
+  };
+  ASSERT_TRUE(QStyleFactory::keys().contains("Fusion"));
+  for (const Case& c : cases) {
+    std::string args;
+    for (const std::string& a : c.qt_arguments) args += a + " ";
+    EXPECT_EQ(NamesAvailableStyle(c.qt_arguments), c.keeps) << args;
+  }
+}
+
 TEST(PlayerLook, MenuItemsShowACheckMarkOnlyWhenChecked) {
   RunningPlayer p(MenuApp());
   QAction* checked = p.window().menus()->ActionNamed("CHECKED");

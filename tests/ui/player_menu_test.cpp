@@ -55,7 +55,12 @@ TEST(PlayerMenu, OpensOnItsKeyAndStaysOutOfTheApplicationsMenus) {
   ASSERT_NE(menu->key_action(), nullptr);
   EXPECT_EQ(menu->key_action()->shortcut(), QKeySequence("Ctrl+Shift+F1"));
   EXPECT_EQ(Texts(menu->menu().actions()),
-            QStringList({"&About korset...", "&Open Application...", "&Recent"}));
+            QStringList(
+                {"korset " KORSET_VERSION, "&About korset...", "&Open Application...", "&Recent"}));
+  // Its head is an item the style draws with its text, and no command.
+  QAction* head = menu->menu().actions().front();
+  EXPECT_FALSE(head->isSeparator());
+  EXPECT_FALSE(head->isEnabled());
   // The menu bar holds the application's menus only.
   EXPECT_EQ(Texts(p.window().menuBar()->actions()), QStringList({"File"}));
 

@@ -21,6 +21,15 @@
 
 namespace korset::ui::testing {
 
+/// The first widget under `parent` whose C++ type is `T`. Most controls have
+/// no meta-object of their own, so findChild<T*> would take any widget.
+template <class T>
+T* FindDescendant(QWidget& parent) {
+  for (QWidget* w : parent.findChildren<QWidget*>())
+    if (auto* found = dynamic_cast<T*>(w)) return found;
+  return nullptr;
+}
+
 class RunningPlayer {
  public:
   /// Starts `app` with its files in `dir` (a temporary directory by default);

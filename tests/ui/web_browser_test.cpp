@@ -55,21 +55,26 @@ Application BrowserApp() {
   return app;
 }
 
-// The host has no meta-object of its own: found by its C++ type.
 WebBrowserHost* HostOn(QWidget& form) {
-  for (QWidget* w : form.findChildren<QWidget*>())
-    if (auto* host = dynamic_cast<WebBrowserHost*>(w)) return host;
-  return nullptr;
+  return testing::FindDescendant<WebBrowserHost>(form);
 }
 
-std::string PdfText(const std::string& pdf) {
+std::string Output(const std::string& command) {
   std::string text;
-  if (FILE* p = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+  if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
     char buf[4096];
     while (std::size_t n = fread(buf, 1, sizeof buf, p)) text.append(buf, n);
     pclose(p);
   }
   return text;
+}
+
+std::string PdfText(const std::string& pdf) {
+  return Output("pdftotext -layout '" + pdf + "' -");
+}
+
+std::string PdfInfo(const std::string& pdf) {
+  return Output("pdfinfo '" + pdf + "'");
 }
 
 #ifdef KORSET_BROWSER_MODULE_DIR
@@ -97,11 +102,19 @@ TEST(WebBrowser, ShowsItsStartPageBeyondTheClientEdgesAndPrintsItToPdf) {
   RunningPlayer::Settle();
   EXPECT_EQ(host->browser_widget()->geometry(), host->contentsRect().adjusted(-2, -2, 2, 2));
 
+  // To a PDF on the paper the print dialog chose: Letter, landscape.
   const std::string pdf = (dir.path() / "page.pdf").string();
-  ASSERT_TRUE(host->PrintPageToPdf(QString::fromStdString(pdf)));
+  QPrinter to_pdf;
+  to_pdf.setOutputFormat(QPrinter::PdfFormat);
+  to_pdf.setOutputFileName(QString::fromStdString(pdf));
+  to_pdf.setPageSize(QPageSize(QPageSize::Letter));
+  to_pdf.setPageOrientation(QPageLayout::Landscape);
+  ASSERT_TRUE(host->PrintPageToPdf(to_pdf));
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("Espresso 2.40"), std::string::npos) << text;
   EXPECT_NE(text.find("Cappuccino 3.10"), std::string::npos) << text;
+  const std::string info = PdfInfo(pdf);
+  EXPECT_NE(info.find("Page size:       792 x 612 pts (letter)"), std::string::npos) << info;
 
   // The same page on a printer, as a print dialog hands it over: the
   // browser draws its pages on it as pictures.
@@ -158,7 +171,10 @@ TEST(WebBrowser, WithoutTheModuleTheHostSaysSoAndActionsPassItBy) {
   RunActions(p.player(), "hide");
   EXPECT_TRUE(host->isVisible());
   EXPECT_EQ(p.app().controls[0].visible, 1);
-  EXPECT_FALSE(host->PrintPageToPdf(QString::fromStdString((dir.path() / "x.pdf").string())));
+  QPrinter to_pdf;
+  to_pdf.setOutputFormat(QPrinter::PdfFormat);
+  to_pdf.setOutputFileName(QString::fromStdString((dir.path() / "x.pdf").string()));
+  EXPECT_FALSE(host->PrintPageToPdf(to_pdf));
 
   // The note is written inside the border, in the text colour: pixels
   // nearer the ink than the background (the glyphs are smoothed).
