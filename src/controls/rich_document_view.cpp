@@ -250,6 +250,13 @@ class Builder {
       for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         QTextCursor in = grid->cellAt(r, c).firstCursorPosition();
         Blocks(in, cells[c].blocks);
+        // After the cell's text: the format of its first block is the cell's.
+        if (cells[c].background) {
+          QTextTableCell cell = grid->cellAt(r, c);
+          QTextTableCellFormat shaded = cell.format().toTableCellFormat();
+          shaded.setBackground(ColourOf(*cells[c].background));
+          cell.setFormat(shaded);
+        }
       }
     }
     cursor = grid->lastCursorPosition();

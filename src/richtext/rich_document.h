@@ -90,8 +90,9 @@ struct Table;
 using Block = std::variant<Paragraph, Table>;
 
 struct TableCell {
-  int right_edge = 0;         ///< from the row's cell boundaries; 0 when not given
-  std::vector<Block> blocks;  ///< paragraphs, and the tables nested in the cell
+  int right_edge = 0;             ///< from the row's cell boundaries; 0 when not given
+  std::optional<Rgb> background;  ///< the cell's shading; none: the page shows
+  std::vector<Block> blocks;      ///< paragraphs, and the tables nested in the cell
 };
 
 struct TableRow {

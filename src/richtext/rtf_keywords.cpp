@@ -28,6 +28,7 @@ constexpr std::array kKeywords = {
     Entry{"cellx", K::kCellx},
     Entry{"cf", K::kCf},
     Entry{"chcbpat", K::kCb},
+    Entry{"clcbpat", K::kClcbpat},
     Entry{"colortbl", K::kColortbl},
     Entry{"comment", K::kSkipDestination},
     Entry{"cpg", K::kCpg},

@@ -115,6 +115,7 @@ enum class Keyword {
   kTrowd,
   kCellx,
   kTrleft,
+  kClcbpat,
   kCell,
   kRow,
   kIntbl,

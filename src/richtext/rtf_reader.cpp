@@ -333,6 +333,7 @@ void RtfReader::ControlWord(const Token& t) {
       if (k == Keyword::kTrowd) tables_.StartRowDefinition(nest_edges_level_);
       if (k == Keyword::kCellx) tables_.AddCellEdge(nest_edges_level_, p);
       if (k == Keyword::kTrleft) tables_.SetRowLeft(nest_edges_level_, p);
+      if (k == Keyword::kClcbpat) tables_.SetCellBackground(nest_edges_level_, Color(p));
       if (k == Keyword::kNestrow) FinishRow(nest_edges_level_);
       return;
     case Dest::kStyleEntry:
@@ -384,6 +385,9 @@ void RtfReader::ControlWord(const Token& t) {
         return;
       case Keyword::kTrleft:
         tables_.SetRowLeft(1, p);
+        return;
+      case Keyword::kClcbpat:
+        tables_.SetCellBackground(1, Color(p));
         return;
       default:
         break;

@@ -65,8 +65,10 @@ void TableBuilder::EndRow(int level) {
     at.row.cells.pop_back();
   if (at.row.cells.empty()) return;
   at.row.left_edge = at.left;
-  for (std::size_t i = 0; i < at.row.cells.size() && i < at.edges.size(); ++i)
+  for (std::size_t i = 0; i < at.row.cells.size() && i < at.edges.size(); ++i) {
     at.row.cells[i].right_edge = at.edges[i];
+    at.row.cells[i].background = at.backgrounds[i];
+  }
   std::vector<Block>& parent = Container(level - 1);
   if (!at.table_open || parent.empty() || !std::holds_alternative<Table>(parent.back())) {
     parent.emplace_back(Table{});
@@ -79,6 +81,8 @@ void TableBuilder::EndRow(int level) {
 void TableBuilder::StartRowDefinition(int level) {
   Level& at = At(std::max(1, Bounded(level)));
   at.edges.clear();
+  at.backgrounds.clear();
+  at.next_background.reset();
   at.left = 0;
 }
 
@@ -87,8 +91,16 @@ void TableBuilder::SetRowLeft(int level, int left) {
 }
 
 void TableBuilder::AddCellEdge(int level, int edge) {
-  std::vector<int>& edges = At(std::max(1, Bounded(level))).edges;
-  if (edges.size() < kMaxTableEntries) edges.push_back(edge);
+  Level& at = At(std::max(1, Bounded(level)));
+  if (at.edges.size() < kMaxTableEntries) {
+    at.edges.push_back(edge);
+    at.backgrounds.push_back(at.next_background);
+  }
+  at.next_background.reset();
+}
+
+void TableBuilder::SetCellBackground(int level, std::optional<Rgb> colour) {
+  At(std::max(1, Bounded(level))).next_background = colour;
 }
 
 bool TableBuilder::CellIsEmpty(int level) const {

@@ -8,6 +8,7 @@
 // it stands after what the parent held before it.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "richtext/rich_document.h"
@@ -31,6 +32,8 @@ class TableBuilder {
   /// \trowd: a new row definition for `level`; \cellx adds to it.
   void StartRowDefinition(int level);
   void AddCellEdge(int level, int edge);
+  /// \clcbpat: the shading of the cell that the next \cellx defines.
+  void SetCellBackground(int level, std::optional<Rgb> colour);
   /// \trleft: where the rows of `level`'s definition start.
   void SetRowLeft(int level, int left);
 
@@ -48,6 +51,8 @@ class TableBuilder {
     TableCell cell;
     TableRow row;
     std::vector<int> edges;
+    std::vector<std::optional<Rgb>> backgrounds;  ///< one for each edge
+    std::optional<Rgb> next_background;
     int left = 0;
     bool table_open = false;  ///< the level's table is the parent's last block
   };

@@ -48,6 +48,22 @@ TEST(RtfTable, RowsOfCellsWithTheirEdges) {
   EXPECT_EQ(CellText(table.rows[1].cells[1]), "");  // an empty cell keeps its place
 }
 
+TEST(RtfTable, ShadingBelongsToTheCellThatTheNextEdgeDefines) {
+  RichDocument doc = Read(
+      "{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue90;}"
+      "\\trowd\\clcbpat1\\cellx900\\cellx1800\\clcbpat2\\cellx2700"
+      "\\intbl a\\cell b\\cell c\\cell\\row"
+      "\\trowd\\cellx900\\intbl d\\cell\\row");
+  const Table& table = std::get<Table>(doc.blocks.at(0));
+  ASSERT_EQ(table.rows.size(), 2u);
+  ASSERT_EQ(table.rows[0].cells.size(), 3u);
+  EXPECT_EQ(table.rows[0].cells[0].background, (Rgb{200, 0, 0}));
+  EXPECT_FALSE(table.rows[0].cells[1].background.has_value());
+  EXPECT_EQ(table.rows[0].cells[2].background, (Rgb{0, 0, 90}));
+  // A new row definition starts unshaded.
+  EXPECT_FALSE(table.rows[1].cells.at(0).background.has_value());
+}
+
 TEST(RtfTable, TablesSeparatedByAParagraphStaySeparate) {
   RichDocument doc = Read(
       "\\trowd\\cellx900\\intbl x\\cell\\row\\pard between\\par"

@@ -199,6 +199,16 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
          ASSERT_TRUE(next.charFormat().isImageFormat());
          EXPECT_NE(next.currentTable(), nullptr);
        }},
+      {"a shaded table cell",
+       "{\\rtf1{\\colortbl;\\red10\\green120\\blue200;}\\trowd\\cellx1000\\clcbpat1\\cellx2000 "
+       "A\\cell X\\cell\\row}",
+       "X",
+       [](const QTextCursor& c) {
+         QTextTable* table = c.currentTable();
+         ASSERT_NE(table, nullptr);
+         EXPECT_EQ(table->cellAt(c).format().background().color(), QColor(10, 120, 200));
+         EXPECT_EQ(table->cellAt(0, 0).format().background().style(), Qt::NoBrush);
+       }},
       {"table cell", "{\\rtf1\\trowd\\cellx1000\\cellx2000 A\\cell X\\cell\\row}", "X",
        [](const QTextCursor& c) {
          QTextTable* table = c.currentTable();
