@@ -14,22 +14,6 @@ void ToStandardOutput(const QString& line) {
   std::fflush(stdout);
 }
 
-MessageIcon IconOf(QMessageBox::Icon icon) {
-  switch (icon) {
-    case QMessageBox::Information:
-      return MessageIcon::Information;
-    case QMessageBox::Question:
-      return MessageIcon::Question;
-    case QMessageBox::Warning:
-      return MessageIcon::Exclamation;
-    case QMessageBox::Critical:
-      return MessageIcon::Error;
-    case QMessageBox::NoIcon:
-      break;
-  }
-  return MessageIcon::None;
-}
-
 }  // namespace
 
 HeadlessHost::HeadlessHost(Shell& shell, Log log)
@@ -39,15 +23,10 @@ void HeadlessHost::Note(const QString& line) {
   if (log_) log_(line);
 }
 
-void HeadlessHost::ShowBox(QWidget*, QMessageBox::Icon icon, const QString& caption,
+void HeadlessHost::ShowBox(QWidget*, MessageIcon icon, const QString& caption,
                            const QString& text) {
   Note(QString("message box %1 %2 %3")
-           .arg(MessageIconName(IconOf(icon)), QuoteText(caption), QuoteText(text)));
-}
-
-void HeadlessHost::ShowMessageBox(WindowHandle, std::string_view text, std::string_view caption,
-                                  MessageIcon icon) {
-  Note(QString("message box %1 %2 %3").arg(MessageIconName(icon), Quote(caption), Quote(text)));
+           .arg(MessageIconName(icon), QuoteText(caption), QuoteText(text)));
 }
 
 // The detail goes to standard error with the start's own line.

@@ -35,8 +35,6 @@ class HeadlessHost : public QtHost {
   /// left, or whose answer is of the other kind, is cancelled.
   void AnswerDialog(DialogAnswer answer) { answers_.push_back(std::move(answer)); }
 
-  void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
-                      MessageIcon icon) override;
   void ShowStartErrorBox(int id, const QString& detail) override;
   void PlayWave(const std::filesystem::path& file, bool loop) override;
   void StopSound() override;
@@ -49,7 +47,7 @@ class HeadlessHost : public QtHost {
  protected:
   std::unique_ptr<PrinterJob> AskForPrinterJob(const QString& document_name) override;
   void Note(const QString& line) override;
-  void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+  void ShowBox(QWidget* owner, MessageIcon icon, const QString& caption,
                const QString& text) override;
 
  private:

@@ -60,19 +60,15 @@ QString QtHost::Quote(std::string_view bytes) const {
   return QuoteText(shell_.Text(bytes));
 }
 
-void QtHost::ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+void QtHost::ShowBox(QWidget* owner, MessageIcon icon, const QString& caption,
                      const QString& text) {
-  QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
-  box.setTextFormat(Qt::PlainText);
-  PrepareMessageBox(box, icon);
-  box.exec();  // a nested loop: timers and posted names go on running
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(icon, caption, text, owner);
+  box->exec();  // a nested loop: timers and posted names go on running
 }
 
 void QtHost::ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                             MessageIcon icon) {
-  std::unique_ptr<QMessageBox> box =
-      MakeMessageBox(icon, shell_.Text(caption), shell_.Text(text), OwnerWindow(owner));
-  box->exec();  // a nested loop: timers and posted names go on running
+  ShowBox(OwnerWindow(owner), icon, shell_.Text(caption), shell_.Text(text));
 }
 
 void QtHost::ShowErrorBox(int id) {
@@ -249,7 +245,7 @@ std::unique_ptr<PrinterJob> QtHost::AskForPrinterJob(const QString& document_nam
 
 void QtHost::SayNotPrinted(const QString& document_name, const QString& why) {
   ShowBox(
-      OwnerWindow(FocusWindow()), QMessageBox::Warning,
+      OwnerWindow(FocusWindow()), MessageIcon::Exclamation,
       QString::fromLatin1(kErrorBoxCaption.data(), static_cast<qsizetype>(kErrorBoxCaption.size())),
       "\"" + document_name + "\" was not printed: " + why + ".");
 }

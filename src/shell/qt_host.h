@@ -5,7 +5,6 @@
 // programs.
 // HeadlessHost derives from it and replaces only those answers.
 
-#include <QMessageBox>
 #include <QString>
 #include <memory>
 
@@ -80,8 +79,9 @@ class QtHost : public Host {
   /// The user's printer for `document_name`, as the dialog gave it (not
   /// opened yet); null when cancelled.
   virtual std::unique_ptr<PrinterJob> AskForPrinterJob(const QString& document_name);
-  /// A box with a text of the front end's own (not the application's).
-  virtual void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+  /// A box of texts already decoded: the application's, and the front
+  /// end's own.
+  virtual void ShowBox(QWidget* owner, MessageIcon icon, const QString& caption,
                        const QString& text);
   /// A text of the front end as a quoted, escaped line.
   static QString QuoteText(QString text);
