@@ -4,14 +4,12 @@
 // moving through the history, and the limits kept on what pages may do.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QColor>
 #include <QImage>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "e2e/player_run.h"
 #include "support/temp_dir.h"
 
 namespace korset {
@@ -82,11 +80,8 @@ actions:
   - {name: web_NAVFWDF, kind: var_add, target: one, operand: fwd_f}
 )";
 
-struct Played {
-  int status;
-  std::string out;
-  std::string err;
-};
+using e2e::Played;
+using e2e::ReadFile;
 
 class Browser : public ::testing::Test {
  protected:
@@ -94,38 +89,20 @@ class Browser : public ::testing::Test {
 #ifndef KORSET_BROWSER_MODULE
     GTEST_SKIP() << "built without the browser module";
 #endif
-    app_.Write("app.yaml", kApp);
-    app_.Write("SS01.INI", "Data=app.dat\r\n");
     // A link that fills the page, so that the pointer in the middle of the
     // browser rests on it.
     app_.Write("a.html",
                "<html><head><title>Page A</title></head><body style='margin:0'>"
                "<a href='b.html' style='display:block;height:2000px'>to B</a></body></html>");
     app_.Write("b.html", "<html><head><title>Page B</title></head><body>Page B</body></html>");
-    std::string cmd =
-        std::string(KORSET_TOOL_PATH) + " build " + Path("app.yaml") + " -o " + Path("app.dat");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  }
-
-  std::string Path(const std::string& name) {
-    return (app_.path() / name).string();
-  }
-
-  static std::string Read(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    e2e::BuildApplication(app_, kApp);
   }
 
   Played Play(const std::string& script) {
     out_.Write("test.script", script);
-    const std::string out = (out_.path() / "out").string(), err = (out_.path() / "err").string();
-    std::string cmd = std::string(KORSET_PATH) + " --headless --script " +
-                      (out_.path() / "test.script").string() + " " + app_.path().string() + " >" +
-                      out + " 2>" + err + " </dev/null";
-    int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(out), Read(err)};
+    return e2e::RunCaught(std::string(KORSET_PATH) + " --headless --script " +
+                              (out_.path() / "test.script").string() + " " + app_.path().string(),
+                          out_.path());
   }
 
   korset::testing::TempDir app_{"e2e-browser"};
@@ -261,7 +238,7 @@ TEST_F(Browser, ThePagePrintsToTheAnsweredPdfWithItsTextAndACancelPrintsNothing)
   const std::filesystem::path text = out_.path() / "page.txt";
   const std::string cmd = "pdftotext " + pdf.string() + " " + text.string();
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  EXPECT_NE(Read(text).find("Page B"), std::string::npos) << Read(text);
+  EXPECT_NE(ReadFile(text).find("Page B"), std::string::npos) << ReadFile(text);
   // The job's name, then the cancelled second print: no file of its own.
   EXPECT_NE(r.out.find("printer dialog \"(Web Page)\" -> \"" + pdf.string() + "\""),
             std::string::npos)

@@ -3,7 +3,6 @@
 // by korset --headless --script, checked by what a user would see.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QColor>
 #include <QImage>
@@ -11,40 +10,22 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "e2e/player_run.h"
 #include "support/temp_dir.h"
 
 namespace korset {
 namespace {
 
-struct Played {
-  int status;
-  std::string out;
-  std::string err;
-};
+using e2e::Played;
+using e2e::ReadFile;
 
 class EndToEnd : public ::testing::Test {
  protected:
-  std::string Read(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-
-  /// Builds `yaml` into an application directory with `files`.
-  void Build(const std::string& yaml) {
-    dir_.Write("app.yaml", yaml);
-    dir_.Write("SS01.INI", "Data=app.dat\r\n");
-    std::string cmd = std::string(KORSET_TOOL_PATH) + " build " +
-                      (dir_.path() / "app.yaml").string() + " -o " +
-                      (dir_.path() / "app.dat").string();
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  }
+  void Build(const std::string& yaml) { e2e::BuildApplication(dir_, yaml); }
 
   /// Plays `script` with `launcher` (a command run in front of the player:
   /// one that gives it a display, or limits it) and `flags`; headless
@@ -56,12 +37,8 @@ class EndToEnd : public ::testing::Test {
     std::filesystem::path dir = app_dir.empty() ? dir_.path() : app_dir;
     std::string cmd = (launcher.empty() ? "" : launcher + " ") + std::string(KORSET_PATH) +
                       (headless.value_or(launcher.empty()) ? " --headless" : "") + flags +
-                      " --script " + (dir_.path() / "test.script").string() + " " + dir.string() +
-                      " >" + (dir_.path() / "out").string() + " 2>" +
-                      (dir_.path() / "err").string() + " </dev/null";
-    int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir_.path() / "out"),
-            Read(dir_.path() / "err")};
+                      " --script " + (dir_.path() / "test.script").string() + " " + dir.string();
+    return e2e::RunCaught(cmd, dir_.path());
   }
 
   std::string Path(const std::string& name) { return (dir_.path() / name).string(); }
@@ -267,7 +244,8 @@ header: {title: Read, width: 640, height: 640}
 controls:
   - {name: doc, form_name: MAIN_WINDOW, kind: rich_edit, content: handbook.rtf, visible: 1, option1: 1, x: 10, y: 10, width: 600, height: 580}
 )");
-  dir_.Write("handbook.rtf", Read(std::string(KORSET_RTF_FIXTURES) + "/producer_office_suite.rtf"));
+  dir_.Write("handbook.rtf",
+             ReadFile(std::string(KORSET_RTF_FIXTURES) + "/producer_office_suite.rtf"));
   Played r = Play("print text doc\nscreenshot " + Path("shot.png") + "\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Coffee club handbook\nMembers get every fifth cup free"), std::string::npos)
@@ -386,7 +364,7 @@ actions:
   EXPECT_EQ(got[2], "printer dialog \"ListBox-Text\" -> cancelled");  // no answer left
   const std::string text_file = Path("list.txt");
   ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + text_file).c_str()), 0);
-  EXPECT_EQ(Read(text_file).substr(0, 15), "espresso\nlatte\n");
+  EXPECT_EQ(ReadFile(text_file).substr(0, 15), "espresso\nlatte\n");
 }
 
 TEST_F(EndToEnd, WaitLetsTimersRun) {
@@ -557,10 +535,7 @@ std::string PdfText(const std::string& pdf) {
   const std::string text = pdf + ".txt";
   const std::string cmd = "pdftotext -layout " + pdf + " " + text;
   if (std::system(cmd.c_str()) != 0) return "pdftotext failed: " + cmd;
-  std::ifstream f(text, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
+  return ReadFile(text);
 }
 
 TEST_F(EndToEnd, TheDemosHelpPageShowsItsRichTextAndPrintsIt) {

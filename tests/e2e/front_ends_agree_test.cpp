@@ -6,21 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
+#include "e2e/player_run.h"
 #include "support/temp_dir.h"
 
 namespace korset {
 namespace {
-
-std::string Read(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // What both front ends are asked for: a variable ("var"), a control's items
 // or text ("items", "text"), or the first message box shown ("box").
@@ -67,11 +59,9 @@ std::string FromPlayer(const std::string& out, const Query& q) {
 class FrontEndsAgree : public ::testing::TestWithParam<Scenario> {
  protected:
   std::string Run(const std::string& cmd) {
-    std::string full = cmd + " >" + (dir_.path() / "out").string() + " 2>" +
-                       (dir_.path() / "err").string() + " </dev/null";
-    int status = std::system(full.c_str());
-    EXPECT_EQ(status, 0) << full << "\n" << Read(dir_.path() / "err");
-    return Read(dir_.path() / "out");
+    const e2e::Played r = e2e::RunCaught(cmd, dir_.path());
+    EXPECT_EQ(r.status, 0) << cmd << "\n" << r.err;
+    return r.out;
   }
 
   korset::testing::TempDir dir_{"agree"};
@@ -79,13 +69,8 @@ class FrontEndsAgree : public ::testing::TestWithParam<Scenario> {
 
 TEST_P(FrontEndsAgree, OnTheSameValues) {
   const Scenario& s = GetParam();
-  dir_.Write("app.yaml", s.yaml);
-  dir_.Write("SS01.INI", "Data=app.dat\r\n");
+  e2e::BuildApplication(dir_, s.yaml);
   const std::string app = (dir_.path() / "app.dat").string();
-  ASSERT_EQ(std::system((std::string(KORSET_TOOL_PATH) + " build " +
-                         (dir_.path() / "app.yaml").string() + " -o " + app)
-                            .c_str()),
-            0);
   const std::string console = Run(std::string(KORSET_TOOL_PATH) + " run " + app + " " +
                                   s.console_args + " --vars --controls");
 

@@ -4,54 +4,35 @@
 // start, the scaled window and the recent list it keeps.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QColor>
 #include <QImage>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "e2e/player_run.h"
 #include "support/temp_dir.h"
 
 namespace korset {
 namespace {
 
-struct Ran {
-  int status;
-  std::string out;
-  std::string err;
-};
+using e2e::Played;
+using e2e::ReadFile;
 
 class Start : public ::testing::Test {
  protected:
-  std::string Read(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
   std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
 
-  /// Builds `yaml` into app.dat with an SS01.INI naming it.
-  void Build(const std::string& yaml) {
-    dir_.Write("app.yaml", yaml);
-    dir_.Write("SS01.INI", "Data=app.dat\r\n");
-    std::string cmd =
-        std::string(KORSET_TOOL_PATH) + " build " + Path("app.yaml") + " -o " + Path("app.dat");
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  }
+  void Build(const std::string& yaml) { e2e::BuildApplication(dir_, yaml); }
 
   /// Runs `prefix korset args` in the test's directory.
-  Ran Run(const std::string& args, const std::string& prefix = {}) {
-    std::string cmd = "cd " + dir_.path().string() + " && " + prefix + " " + KORSET_PATH + " " +
-                      args + " >" + Path("out") + " 2>" + Path("err") + " </dev/null";
-    int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(Path("out")), Read(Path("err"))};
+  Played Run(const std::string& args, const std::string& prefix = {}) {
+    return e2e::RunCaught(
+        "cd " + dir_.path().string() + " && " + prefix + " " + KORSET_PATH + " " + args,
+        dir_.path());
   }
 
   /// Runs a script headless against `app`.
-  Ran Play(const std::string& script, const std::string& app, const std::string& flags = {}) {
+  Played Play(const std::string& script, const std::string& app, const std::string& flags = {}) {
     dir_.Write("test.script", script);
     return Run("--headless " + flags + " --script=" + Path("test.script") + " " + app);
   }
@@ -65,7 +46,7 @@ TEST_F(Start, TheApplicationIsItsFolderItsSettingsFileOrItsFile) {
   Build(kApp);
   for (const std::string& named : {Path(""), Path("SS01.INI"), Path("app.dat"), std::string(".")}) {
     SCOPED_TRACE(named);
-    Ran r = Play("print title\n", named);
+    Played r = Play("print title\n", named);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "title = Started\n");
   }
@@ -73,7 +54,7 @@ TEST_F(Start, TheApplicationIsItsFolderItsSettingsFileOrItsFile) {
 
 TEST_F(Start, AFailedStartSaysWhichFileAndWhyAndEndsWithStatus2) {
   Build(kApp);
-  std::string bytes = Read(Path("app.dat"));
+  std::string bytes = ReadFile(Path("app.dat"));
   dir_.Write("short/SS01.INI", "Data=app.dat\r\n");
   dir_.Write("short/app.dat", bytes.substr(0, 400));
   dir_.Write("none/SS01.INI", "Data=gone.dat\r\n");
@@ -95,7 +76,7 @@ TEST_F(Start, AFailedStartSaysWhichFileAndWhyAndEndsWithStatus2) {
     // With a script and without one: the box is shown (logged) either way.
     for (const std::string& script : {std::string(), " --script=" + Path("test.script")}) {
       dir_.Write("test.script", "print title\n");
-      Ran r = Run("--headless" + script + " " + c.named);
+      Played r = Run("--headless" + script + " " + c.named);
       EXPECT_EQ(r.status, 2);
       EXPECT_EQ(r.err, c.line);
       EXPECT_EQ(r.out, "message box exclamation \"ERROR\" \"Couldn't read data file\"\n");
@@ -121,12 +102,12 @@ TEST_F(Start, ACommandLineMistakeOrNoDisplayIsOneLineAndStatus2) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prefix + " " + c.args);
-    Ran r = Run(c.args, c.prefix);
+    Played r = Run(c.args, c.prefix);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.out, "");
   }
-  Ran help = Run("--help");
+  Played help = Run("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--scale-filter"), std::string::npos);
 }
@@ -144,7 +125,7 @@ TEST_F(Start, ScaleEnlargesTheWindowAndItsBitmapsByPixelOrSmoothly) {
       "header: {title: Scaled, width: 200, height: 150, bitmap_background: 1, "
       "background_bitmap: CHECK.BMP}\n");
   auto shot = [&](const std::string& flags, const std::string& name) {
-    Ran r = Play("screenshot " + Path(name) + "\n", ".", flags);
+    Played r = Play("screenshot " + Path(name) + "\n", ".", flags);
     EXPECT_EQ(r.status, 0) << r.err;
     return QImage(QString::fromStdString(Path(name)));
   };
@@ -177,7 +158,7 @@ TEST_F(Start, ScaleEnlargesTheWindowAndItsBitmapsByPixelOrSmoothly) {
 TEST_F(Start, FullScreenFillsTheScreenWithTheMainWindow) {
   Build("header: {title: Full, width: 200, height: 150, red: 10, green: 120, blue: 200}\n");
   dir_.Write("test.script", "screenshot " + Path("full.png") + "\n");
-  Ran r = Run("--headless --fullscreen --script " + Path("test.script") + " .");
+  Played r = Run("--headless --fullscreen --script " + Path("test.script") + " .");
   EXPECT_EQ(r.status, 0) << r.err;
   const QImage full(QString::fromStdString(Path("full.png")));
   // The virtual screen is larger than the designed window; the form's
@@ -200,7 +181,7 @@ actions: [{name: bye, kind: app_close_app}]
   dir_.Write("test.script", "wait 10\n");
 
   // Headless and scripted runs are tests, not something the user played.
-  Ran r = Run("--headless .", env);
+  Played r = Run("--headless .", env);
   EXPECT_EQ(r.status, 0) << r.err;
   r = Run("--script " + Path("test.script") + " .", env + " xvfb-run -a");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -208,7 +189,7 @@ actions: [{name: bye, kind: app_close_app}]
 
   r = Run(Path("SS01.INI"), env + " xvfb-run -a");
   EXPECT_EQ(r.status, 0) << r.err;
-  const std::string kept = Read(recent);
+  const std::string kept = ReadFile(recent);
   EXPECT_NE(kept.find(std::filesystem::canonical(dir_.path() / "SS01.INI").string()),
             std::string::npos)
       << kept;
