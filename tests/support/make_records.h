@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "appfile/control_kinds.h"
 #include "appfile/records.h"
 
 namespace korset::testing {
@@ -66,6 +67,22 @@ inline ControlRec MakeControl(std::string name, std::string content = {}) {
   ControlRec c;
   c.name = std::move(name);
   c.content = std::move(content);
+  return c;
+}
+
+/// A visible control of `kind` on form `form`, at `x`, `y` and of
+/// `width` × `height`.
+inline ControlRec MakePlacedControl(std::string name, ControlKind kind, std::string form, int x,
+                                    int y, int width, int height) {
+  ControlRec c;
+  c.name = std::move(name);
+  c.kind = static_cast<std::int32_t>(kind);
+  c.form_name = std::move(form);
+  c.visible = 1;
+  c.x = x;
+  c.y = y;
+  c.width = width;
+  c.height = height;
   return c;
 }
 

@@ -23,16 +23,9 @@ using testing::RunningPlayer;
 using testing::SolidBmp;
 
 ControlRec On(std::string name, ControlKind kind, int y, std::string content = {}) {
-  ControlRec c;
-  c.name = std::move(name);
-  c.form_name = "MAIN_WINDOW";
-  c.kind = static_cast<std::int32_t>(kind);
+  ControlRec c =
+      korset::testing::MakePlacedControl(std::move(name), kind, "MAIN_WINDOW", 10, y, 120, 20);
   c.content = std::move(content);
-  c.visible = 1;
-  c.x = 10;
-  c.y = y;
-  c.width = 120;
-  c.height = 20;
   return c;
 }
 

@@ -28,15 +28,7 @@ constexpr std::int32_t kGetTitle = 147;
 constexpr std::int32_t kCloseDialog = 151;
 
 ControlRec Control(std::string name, ControlKind kind, int y, std::string click = {}) {
-  ControlRec c;
-  c.name = std::move(name);
-  c.kind = static_cast<std::int32_t>(kind);
-  c.form_name = "D";
-  c.visible = 1;
-  c.x = 10;
-  c.y = y;
-  c.width = 120;
-  c.height = 24;
+  ControlRec c = korset::testing::MakePlacedControl(std::move(name), kind, "D", 10, y, 120, 24);
   c.click_name = std::move(click);
   c.option6 = 1;  // a tab stop
   return c;

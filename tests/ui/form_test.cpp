@@ -27,16 +27,8 @@ constexpr std::int32_t kListBox = 5;
 constexpr std::int32_t kMarquee = 13;
 
 ControlRec Control(std::string name, std::int32_t kind, std::string form, int y) {
-  ControlRec c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.form_name = std::move(form);
-  c.visible = 1;
-  c.x = 10;
-  c.y = y;
-  c.width = 200;
-  c.height = 20;
-  return c;
+  return korset::testing::MakePlacedControl(std::move(name), static_cast<ControlKind>(kind),
+                                            std::move(form), 10, y, 200, 20);
 }
 
 Application TwoFormApp() {

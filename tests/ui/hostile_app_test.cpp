@@ -37,18 +37,11 @@ using testing::RunningPlayer;
 constexpr std::string_view kDialog = "DLG";
 
 ControlRec Control(std::string name, ControlKind kind, std::string form, int y) {
-  ControlRec c;
-  c.name = std::move(name);
-  c.kind = static_cast<std::int32_t>(kind);
-  c.form_name = std::move(form);
+  ControlRec c =
+      korset::testing::MakePlacedControl(std::move(name), kind, std::move(form), 10, y, 120, 22);
   c.content = "T";
   c.font_name = "F";
   c.back_name = "B";
-  c.visible = 1;
-  c.x = 10;
-  c.y = y;
-  c.width = 120;
-  c.height = 22;
   return c;
 }
 

@@ -40,16 +40,7 @@ using testing::RunningPlayer;
 constexpr double kPointsPerPixel = 72.0 / kPdfResolution;
 
 ControlRec Control(std::string name, ControlKind kind, int y) {
-  ControlRec c;
-  c.name = std::move(name);
-  c.form_name = "MAIN_WINDOW";
-  c.kind = static_cast<std::int32_t>(kind);
-  c.visible = 1;
-  c.x = 10;
-  c.y = y;
-  c.width = 200;
-  c.height = 60;
-  return c;
+  return korset::testing::MakePlacedControl(std::move(name), kind, "MAIN_WINDOW", 10, y, 200, 60);
 }
 
 // A multi-line edit ED showing T, a list box L and a rich edit R showing

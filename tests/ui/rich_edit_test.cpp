@@ -356,15 +356,8 @@ Application DialogApp(std::int32_t no_close) {
   d.no_close = no_close;
   app.dialogs = {d};
   auto control = [](std::string name, ControlKind kind, int y, int height) {
-    ControlRec c;
-    c.name = std::move(name);
-    c.kind = static_cast<std::int32_t>(kind);
-    c.form_name = "D";
-    c.visible = 1;
-    c.x = 10;
-    c.y = y;
-    c.width = 300;
-    c.height = height;
+    ControlRec c =
+        korset::testing::MakePlacedControl(std::move(name), kind, "D", 10, y, 300, height);
     c.option6 = 1;  // a tab stop
     return c;
   };
