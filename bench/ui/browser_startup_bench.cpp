@@ -55,12 +55,7 @@ int main(int argc, char** argv) {
   dir.Write("loaded.script", "wait-for var loaded 1\nclose\n");
   dir.Write("close.script", "close\n");
   const std::string d = dir.path().string();
-  const std::string build =
-      std::string(KORSET_TOOL_PATH) + " build " + d + "/app.yaml -o " + d + "/app.dat";
-  if (std::system(build.c_str()) != 0) {
-    std::fprintf(stderr, "failed: %s\n", build.c_str());
-    return 1;
-  }
+  if (!korset::bench::BuildApplication(d)) return 1;
   // The player alone, without its modules.
   const fs::path bare = dir.path() / "bare" / "korset";
   fs::create_directories(bare.parent_path());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Wall time of whole processes, for the start-up benchmarks: each program
+// Wall time of whole processes, for the start-up benchmarks (which build
+// their applications with the authoring tool, KORSET_TOOL_PATH): each program
 // runs to its end with its standard output and error discarded, and a
 // failed run ends the benchmark.
 
@@ -69,6 +70,16 @@ inline void MeasureAlternating(std::vector<Program>& programs, int runs) {
     for (Program& p : programs) p.ms.push_back(TimeRun(p.args));
   for (const Program& p : programs)
     std::printf("%-40s best %7.1f ms  median %7.1f ms\n", p.label, p.Best(), p.Median());
+}
+
+/// Builds `dir`/app.yaml into `dir`/app.dat with the authoring tool; false,
+/// said on standard error, when it fails.
+inline bool BuildApplication(const std::string& dir) {
+  const std::string build =
+      std::string(KORSET_TOOL_PATH) + " build " + dir + "/app.yaml -o " + dir + "/app.dat";
+  if (std::system(build.c_str()) == 0) return true;
+  std::fprintf(stderr, "failed: %s\n", build.c_str());
+  return false;
 }
 
 /// Prints how `a` compares with `b`.

@@ -36,12 +36,7 @@ int main(int argc, char** argv) {
   dir.Write("SS01.INI", "Data=app.dat\r\n");
   dir.Write("close.script", "close\n");
   const std::string d = dir.path().string();
-  const std::string build =
-      std::string(KORSET_TOOL_PATH) + " build " + d + "/app.yaml -o " + d + "/app.dat";
-  if (std::system(build.c_str()) != 0) {
-    std::fprintf(stderr, "failed: %s\n", build.c_str());
-    return 1;
-  }
+  if (!korset::bench::BuildApplication(d)) return 1;
 
   std::vector<Program> programs = {
       {"korset first frame", {KORSET_PATH, "--headless", "--script", d + "/close.script", d}, {}},
