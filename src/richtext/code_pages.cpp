@@ -33,6 +33,8 @@ std::string IconvName(int code_page) {
 
 int CodePageOfCharset(int charset, int ansi_code_page) {
   switch (charset) {
+    case 0:
+      return 1252;
     case 77:
       return 10000;
     case 128:
@@ -109,6 +111,14 @@ void CodePageDecoder::Decode(int code_page, std::string_view bytes, std::string&
   char* in = const_cast<char*>(bytes.data());
   std::size_t in_left = bytes.size();
   char buffer[1024];
+  // Some converters (1255, 1258) hold a character back until they see that
+  // no combining mark follows; flushing hands it over.
+  auto flush = [&] {
+    char* o = buffer;
+    std::size_t o_left = sizeof buffer;
+    iconv(cd, nullptr, nullptr, &o, &o_left);
+    out.append(buffer, static_cast<std::size_t>(o - buffer));
+  };
   while (in_left > 0) {
     char* o = buffer;
     std::size_t o_left = sizeof buffer;
@@ -116,11 +126,12 @@ void CodePageDecoder::Decode(int code_page, std::string_view bytes, std::string&
     out.append(buffer, static_cast<std::size_t>(o - buffer));
     if (r != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
     // EILSEQ, or EINVAL for a lead byte without its trail at the end.
+    flush();
     out += "\xEF\xBF\xBD";
     ++in;
     --in_left;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
+  flush();
 }
 
 }  // namespace korset::richtext

@@ -28,8 +28,12 @@ inline constexpr int kSymbolCodePage = 42;
 /// The \fcharset of symbol fonts, whose bytes are glyphs of their own.
 inline constexpr int kSymbolCharset = 2;
 
-/// The code page of a font's \fcharset, or `ansi_code_page` for the charsets
-/// that mean "the document's own" (0, 1) and for those not known.
+/// No \fcharset given for a font.
+inline constexpr int kNoCharset = -1;
+
+/// The code page of a font's \fcharset: 0 (ANSI) is Windows-1252 whatever
+/// the document's \ansicpg; `ansi_code_page` for 1 ("the system's"), for a
+/// font without a charset and for the charsets not known.
 int CodePageOfCharset(int charset, int ansi_code_page);
 
 /// True for the pages where a byte may start a two-byte character.

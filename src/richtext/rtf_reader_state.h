@@ -70,7 +70,7 @@ struct PendingFont {
   int number = 0;
   std::string name_bytes;
   FontFamily family = FontFamily::kDefault;
-  int charset = 0;
+  int charset = kNoCharset;
   int code_page = 0;  ///< from \cpg; 0: from the charset
 };
 

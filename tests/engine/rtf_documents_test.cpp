@@ -114,6 +114,14 @@ TEST(RtfDocuments, ImitatedOldConverter) {
   EXPECT_EQ(RunWith(doc, "Centred")->format.size_half_points, 20);
 }
 
+TEST(RtfDocuments, WordProcessorUnderAPolishLocale) {
+  // The document says Windows-1250, its fonts say 1252, and the bytes are 1252.
+  RichDocument doc = ReadFixture("producer_word_processor_polish.rtf");
+  auto paras = Paragraphs(doc);
+  ASSERT_FALSE(paras.empty());
+  EXPECT_EQ(ParagraphText(*paras[0]), "Na\u00efve caf\u00e9 in \u0141\u00f3d\u017a.");
+}
+
 // The same handbook (sources/) as three producers wrote it.
 struct ProducerCase {
   const char* file;
