@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/codec.h"
-#include "richtext/symbol_font.h"
 
 namespace korset::richtext {
 namespace {
@@ -70,6 +69,24 @@ int CodePageOfCharset(int charset, int ansi_code_page) {
   }
 }
 
+int CodePageOfSymbolFont(SymbolFont font) {
+  switch (font) {
+    case SymbolFont::kSymbol:
+      return kSymbolCodePage;
+    case SymbolFont::kWingdings:
+      return kWingdingsCodePage;
+    case SymbolFont::kNone:
+      break;
+  }
+  return 0;
+}
+
+SymbolFont SymbolFontOfCodePage(int code_page) {
+  if (code_page == kSymbolCodePage) return SymbolFont::kSymbol;
+  if (code_page == kWingdingsCodePage) return SymbolFont::kWingdings;
+  return SymbolFont::kNone;
+}
+
 bool IsDoubleByteCodePage(int code_page) {
   return code_page == 932 || code_page == 936 || code_page == 949 || code_page == 950;
 }
@@ -88,10 +105,10 @@ iconv_t CodePageDecoder::Converter(int code_page) {
 }
 
 void CodePageDecoder::Decode(int code_page, std::string_view bytes, std::string& out) {
-  if (code_page == kSymbolCodePage) {
+  if (const SymbolFont font = SymbolFontOfCodePage(code_page); font != SymbolFont::kNone) {
     for (char c : bytes) {
       const auto b = static_cast<unsigned char>(c);
-      if (char32_t symbol = SymbolFontCharacter(b))
+      if (char32_t symbol = SymbolFontCharacter(font, b))
         AppendUtf8(out, symbol);
       else
         out += Codec().ToUtf8(std::string_view(&c, 1));

@@ -230,11 +230,11 @@ void RtfReader::CommitFont() {
   decoder_.Decode(font.code_page, pending_font_.name_bytes, font.name);
   while (!font.name.empty() && font.name.back() == ' ') font.name.pop_back();
   while (!font.name.empty() && font.name.front() == ' ') font.name.erase(0, 1);
-  // The Symbol font's bytes are its own characters (a list's bullet among
-  // them); other symbol fonts keep the document's page, as before.
-  if (pending_font_.code_page <= 0 && pending_font_.charset == kSymbolCharset &&
-      font.name == "Symbol")
-    font.code_page = kSymbolCodePage;
+  // The bytes of Symbol and Wingdings are their own characters (a list's
+  // bullet among them), whatever charset the producer gave the font; other
+  // symbol fonts keep the document's page.
+  if (pending_font_.code_page <= 0)
+    if (int own = CodePageOfSymbolFont(SymbolFontNamed(font.name))) font.code_page = own;
   if (fonts_.size() < kMaxTableEntries || fonts_.contains(pending_font_.number))
     fonts_[pending_font_.number] = std::move(font);
   pending_font_.name_bytes.clear();

@@ -211,7 +211,9 @@ void RtfReader::ControlWord(const Token& t) {
       return;
     case Keyword::kU: {
       std::int64_t v = p < 0 ? std::int64_t{p} + 65536 : p;
-      EmitCodePoint(v >= 0 && v <= 0xFFFF ? static_cast<char32_t>(v) : 0xFFFD);
+      const char32_t cp = v >= 0 && v <= 0xFFFF ? static_cast<char32_t>(v) : 0xFFFD;
+      // In a symbol font \uN names one of the font's codes.
+      EmitCodePoint(SymbolFontUnicode(SymbolFontOfCodePage(s.code_page), cp));
       skip_ = s.uc;
       return;
     }
@@ -455,7 +457,9 @@ void RtfReader::EmitBytes(std::string_view bytes) {
         bytes.substr(0, kMaxInstructionBytes - std::min(kMaxInstructionBytes, inst.size())));
     return;
   }
-  if (pending_.empty() && s.dest == Dest::kText && IsAscii(bytes)) {
+  // Plain ASCII reads the same in every page but a symbol font's.
+  if (pending_.empty() && s.dest == Dest::kText && IsAscii(bytes) &&
+      SymbolFontOfCodePage(s.code_page) == SymbolFont::kNone) {
     AppendToRun(bytes);
     return;
   }

@@ -122,6 +122,15 @@ TEST(RtfDocuments, WordProcessorUnderAPolishLocale) {
   EXPECT_EQ(ParagraphText(*paras[0]), "Na\u00efve caf\u00e9 in \u0141\u00f3d\u017a.");
 }
 
+TEST(RtfDocuments, OfficeSuiteSymbolFonts) {
+  // Symbol and Wingdings text as plain letters and as \uN at U+F000 plus the code.
+  RichDocument doc = ReadFixture("producer_office_suite_symbols.rtf");
+  auto paras = Paragraphs(doc);
+  ASSERT_FALSE(paras.empty());
+  EXPECT_EQ(ParagraphText(*paras[0]),
+            "Greek \u03b1\u03b2\u03b3 \u2265 and signs \u263a\u2714\u25aa end.");
+}
+
 // The same handbook (sources/) as three producers wrote it.
 struct ProducerCase {
   const char* file;

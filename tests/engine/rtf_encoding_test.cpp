@@ -47,13 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u00e9\u0439\u3042\u00e9"},
         // Font names are decoded in their own charset.
         EncodingCase{"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 \\'c1;}}\\f0 x}", "x"},
-        // The Symbol font's bytes are what it draws: its bullet,
-        // Greek letters, signs; another symbol font keeps the
-        // document's page, and a plain letter after it is 1252.
+        // The codes of Symbol and Wingdings are what those fonts draw, as
+        // bytes, plain letters and \uN (below 256 or at U+F000 plus the
+        // code), whatever the font's charset; another symbol font keeps the
+        // document's page, and so does the text after them.
+        EncodingCase{"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}"
+                     "{\\f1\\fnil\\fcharset2 Symbol;}}{\\f1 abg \\u179\\'b3}\\par}",
+                     "\u03b1\u03b2\u03b3 \u2265"},
         EncodingCase{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}"
-                     "{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}}"
-                     "{\\f1\\'b7ab\\'a3\\'80}{\\f2\\'b7}\\'b7}",
-                     "\u2022\u03b1\u03b2\u2264\uFFFD\u00b7\u00b7"},
+                     "{\\f1\\fcharset2 Symbol;}{\\f2\\fcharset2 Wingdings;}"
+                     "{\\f3\\fcharset2 Marlett;}}"
+                     "{\\f1\\'b7ab\\'a3\\'80\\'e6\\u-3913 ?}{\\f2\\'b7J\\u61692 ?\\u252 ?}"
+                     "{\\f3\\'b7a}\\'b7a\\u61623 ?}",
+                     "\u2022\u03b1\u03b2\u2264\uFFFD\u239b\u2022"
+                     "\U0001F550\u263a\u2714\u2714\u00b7a\u00b7a\uf0b7"},
+        EncodingCase{"{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 symbol;}"
+                     "{\\f1\\fcharset2 WINGDINGS;}}{\\f0 p\\'b3}{\\f1 \\'fc}}",
+                     "\u03c0\u2265\u2714"},
         // Pages whose converter holds a character back until it
         // knows no combining mark follows: the last one of each
         // stretch of bytes is kept, not only at the text's end.
