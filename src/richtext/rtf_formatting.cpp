@@ -233,8 +233,15 @@ void RtfReader::CommitFont() {
   // The bytes of Symbol and Wingdings are their own characters (a list's
   // bullet among them), whatever charset the producer gave the font; other
   // symbol fonts keep the document's page.
-  if (pending_font_.code_page <= 0)
-    if (int own = CodePageOfSymbolFont(SymbolFontNamed(font.name))) font.code_page = own;
+  // Their text is then read as the characters they draw, which such a font
+  // found here holds under codes of its own, if at all: the face is left to
+  // the view.
+  if (pending_font_.code_page <= 0) {
+    if (int own = CodePageOfSymbolFont(SymbolFontNamed(font.name))) {
+      font.code_page = own;
+      font.name.clear();
+    }
+  }
   if (fonts_.size() < kMaxTableEntries || fonts_.contains(pending_font_.number))
     fonts_[pending_font_.number] = std::move(font);
   pending_font_.name_bytes.clear();
