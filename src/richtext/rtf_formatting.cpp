@@ -153,6 +153,7 @@ void RtfReader::ParagraphFormatWord(Keyword k, const Token& t) {
       s.in_table = false;
       s.itap = 0;
       s.page_break_before = false;
+      s.numbering = ParagraphNumbering{};
       return;
     case Keyword::kQl:
       f.alignment = Alignment::kLeft;

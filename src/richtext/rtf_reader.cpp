@@ -127,6 +127,8 @@ void RtfReader::GroupEnd() {
     CommitPicture();
   } else if (ended.dest == Dest::kColorTable && parent != Dest::kColorTable && pending_color_set_) {
     ColorTableText(";");
+  } else {
+    ListGroupEnded(ended);
   }
 }
 
@@ -163,10 +165,11 @@ void RtfReader::ControlWord(const Token& t) {
     star_ = false;
     // Only the optional destinations the reader understands are read.
     // Character styles are written as {\*\cs N ...} in the style sheet.
-    bool known = k == Keyword::kFldinst || k == Keyword::kFldrslt || k == Keyword::kShppict ||
-                 k == Keyword::kListtext || k == Keyword::kPntext ||
-                 k == Keyword::kNesttableprops || (k == Keyword::kUd && s.in_upr) ||
-                 (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
+    bool known =
+        k == Keyword::kFldinst || k == Keyword::kFldrslt || k == Keyword::kShppict ||
+        k == Keyword::kListtext || k == Keyword::kPntext || k == Keyword::kNesttableprops ||
+        k == Keyword::kListtable || k == Keyword::kListoverridetable || k == Keyword::kPn ||
+        (k == Keyword::kUd && s.in_upr) || (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
     if (!known) {
       s.dest = Dest::kSkip;
       return;
@@ -183,6 +186,7 @@ void RtfReader::ControlWord(const Token& t) {
   if (s.dest == Dest::kStyleEntry && k != Keyword::kUnknown && style_words_.size() < kMaxStyleWords)
     style_words_.push_back(t);
   const int p = t.parameter;
+  if (ListWord(k, t)) return;
   switch (k) {
     case Keyword::kUnknown:
       return;
@@ -435,6 +439,14 @@ void RtfReader::Text(std::string_view bytes) {
     case Dest::kPict:
       PictureHex(bytes);
       return;
+    case Dest::kLevelText:
+    case Dest::kPnText:
+      ListText(bytes);
+      return;
+    case Dest::kListTable:
+    case Dest::kListLevel:
+    case Dest::kListOverrideTable:
+    case Dest::kPn:
     case Dest::kSkip:
     case Dest::kStyleSheet:
     case Dest::kStyleEntry:

@@ -131,6 +131,17 @@ TEST(RtfDocuments, OfficeSuiteSymbolFonts) {
             "Greek \u03b1\u03b2\u03b3 \u2265 and signs \u263a\u2714\u25aa end.");
 }
 
+TEST(RtfDocuments, WordProcessorListsNumberedFromTheirDefinitions) {
+  // Marker groups of blanks: the numbers come from the list table, the
+  // inner list's from the same list as the outer one.
+  RichDocument doc = ReadFixture("producer_word_processor_lists.rtf");
+  std::vector<std::string> items;
+  for (const Paragraph* p : Paragraphs(doc))
+    if (!p->runs.empty()) items.push_back(p->list_marker + " " + ParagraphText(*p));
+  EXPECT_EQ(items, (std::vector<std::string>{" Steps:", "1. Grind", "2. Pour", "2.1. Slowly",
+                                             "2.2. Evenly", "3. Wait", "\u2022 Sip", " Done."}));
+}
+
 // The same handbook (sources/) as three producers wrote it.
 struct ProducerCase {
   const char* file;
