@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "richtext/rtf_limits.h"
+
 namespace korset::richtext {
 namespace {
 
 std::string Roman(int n, bool upper) {
   static constexpr std::pair<int, const char*> kDigits[] = {
       {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
-      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},   {4, "iv"},  {1, "i"},
+      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"},
   };
   std::string out;
   for (auto [value, digits] : kDigits) {
@@ -89,11 +91,13 @@ std::string ListNumberText(int n, NumberStyle style) {
 }
 
 void ListNumbering::AddList(int list_id, std::vector<ListLevel> levels) {
+  if (lists_.size() >= kMaxTableEntries && !lists_.contains(list_id)) return;
   levels.resize(std::min<std::size_t>(levels.size(), kListLevels));
   lists_[list_id] = List{.levels = std::move(levels)};
 }
 
 void ListNumbering::AddOverride(int override_number, int list_id) {
+  if (overrides_.size() >= kMaxTableEntries && !overrides_.contains(override_number)) return;
   overrides_[override_number] = list_id;
 }
 
@@ -107,8 +111,8 @@ std::optional<std::string> ListNumbering::NextMarker(int ls, int level) {
   if (static_cast<std::size_t>(level) >= list.levels.size()) return std::string();
   const auto at = static_cast<std::size_t>(level);
   // Counts saturate rather than wrap on a hostile start.
-  list.count[at] = list.counted[at] && list.count[at] < 0x7FFFFFFF ? list.count[at] + 1
-                                                                    : list.levels[at].start;
+  list.count[at] =
+      list.counted[at] && list.count[at] < 0x7FFFFFFF ? list.count[at] + 1 : list.levels[at].start;
   list.counted[at] = true;
   for (std::size_t deeper = at + 1; deeper < kListLevels; ++deeper) list.counted[deeper] = false;
 

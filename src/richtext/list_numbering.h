@@ -52,6 +52,7 @@ struct ListLevel {
 /// another override still reads the numbers of the levels above it.
 class ListNumbering {
  public:
+  /// Lists and overrides past kMaxTableEntries are left out.
   void AddList(int list_id, std::vector<ListLevel> levels);
   void AddOverride(int override_number, int list_id);
 

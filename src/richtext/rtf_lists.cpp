@@ -50,20 +50,21 @@ bool RtfReader::ListWord(Keyword k, const Token& t) {
       return true;
     case Keyword::kList:
       if (s.dest == Dest::kListTable) {
+        s.dest = Dest::kList;
         l.has_list_id = false;
         l.levels.clear();
       }
       return true;
     case Keyword::kListid:
-      if (s.dest == Dest::kListTable) {
+      if (s.dest == Dest::kList) {
         l.list_id = p;
         l.has_list_id = true;
-      } else if (s.dest == Dest::kListOverrideTable) {
+      } else if (s.dest == Dest::kListOverride) {
         l.override_list = p;
       }
       return true;
     case Keyword::kListlevel:
-      if (s.dest == Dest::kListTable) {
+      if (s.dest == Dest::kList) {
         s.dest = Dest::kListLevel;
         l.level = ListLevel{};
       }
@@ -90,11 +91,14 @@ bool RtfReader::ListWord(Keyword k, const Token& t) {
       s.dest = Dest::kListOverrideTable;
       return true;
     case Keyword::kListoverride:
-      l.override_list = 0;
-      l.override_number = 0;
+      if (s.dest == Dest::kListOverrideTable) {
+        s.dest = Dest::kListOverride;
+        l.override_list = 0;
+        l.override_number = 0;
+      }
       return true;
     case Keyword::kLs:
-      if (s.dest == Dest::kListOverrideTable)
+      if (s.dest == Dest::kListOverride)
         l.override_number = p;
       else
         s.numbering.list_override = p;
@@ -109,8 +113,8 @@ bool RtfReader::ListWord(Keyword k, const Token& t) {
     case Keyword::kPnlvlcont:
     case Keyword::kPnlvl:
       if (in_pn) {
-        pn.kind = k == Keyword::kPnlvlbody  ? Kind::kBody
-                  : k == Keyword::kPnlvlblt ? Kind::kBullet
+        pn.kind = k == Keyword::kPnlvlbody   ? Kind::kBody
+                  : k == Keyword::kPnlvlblt  ? Kind::kBullet
                   : k == Keyword::kPnlvlcont ? Kind::kContinue
                                              : Kind::kOutline;
         pn.level = std::clamp(p, 1, kListLevels);
@@ -123,9 +127,12 @@ bool RtfReader::ListWord(Keyword k, const Token& t) {
     case Keyword::kPnlcltr:
     case Keyword::kPnord: {
       static constexpr std::pair<Keyword, NumberStyle> kStyles[] = {
-          {Keyword::kPndec, NumberStyle::kDecimal},       {Keyword::kPnucrm, NumberStyle::kUpperRoman},
-          {Keyword::kPnlcrm, NumberStyle::kLowerRoman},   {Keyword::kPnucltr, NumberStyle::kUpperLetter},
-          {Keyword::kPnlcltr, NumberStyle::kLowerLetter}, {Keyword::kPnord, NumberStyle::kOrdinal},
+          {Keyword::kPndec, NumberStyle::kDecimal},
+          {Keyword::kPnucrm, NumberStyle::kUpperRoman},
+          {Keyword::kPnlcrm, NumberStyle::kLowerRoman},
+          {Keyword::kPnucltr, NumberStyle::kUpperLetter},
+          {Keyword::kPnlcltr, NumberStyle::kLowerLetter},
+          {Keyword::kPnord, NumberStyle::kOrdinal},
       };
       for (auto [word, style] : kStyles)
         if (in_pn && word == k) pn.style = style;
@@ -142,7 +149,8 @@ bool RtfReader::ListWord(Keyword k, const Token& t) {
       // Kept as written: in a symbol font it is one of the font's codes,
       // and a level names its font after its text.
       if (l.text.size() < kMaxNameBytes)
-        l.text.push_back(ListTextPiece{.bytes = {}, .unicode = static_cast<char32_t>(p < 0 ? p + 65536 : p)});
+        l.text.push_back(
+            ListTextPiece{.bytes = {}, .unicode = static_cast<char32_t>(p < 0 ? p + 65536 : p)});
       skip_ = s.uc;
       return true;
     default:
@@ -180,13 +188,15 @@ std::u32string RtfReader::DecodedListText(int code_page) {
   return out;
 }
 
+// Each entry is taken when its own group ends, not one of the groups inside it.
 void RtfReader::ListGroupEnded(const State& ended) {
   ListTables& l = lists_;
   State& parent = state();
+  if (parent.dest == ended.dest) return;
   switch (ended.dest) {
     case Dest::kListLevel:
       // Decoded only now: a level names the font of its text after it.
-      if (parent.dest != Dest::kListLevel && l.levels.size() < kListLevels) {
+      if (l.levels.size() < kListLevels) {
         l.level.marker = LevelMarker(DecodedListText(ended.code_page));
         l.levels.push_back(std::move(l.level));
       }
@@ -194,14 +204,13 @@ void RtfReader::ListGroupEnded(const State& ended) {
       l.text.clear();
       l.text_bytes = 0;
       return;
-    case Dest::kListTable:
+    case Dest::kList:
       if (l.has_list_id) l.numbering.AddList(l.list_id, std::move(l.levels));
       l.has_list_id = false;
       l.levels.clear();
       return;
-    case Dest::kListOverrideTable:
+    case Dest::kListOverride:
       if (l.override_number > 0) l.numbering.AddOverride(l.override_number, l.override_list);
-      l.override_number = 0;
       return;
     case Dest::kPnText: {
       auto font = fonts_.find(l.old_format_font);
@@ -212,7 +221,7 @@ void RtfReader::ListGroupEnded(const State& ended) {
       return;
     }
     case Dest::kPn:
-      if (parent.dest != Dest::kPn) parent.numbering.old_format = l.old_format;
+      parent.numbering.old_format = l.old_format;
       return;
     default:
       return;
@@ -228,7 +237,10 @@ void RtfReader::NumberParagraph(const State& s) {
   // numbering's run as any other paragraph does.
   std::string old = l.old_numbering.NextMarker(marker ? OldNumberFormat{} : s.numbering.old_format);
   if (!marker) marker = std::move(old);
-  if (para_.list_marker.empty()) para_.list_marker = std::move(*marker);
+  if (para_.list_marker.empty()) {
+    para_.list_marker = std::move(*marker);
+    Spend(para_.list_marker.size());
+  }
 }
 
 }  // namespace korset::richtext::rtf

@@ -444,8 +444,10 @@ void RtfReader::Text(std::string_view bytes) {
       ListText(bytes);
       return;
     case Dest::kListTable:
+    case Dest::kList:
     case Dest::kListLevel:
     case Dest::kListOverrideTable:
+    case Dest::kListOverride:
     case Dest::kPn:
     case Dest::kSkip:
     case Dest::kStyleSheet:

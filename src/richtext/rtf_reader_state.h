@@ -35,12 +35,14 @@ enum class Dest {
   kPict,
   kListText,
   kNestTableProps,  ///< the row definition of a nested table, just before its \nestrow
-  kListTable,       ///< \listtable and its \list entries
+  kListTable,
+  kList,  ///< a \list of the list table
   kListLevel,
   kLevelText,
-  kListOverrideTable,  ///< \listoverridetable and its \listoverride entries
-  kPn,                 ///< the old numbering's format of a paragraph
-  kPnText,             ///< its \pntxta or \pntxtb
+  kListOverrideTable,
+  kListOverride,
+  kPn,      ///< the old numbering's format of a paragraph
+  kPnText,  ///< its \pntxta or \pntxtb
 };
 
 /// Where a picture came from: a shape's picture is preferred over the

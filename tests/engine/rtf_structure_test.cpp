@@ -302,9 +302,12 @@ TEST(RtfList, NumbersFromTheDefinitionsAlone) {
       "\\'01\\'03;}}"
       "{\\listlevel\\levelnfc2\\levelstartat3{\\leveltext\\'03(\\'02);}}"
       "{\\listname ;}\\listid5}"
-      "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\f3}\\listid9}}"
+      "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\f3}\\listid9}"
+      // Groups of their own inside a list and a level end neither.
+      "{\\list\\listid11{\\v}{\\listlevel{\\leveltext\\'02\\'00:;}{\\f0}\\levelnfc1}}}"
       "{\\*\\listoverridetable{\\listoverride\\listid5\\listoverridecount0\\ls1}"
-      "{\\listoverride\\listid5\\ls2}{\\listoverride\\listid9\\ls3}}";
+      "{\\listoverride\\listid5\\ls2}{\\listoverride\\listid9\\ls3}"
+      "{\\listoverride\\listid11{\\v}\\ls4}}";
   const std::vector<NumberingCase> cases = {
       {"the issue's old numbering, its properties kept after the first paragraph",
        "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\fi-360\\li720 One\\par Two\\par",
@@ -334,6 +337,7 @@ TEST(RtfList, NumbersFromTheDefinitionsAlone) {
        "\\pard{\\listtext 7.\\tab}\\ls1 a\\par\\pard{\\listtext \\tab}\\ls1 b\\par"
        "\\pard\\ls1{\\pntext\\tab}{\\*\\pn\\pnlvlbody\\pnucrm}c\\par",
        "7.|2.|3."},
+      {"a list whose entries hold groups", "\\pard\\ls4 a\\par b\\par", "I:|II:"},
       {"a list that is not defined, a level it lacks",
        "\\pard\\ls8 a\\par\\pard\\ls3\\ilvl4 b\\par", "|"},
   };
