@@ -148,9 +148,11 @@ bool RtfReader::ListWord(Keyword k, const Token& t) {
       if (s.dest != Dest::kLevelText && s.dest != Dest::kPnText) return false;
       // Kept as written: in a symbol font it is one of the font's codes,
       // and a level names its font after its text.
-      if (l.text.size() < kMaxNameBytes)
-        l.text.push_back(
-            ListTextPiece{.bytes = {}, .unicode = static_cast<char32_t>(p < 0 ? p + 65536 : p)});
+      if (l.text.size() < kMaxNameBytes) {
+        char32_t c = static_cast<char32_t>(p < 0 ? std::int64_t{p} + 65536 : p);
+        if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;  // no pairs in a marker
+        l.text.push_back(ListTextPiece{.bytes = {}, .unicode = c});
+      }
       skip_ = s.uc;
       return true;
     default:
