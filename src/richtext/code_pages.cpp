@@ -81,12 +81,6 @@ int CodePageOfSymbolFont(SymbolFont font) {
   return 0;
 }
 
-SymbolFont SymbolFontOfCodePage(int code_page) {
-  if (code_page == kSymbolCodePage) return SymbolFont::kSymbol;
-  if (code_page == kWingdingsCodePage) return SymbolFont::kWingdings;
-  return SymbolFont::kNone;
-}
-
 bool IsDoubleByteCodePage(int code_page) {
   return code_page == 932 || code_page == 936 || code_page == 949 || code_page == 950;
 }

@@ -34,7 +34,12 @@ inline constexpr int kWingdingsCodePage = 0x10000 + 42;
 int CodePageOfSymbolFont(SymbolFont font);
 
 /// The symbol font whose bytes `code_page` reads, or kNone for a real page.
-SymbolFont SymbolFontOfCodePage(int code_page);
+/// Asked of every stretch of text, so inline.
+constexpr SymbolFont SymbolFontOfCodePage(int code_page) {
+  return code_page == kSymbolCodePage      ? SymbolFont::kSymbol
+         : code_page == kWingdingsCodePage ? SymbolFont::kWingdings
+                                           : SymbolFont::kNone;
+}
 
 /// No \fcharset given for a font.
 inline constexpr int kNoCharset = -1;

@@ -163,4 +163,9 @@ enum class Keyword {
 
 Keyword LookUpKeyword(std::string_view name);
 
+/// The words of list tables and of the old numbering, kListtable to kPntxtb.
+constexpr bool IsListKeyword(Keyword k) {
+  return k >= Keyword::kListtable && k <= Keyword::kPntxtb;
+}
+
 }  // namespace korset::richtext

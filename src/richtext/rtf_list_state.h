@@ -13,9 +13,10 @@
 namespace korset::richtext::rtf {
 
 /// A paragraph's numbering: the list its \ls names, or its old \pn format.
+/// Small, as every group's state holds one.
 struct ParagraphNumbering {
   int list_override = 0;  ///< 0: none
-  OldNumberFormat old_format;
+  int old_format = -1;    ///< in ListTables::old_formats; -1: none
 };
 
 /// Text of \leveltext, \pntxta or \pntxtb as written: bytes, or one \uN.
@@ -38,7 +39,8 @@ struct ListTables {
   int override_list = 0;
   int override_number = 0;
 
-  // The old numbering's format being read.
+  // The old numbering's formats the paragraphs name, and the one being read.
+  std::vector<OldNumberFormat> old_formats;
   OldNumberFormat old_format;
   int old_format_font = -1;  ///< \pnf: the font of its text
   bool text_after = false;   ///< \pntxta rather than \pntxtb

@@ -19,7 +19,7 @@ std::vector<MarkerPiece> LevelMarker(const std::u32string& text) {
   if (text.empty()) return marker;
   std::u32string_view body(text);
   body.remove_prefix(1);
-  if (text[0] < body.size()) {
+  if (text[0] <= body.size()) {
     body = body.substr(0, text[0]);
   } else if (body.ends_with(U';')) {
     body.remove_suffix(1);  // a length longer than the text: all of it
@@ -145,7 +145,7 @@ bool RtfReader::ListWord(Keyword k, const Token& t) {
       if (in_pn) l.old_format_font = p;
       return true;
     case Keyword::kU:
-      if (s.dest != Dest::kLevelText && s.dest != Dest::kPnText) return false;
+      if (!IsListTextDest(s.dest)) return false;
       // Kept as written: in a symbol font it is one of the font's codes,
       // and a level names its font after its text.
       if (l.text.size() < kMaxNameBytes) {
@@ -222,9 +222,20 @@ void RtfReader::ListGroupEnded(const State& ended) {
       (l.text_after ? l.old_format.after : l.old_format.before) = std::move(utf8);
       return;
     }
-    case Dest::kPn:
-      parent.numbering.old_format = l.old_format;
+    case Dest::kPn: {
+      // Paragraphs repeat their format: one seen lately is kept once.
+      auto& formats = l.old_formats;
+      const auto recent = formats.end() - std::min<std::ptrdiff_t>(std::ssize(formats), 16);
+      auto same = std::find(recent, formats.end(), l.old_format);
+      if (same == formats.end() && formats.size() < kMaxTableEntries) {
+        formats.push_back(l.old_format);
+        same = formats.end() - 1;
+      }
+      // Past the bound, new formats number nothing.
+      parent.numbering.old_format =
+          same == formats.end() ? -1 : static_cast<int>(same - formats.begin());
       return;
+    }
     default:
       return;
   }
@@ -237,7 +248,10 @@ void RtfReader::NumberParagraph(const State& s) {
     marker = l.numbering.NextMarker(s.numbering.list_override, s.para.list_level);
   // A paragraph of a list is not one of the old numbering, so it ends that
   // numbering's run as any other paragraph does.
-  std::string old = l.old_numbering.NextMarker(marker ? OldNumberFormat{} : s.numbering.old_format);
+  static const OldNumberFormat kUnnumbered;
+  const int old_format = marker ? -1 : s.numbering.old_format;
+  std::string old = l.old_numbering.NextMarker(
+      old_format >= 0 ? l.old_formats[static_cast<std::size_t>(old_format)] : kUnnumbered);
   if (!marker) marker = std::move(old);
   if (para_.list_marker.empty()) {
     para_.list_marker = std::move(*marker);

@@ -186,7 +186,7 @@ void RtfReader::ControlWord(const Token& t) {
   if (s.dest == Dest::kStyleEntry && k != Keyword::kUnknown && style_words_.size() < kMaxStyleWords)
     style_words_.push_back(t);
   const int p = t.parameter;
-  if (ListWord(k, t)) return;
+  if ((IsListKeyword(k) || (k == Keyword::kU && IsListTextDest(s.dest))) && ListWord(k, t)) return;
   switch (k) {
     case Keyword::kUnknown:
       return;

@@ -45,6 +45,11 @@ enum class Dest {
   kPnText,  ///< its \pntxta or \pntxtb
 };
 
+/// Destinations whose text is a list level's or an old numbering's.
+inline bool IsListTextDest(Dest d) {
+  return d == Dest::kLevelText || d == Dest::kPnText;
+}
+
 /// Where a picture came from: a shape's picture is preferred over the
 /// plain one written beside it for readers without shapes.
 enum class PictureSource { kPlain, kShape, kNonShape };
