@@ -231,12 +231,11 @@ void RtfReader::CommitFont() {
   decoder_.Decode(font.code_page, pending_font_.name_bytes, font.name);
   while (!font.name.empty() && font.name.back() == ' ') font.name.pop_back();
   while (!font.name.empty() && font.name.front() == ' ') font.name.erase(0, 1);
-  // The bytes of Symbol and Wingdings are their own characters (a list's
-  // bullet among them), whatever charset the producer gave the font; other
-  // symbol fonts keep the document's page.
-  // Their text is then read as the characters they draw, which such a font
-  // found here holds under codes of its own, if at all: the face is left to
-  // the view.
+  // Symbol and Wingdings are read through tables of their own (a list's
+  // bullet is \'b7 in Symbol), whatever charset the producer gave them;
+  // other symbol fonts keep the document's page. Their text becomes the
+  // characters they draw, which a font of that name found here holds under
+  // codes of its own if at all, so the face is left to the view.
   if (pending_font_.code_page <= 0) {
     if (int own = CodePageOfSymbolFont(SymbolFontNamed(font.name))) {
       font.code_page = own;
