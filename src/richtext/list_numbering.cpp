@@ -2,6 +2,7 @@
 #include "richtext/list_numbering.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "richtext/rtf_limits.h"
@@ -22,6 +23,12 @@ std::string Roman(int n, bool upper) {
     for (char& c : out) c = static_cast<char>(c - 'a' + 'A');
   }
   return out;
+}
+
+// Counts stop at the largest number rather than wrap, whatever start a
+// hostile file gives.
+int NextCount(int n) {
+  return n < std::numeric_limits<int>::max() ? n + 1 : n;
 }
 
 std::string Ordinal(int n) {
@@ -110,9 +117,7 @@ std::optional<std::string> ListNumbering::NextMarker(int ls, int level) {
   level = std::clamp(level, 0, kListLevels - 1);
   if (static_cast<std::size_t>(level) >= list.levels.size()) return std::string();
   const auto at = static_cast<std::size_t>(level);
-  // Counts saturate rather than wrap on a hostile start.
-  list.count[at] =
-      list.counted[at] && list.count[at] < 0x7FFFFFFF ? list.count[at] + 1 : list.levels[at].start;
+  list.count[at] = list.counted[at] ? NextCount(list.count[at]) : list.levels[at].start;
   list.counted[at] = true;
   for (std::size_t deeper = at + 1; deeper < kListLevels; ++deeper) list.counted[deeper] = false;
 
@@ -152,7 +157,7 @@ std::string OldNumbering::NextMarker(const OldNumberFormat& format) {
   // Another format at the same level starts a list of its own.
   if (!(last_[at] == format)) counted_[at] = false;
   last_[at] = format;
-  count_[at] = counted_[at] && count_[at] < 0x7FFFFFFF ? count_[at] + 1 : format.start;
+  count_[at] = counted_[at] ? NextCount(count_[at]) : format.start;
   counted_[at] = true;
   if (at > 0) {
     for (std::size_t deeper = at + 1; deeper < counted_.size(); ++deeper) counted_[deeper] = false;

@@ -321,6 +321,9 @@ TEST(RtfList, NumbersFromTheDefinitionsAlone) {
        "\\pard{\\*\\pn\\pnlvlcont}b\\par\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}c\\par"
        "\\pard d\\par\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}e\\par",
        "1.||2.||1."},
+      {"old numbering: counts stop at the largest number",
+       "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart2147483646}a\\par b\\par c\\par",
+       "2147483646|2147483647|2147483647"},
       {"old numbering: outline levels, a bullet in its own font",
        "\\pard{\\*\\pn\\pnlvl1\\pnucltr{\\pntxta .}}a\\par"
        "\\pard{\\*\\pn\\pnlvl2\\pndec{\\pntxta )}}b\\par c\\par"
