@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/codec.h"
-#include "richtext/symbol_font.h"
 
 namespace korset::richtext {
 namespace {
@@ -33,6 +32,8 @@ std::string IconvName(int code_page) {
 
 int CodePageOfCharset(int charset, int ansi_code_page) {
   switch (charset) {
+    case 0:
+      return 1252;
     case 77:
       return 10000;
     case 128:
@@ -68,6 +69,18 @@ int CodePageOfCharset(int charset, int ansi_code_page) {
   }
 }
 
+int CodePageOfSymbolFont(SymbolFont font) {
+  switch (font) {
+    case SymbolFont::kSymbol:
+      return kSymbolCodePage;
+    case SymbolFont::kWingdings:
+      return kWingdingsCodePage;
+    case SymbolFont::kNone:
+      break;
+  }
+  return 0;
+}
+
 bool IsDoubleByteCodePage(int code_page) {
   return code_page == 932 || code_page == 936 || code_page == 949 || code_page == 950;
 }
@@ -86,10 +99,10 @@ iconv_t CodePageDecoder::Converter(int code_page) {
 }
 
 void CodePageDecoder::Decode(int code_page, std::string_view bytes, std::string& out) {
-  if (code_page == kSymbolCodePage) {
+  if (const SymbolFont font = SymbolFontOfCodePage(code_page); font != SymbolFont::kNone) {
     for (char c : bytes) {
       const auto b = static_cast<unsigned char>(c);
-      if (char32_t symbol = SymbolFontCharacter(b))
+      if (char32_t symbol = SymbolFontCharacter(font, b))
         AppendUtf8(out, symbol);
       else
         out += Codec().ToUtf8(std::string_view(&c, 1));
@@ -109,6 +122,14 @@ void CodePageDecoder::Decode(int code_page, std::string_view bytes, std::string&
   char* in = const_cast<char*>(bytes.data());
   std::size_t in_left = bytes.size();
   char buffer[1024];
+  // Some converters (1255, 1258) hold a character back until they see that
+  // no combining mark follows; flushing hands it over.
+  auto flush = [&] {
+    char* o = buffer;
+    std::size_t o_left = sizeof buffer;
+    iconv(cd, nullptr, nullptr, &o, &o_left);
+    out.append(buffer, static_cast<std::size_t>(o - buffer));
+  };
   while (in_left > 0) {
     char* o = buffer;
     std::size_t o_left = sizeof buffer;
@@ -116,11 +137,12 @@ void CodePageDecoder::Decode(int code_page, std::string_view bytes, std::string&
     out.append(buffer, static_cast<std::size_t>(o - buffer));
     if (r != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
     // EILSEQ, or EINVAL for a lead byte without its trail at the end.
+    flush();
     out += "\xEF\xBF\xBD";
     ++in;
     --in_left;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
+  flush();
 }
 
 }  // namespace korset::richtext

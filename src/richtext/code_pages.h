@@ -3,8 +3,8 @@
 
 // The code pages of \'hh bytes in RTF, turned into UTF-8.
 //
-// 1250, 1251 and 1252 go through the engine's own tables, the Symbol font's
-// bytes through its table. Every other page
+// 1250, 1251 and 1252 go through the engine's own tables, the bytes of the
+// Symbol and Wingdings fonts through theirs. Every other page
 // goes through glibc's iconv: 437, 850, 874, 1253 to 1258, the Mac Roman page
 // 10000, and the double-byte pages 932, 936, 949 and 950, whose lead and
 // trail bytes arrive as two separate escapes and are decoded together. When
@@ -18,18 +18,35 @@
 #include <string>
 #include <string_view>
 
+#include "richtext/symbol_font.h"
+
 namespace korset::richtext {
 
 inline constexpr int kDefaultCodePage = 1252;
-/// The bytes of the font named Symbol, read through that font's own table
-/// (see symbol_font.h); 42 is the number the system gives that encoding.
+/// The bytes of the fonts named Symbol and Wingdings, read through those
+/// fonts' own tables (see symbol_font.h). 42 is the number the system gives
+/// the symbol encoding; Wingdings has no number of its own, so it gets one
+/// beyond every real page.
 inline constexpr int kSymbolCodePage = 42;
+inline constexpr int kWingdingsCodePage = 0x10000 + 42;
 
-/// The \fcharset of symbol fonts, whose bytes are glyphs of their own.
-inline constexpr int kSymbolCharset = 2;
+/// The page a symbol font's bytes are read in, 0 for kNone.
+int CodePageOfSymbolFont(SymbolFont font);
 
-/// The code page of a font's \fcharset, or `ansi_code_page` for the charsets
-/// that mean "the document's own" (0, 1) and for those not known.
+/// The symbol font whose bytes `code_page` reads, or kNone for a real page.
+/// Asked of every stretch of text, so inline.
+constexpr SymbolFont SymbolFontOfCodePage(int code_page) {
+  return code_page == kSymbolCodePage      ? SymbolFont::kSymbol
+         : code_page == kWingdingsCodePage ? SymbolFont::kWingdings
+                                           : SymbolFont::kNone;
+}
+
+/// No \fcharset given for a font.
+inline constexpr int kNoCharset = -1;
+
+/// The code page of a font's \fcharset: 0 (ANSI) is Windows-1252 whatever
+/// the document's \ansicpg; `ansi_code_page` for 1 ("the system's"), for a
+/// font without a charset and for the charsets not known.
 int CodePageOfCharset(int charset, int ansi_code_page);
 
 /// True for the pages where a byte may start a two-byte character.

@@ -108,6 +108,7 @@ void RtfReader::FinishParagraph(int level) {
   para_.format = s.para;
   para_.page_break_before = para_.page_break_before || s.page_break_before;
   TrimMarker(para_.list_marker);
+  NumberParagraph(s);
   Spend(kElementCost + para_.format.tab_stops.size() * sizeof(int));
   tables_.AddParagraph(std::move(para_), level);
   para_ = Paragraph{};

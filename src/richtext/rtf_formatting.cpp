@@ -153,6 +153,7 @@ void RtfReader::ParagraphFormatWord(Keyword k, const Token& t) {
       s.in_table = false;
       s.itap = 0;
       s.page_break_before = false;
+      s.numbering = ParagraphNumbering{};
       return;
     case Keyword::kQl:
       f.alignment = Alignment::kLeft;
@@ -230,11 +231,17 @@ void RtfReader::CommitFont() {
   decoder_.Decode(font.code_page, pending_font_.name_bytes, font.name);
   while (!font.name.empty() && font.name.back() == ' ') font.name.pop_back();
   while (!font.name.empty() && font.name.front() == ' ') font.name.erase(0, 1);
-  // The Symbol font's bytes are its own characters (a list's bullet among
-  // them); other symbol fonts keep the document's page, as before.
-  if (pending_font_.code_page <= 0 && pending_font_.charset == kSymbolCharset &&
-      font.name == "Symbol")
-    font.code_page = kSymbolCodePage;
+  // Symbol and Wingdings are read through tables of their own (a list's
+  // bullet is \'b7 in Symbol), whatever charset the producer gave them;
+  // other symbol fonts keep the document's page. Their text becomes the
+  // characters they draw, which a font of that name found here holds under
+  // codes of its own if at all, so the face is left to the view.
+  if (pending_font_.code_page <= 0) {
+    if (int own = CodePageOfSymbolFont(SymbolFontNamed(font.name))) {
+      font.code_page = own;
+      font.name.clear();
+    }
+  }
   if (fonts_.size() < kMaxTableEntries || fonts_.contains(pending_font_.number))
     fonts_[pending_font_.number] = std::move(font);
   pending_font_.name_bytes.clear();

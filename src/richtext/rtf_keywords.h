@@ -36,6 +36,32 @@ enum class Keyword {
   kUpr,
   kUd,
   kNesttableprops,
+  // Lists
+  kListtable,
+  kList,
+  kListid,
+  kListlevel,
+  kLevelnfc,
+  kLevelstartat,
+  kLeveltext,
+  kListoverridetable,
+  kListoverride,
+  kLs,
+  kPn,
+  kPnlvlbody,
+  kPnlvlblt,
+  kPnlvlcont,
+  kPnlvl,
+  kPndec,
+  kPnucrm,
+  kPnlcrm,
+  kPnucltr,
+  kPnlcltr,
+  kPnord,
+  kPnstart,
+  kPnf,
+  kPntxta,
+  kPntxtb,
   // Font table
   kF,
   kFcharset,
@@ -136,5 +162,10 @@ enum class Keyword {
 };
 
 Keyword LookUpKeyword(std::string_view name);
+
+/// The words of list tables and of the old numbering, kListtable to kPntxtb.
+constexpr bool IsListKeyword(Keyword k) {
+  return k >= Keyword::kListtable && k <= Keyword::kPntxtb;
+}
 
 }  // namespace korset::richtext

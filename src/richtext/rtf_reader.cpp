@@ -127,6 +127,8 @@ void RtfReader::GroupEnd() {
     CommitPicture();
   } else if (ended.dest == Dest::kColorTable && parent != Dest::kColorTable && pending_color_set_) {
     ColorTableText(";");
+  } else {
+    ListGroupEnded(ended);
   }
 }
 
@@ -163,10 +165,11 @@ void RtfReader::ControlWord(const Token& t) {
     star_ = false;
     // Only the optional destinations the reader understands are read.
     // Character styles are written as {\*\cs N ...} in the style sheet.
-    bool known = k == Keyword::kFldinst || k == Keyword::kFldrslt || k == Keyword::kShppict ||
-                 k == Keyword::kListtext || k == Keyword::kPntext ||
-                 k == Keyword::kNesttableprops || (k == Keyword::kUd && s.in_upr) ||
-                 (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
+    bool known =
+        k == Keyword::kFldinst || k == Keyword::kFldrslt || k == Keyword::kShppict ||
+        k == Keyword::kListtext || k == Keyword::kPntext || k == Keyword::kNesttableprops ||
+        k == Keyword::kListtable || k == Keyword::kListoverridetable || k == Keyword::kPn ||
+        (k == Keyword::kUd && s.in_upr) || (k == Keyword::kCs && s.dest == Dest::kStyleEntry);
     if (!known) {
       s.dest = Dest::kSkip;
       return;
@@ -183,6 +186,7 @@ void RtfReader::ControlWord(const Token& t) {
   if (s.dest == Dest::kStyleEntry && k != Keyword::kUnknown && style_words_.size() < kMaxStyleWords)
     style_words_.push_back(t);
   const int p = t.parameter;
+  if ((IsListKeyword(k) || (k == Keyword::kU && IsListTextDest(s.dest))) && ListWord(k, t)) return;
   switch (k) {
     case Keyword::kUnknown:
       return;
@@ -211,7 +215,9 @@ void RtfReader::ControlWord(const Token& t) {
       return;
     case Keyword::kU: {
       std::int64_t v = p < 0 ? std::int64_t{p} + 65536 : p;
-      EmitCodePoint(v >= 0 && v <= 0xFFFF ? static_cast<char32_t>(v) : 0xFFFD);
+      const char32_t cp = v >= 0 && v <= 0xFFFF ? static_cast<char32_t>(v) : 0xFFFD;
+      // In a symbol font \uN names one of the font's codes.
+      EmitCodePoint(SymbolFontUnicode(SymbolFontOfCodePage(s.code_page), cp));
       skip_ = s.uc;
       return;
     }
@@ -433,6 +439,16 @@ void RtfReader::Text(std::string_view bytes) {
     case Dest::kPict:
       PictureHex(bytes);
       return;
+    case Dest::kLevelText:
+    case Dest::kPnText:
+      ListText(bytes);
+      return;
+    case Dest::kListTable:
+    case Dest::kList:
+    case Dest::kListLevel:
+    case Dest::kListOverrideTable:
+    case Dest::kListOverride:
+    case Dest::kPn:
     case Dest::kSkip:
     case Dest::kStyleSheet:
     case Dest::kStyleEntry:
@@ -455,7 +471,9 @@ void RtfReader::EmitBytes(std::string_view bytes) {
         bytes.substr(0, kMaxInstructionBytes - std::min(kMaxInstructionBytes, inst.size())));
     return;
   }
-  if (pending_.empty() && s.dest == Dest::kText && IsAscii(bytes)) {
+  // Plain ASCII reads the same in every page but a symbol font's.
+  if (pending_.empty() && s.dest == Dest::kText && IsAscii(bytes) &&
+      SymbolFontOfCodePage(s.code_page) == SymbolFont::kNone) {
     AppendToRun(bytes);
     return;
   }

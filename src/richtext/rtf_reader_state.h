@@ -18,6 +18,7 @@
 #include "richtext/code_pages.h"
 #include "richtext/rich_document.h"
 #include "richtext/rtf_keywords.h"
+#include "richtext/rtf_list_state.h"
 #include "richtext/rtf_tokenizer.h"
 #include "richtext/table_builder.h"
 
@@ -34,7 +35,20 @@ enum class Dest {
   kPict,
   kListText,
   kNestTableProps,  ///< the row definition of a nested table, just before its \nestrow
+  kListTable,
+  kList,  ///< a \list of the list table
+  kListLevel,
+  kLevelText,
+  kListOverrideTable,
+  kListOverride,
+  kPn,      ///< the old numbering's format of a paragraph
+  kPnText,  ///< its \pntxta or \pntxtb
 };
+
+/// Destinations whose text is a list level's or an old numbering's.
+inline bool IsListTextDest(Dest d) {
+  return d == Dest::kLevelText || d == Dest::kPnText;
+}
 
 /// Where a picture came from: a shape's picture is preferred over the
 /// plain one written beside it for readers without shapes.
@@ -55,6 +69,7 @@ struct State {
   int font = -1;
   int code_page = kDefaultCodePage;
   int uc = 1;
+  ParagraphNumbering numbering;
   int field = -1;
   int style = 0;
   StyleKind style_kind = StyleKind::kParagraph;
@@ -70,7 +85,7 @@ struct PendingFont {
   int number = 0;
   std::string name_bytes;
   FontFamily family = FontFamily::kDefault;
-  int charset = 0;
+  int charset = kNoCharset;
   int code_page = 0;  ///< from \cpg; 0: from the charset
 };
 
@@ -132,6 +147,12 @@ class RtfReader {
   void ResolveStyles();
   const Style& ResolveStyle(std::pair<StyleKind, int> key, int depth);
   void CommitPicture();
+
+  bool ListWord(Keyword k, const Token& t);
+  void ListText(std::string_view bytes);
+  void ListGroupEnded(const State& ended);
+  std::u32string DecodedListText(int code_page);
+  void NumberParagraph(const State& s);
   std::optional<Rgb> Color(int index) const;
 
   void ListTextWasAParagraph();
@@ -159,6 +180,7 @@ class RtfReader {
   std::vector<Token> style_words_;  ///< of the style sheet entry being read
   int style_based_on_ = -1;
   std::vector<std::string> fields_;  ///< instruction bytes, by \field
+  ListTables lists_;
   std::optional<Picture> picture_;
   int picture_nibble_ = -1;
   bool picture_too_big_ = false;

@@ -1,15 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The Symbol font's own encoding. Word processors write the bytes of a
-// font named Symbol (\fcharset2) as they are, the bullet of their lists
-// among them (\'b7); without that font here they are read through this
-// table as the characters the font draws.
+// Fonts whose bytes are glyphs of their own. Word processors write the codes
+// of Symbol and Wingdings as they are (a list's bullet among them, \'b7 in
+// Symbol), as bytes or as \uN with N below 256 or in U+F020 to U+F0FF, where
+// the system puts such fonts' glyphs. Without those fonts here the codes are
+// read through these tables as the characters the fonts draw.
+
+#include <string_view>
 
 namespace korset::richtext {
 
-/// The character the Symbol font draws for `byte` (0x20 and above; U+FFFD
-/// where it draws none), or 0 below 0x20, which is no character of its own.
-char32_t SymbolFontCharacter(unsigned char byte);
+enum class SymbolFont { kNone, kSymbol, kWingdings };
+
+/// The symbol font of that face name (as the system compares names: case
+/// does not count), or kNone.
+SymbolFont SymbolFontNamed(std::string_view name);
+
+/// The character `font` draws for `code` (0x20 and above; U+FFFD where it
+/// draws none), or 0 below 0x20, which is no character of its own.
+char32_t SymbolFontCharacter(SymbolFont font, unsigned char code);
+
+/// What \uN means in `font`: the character its code draws when N is one of
+/// its codes (below 256, or U+F000 plus the code), else N itself.
+char32_t SymbolFontUnicode(SymbolFont font, char32_t n);
 
 }  // namespace korset::richtext

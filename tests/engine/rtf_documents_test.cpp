@@ -114,6 +114,34 @@ TEST(RtfDocuments, ImitatedOldConverter) {
   EXPECT_EQ(RunWith(doc, "Centred")->format.size_half_points, 20);
 }
 
+TEST(RtfDocuments, WordProcessorUnderAPolishLocale) {
+  // The document says Windows-1250, its fonts say 1252, and the bytes are 1252.
+  RichDocument doc = ReadFixture("producer_word_processor_polish.rtf");
+  auto paras = Paragraphs(doc);
+  ASSERT_FALSE(paras.empty());
+  EXPECT_EQ(ParagraphText(*paras[0]), "Na\u00efve caf\u00e9 in \u0141\u00f3d\u017a.");
+}
+
+TEST(RtfDocuments, OfficeSuiteSymbolFonts) {
+  // Symbol and Wingdings text as plain letters and as \uN at U+F000 plus the code.
+  RichDocument doc = ReadFixture("producer_office_suite_symbols.rtf");
+  auto paras = Paragraphs(doc);
+  ASSERT_FALSE(paras.empty());
+  EXPECT_EQ(ParagraphText(*paras[0]),
+            "Greek \u03b1\u03b2\u03b3 \u2265 and signs \u263a\u2714\u25aa end.");
+}
+
+TEST(RtfDocuments, WordProcessorListsNumberedFromTheirDefinitions) {
+  // Marker groups of blanks: the numbers come from the list table, the
+  // inner list's from the same list as the outer one.
+  RichDocument doc = ReadFixture("producer_word_processor_lists.rtf");
+  std::vector<std::string> items;
+  for (const Paragraph* p : Paragraphs(doc))
+    if (!p->runs.empty()) items.push_back(p->list_marker + " " + ParagraphText(*p));
+  EXPECT_EQ(items, (std::vector<std::string>{" Steps:", "1. Grind", "2. Pour", "2.1. Slowly",
+                                             "2.2. Evenly", "3. Wait", "\u2022 Sip", " Done."}));
+}
+
 // The same handbook (sources/) as three producers wrote it.
 struct ProducerCase {
   const char* file;

@@ -273,6 +273,83 @@ TEST(RtfList, AParagraphWrittenInsideTheMarkerGroupIsText) {
   EXPECT_FALSE(paras[1]->runs.at(0).format.bold);
 }
 
+// Each paragraph's marker, '|' between them.
+std::string Markers(const RichDocument& doc) {
+  std::string markers;
+  for (const Paragraph* p : Paragraphs(doc)) {
+    if (p != Paragraphs(doc).front()) markers += '|';
+    markers += p->list_marker;
+  }
+  return markers;
+}
+
+struct NumberingCase {
+  const char* name;
+  std::string rtf;
+  const char* markers;
+};
+
+// Numbers that exist only as list definitions, with no marker text written.
+TEST(RtfList, NumbersFromTheDefinitionsAlone) {
+  // Two lists: numbered in three levels (the second level shows the first's
+  // number too), and bulleted in the Symbol font, which names its font
+  // after its text.
+  const std::string table =
+      "{\\fonttbl{\\f0 Times New Roman;}{\\f3\\fcharset2 Symbol;}}"
+      "{\\*\\listtable{\\list\\listtemplateid7"
+      "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+      "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'04\\'00.\\'01);}{\\levelnumbers"
+      "\\'01\\'03;}}"
+      "{\\listlevel\\levelnfc2\\levelstartat3{\\leveltext\\'03(\\'02);}}"
+      "{\\listname ;}\\listid5}"
+      "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}\\f3}\\listid9}"
+      // Groups of their own inside a list and a level end neither.
+      "{\\list\\listid11{\\v}{\\listlevel{\\leveltext\\'02\\'00:;}{\\f0}\\levelnfc1}}}"
+      "{\\*\\listoverridetable{\\listoverride\\listid5\\listoverridecount0\\ls1}"
+      "{\\listoverride\\listid5\\ls2}{\\listoverride\\listid9\\ls3}"
+      "{\\listoverride\\listid11{\\v}\\ls4}}";
+  const std::vector<NumberingCase> cases = {
+      {"the issue's old numbering, its properties kept after the first paragraph",
+       "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\fi-360\\li720 One\\par Two\\par",
+       "1.|2."},
+      {"old numbering: a start, text before and after, styles",
+       "\\pard{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart4{\\pntxtb (}{\\pntxta )}}a\\par b\\par"
+       "\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart26{\\pntxta .}}c\\par d\\par",
+       "(IV)|(V)|z.|aa."},
+      {"old numbering: an unnumbered paragraph ends the run, a continued one does not",
+       "\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}a\\par"
+       "\\pard{\\*\\pn\\pnlvlcont}b\\par\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}c\\par"
+       "\\pard d\\par\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}e\\par",
+       "1.||2.||1."},
+      {"old numbering: counts stop at the largest number",
+       "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart2147483646}a\\par b\\par c\\par",
+       "2147483646|2147483647|2147483647"},
+      {"old numbering: outline levels, a bullet in its own font",
+       "\\pard{\\*\\pn\\pnlvl1\\pnucltr{\\pntxta .}}a\\par"
+       "\\pard{\\*\\pn\\pnlvl2\\pndec{\\pntxta )}}b\\par c\\par"
+       "\\pard{\\*\\pn\\pnlvl1\\pnucltr{\\pntxta .}}d\\par"
+       "\\pard{\\*\\pn\\pnlvl2\\pndec{\\pntxta )}}e\\par"
+       "\\pard{\\*\\pn\\pnlvlblt\\pnf3{\\pntxtb \\'b7}}f\\par",
+       "A.|1)|2)|B.|1)|\u2022"},
+      {"a list's levels, their overrides sharing the numbers, a bullet list",
+       "\\pard\\ls1\\ilvl0 a\\par b\\par\\pard\\ls2\\ilvl1 c\\par d\\par"
+       "\\pard\\ls1\\ilvl2 e\\par\\pard\\ls1 f\\par\\pard\\ls1\\ilvl1 g\\par"
+       "\\pard\\ls3 h\\par\\pard i\\par\\pard\\ls1 j\\par",
+       "1.|2.|2.a)|2.b)|(iii)|3.|3.a)|\u2022||4."},
+      {"a marker the file writes wins, blanks are none, and the numbers go on",
+       "\\pard{\\listtext 7.\\tab}\\ls1 a\\par\\pard{\\listtext \\tab}\\ls1 b\\par"
+       "\\pard\\ls1{\\pntext\\tab}{\\*\\pn\\pnlvlbody\\pnucrm}c\\par",
+       "7.|2.|3."},
+      {"a list whose entries hold groups", "\\pard\\ls4 a\\par b\\par", "I:|II:"},
+      {"a list that is not defined, a level it lacks",
+       "\\pard\\ls8 a\\par\\pard\\ls3\\ilvl4 b\\par", "|"},
+  };
+  for (const NumberingCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(Markers(Read(table + k.rtf)), k.markers);
+  }
+}
+
 TEST(RtfPageBreak, MarksTheNextParagraph) {
   RichDocument doc = Read("one\\par\\page two\\par three\\page four\\par\\pard\\pagebb five\\par");
   auto paras = Paragraphs(doc);

@@ -144,6 +144,16 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
        }},
       {"list marker", "{\\rtf1\\pard{\\pntext 3)\\tab}{\\*\\pn\\pnlvlbody\\pndec}X\\par}", "X",
        [](const QTextCursor& c) { EXPECT_EQ(c.block().text(), "3)\tX"); }},
+      {"list numbers from the old numbering alone",
+       "{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\fi-360\\li720 One\\par "
+       "X\\par}",
+       "X", [](const QTextCursor& c) { EXPECT_EQ(c.block().text(), "2.\tX"); }},
+      {"symbol font text, as the characters it draws and in a face that has them",
+       "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset2 Symbol;}}\\f0 a{\\f1 abg}\\par}",
+       "\u03b1\u03b2\u03b3",
+       [](const QTextCursor& c) {
+         EXPECT_FALSE(c.charFormat().fontFamilies().toStringList().contains("Symbol"));
+       }},
       {"link", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://example.org/\"}{\\fldrslt X}}}",
        "X",
        [](const QTextCursor& c) {
