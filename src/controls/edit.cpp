@@ -309,7 +309,10 @@ std::string LineEdit::Text() const {
 
 void LineEdit::SetText(std::string_view text) {
   // Set text keeps the edit's case but is not held to its maximum length.
+  // The caret goes to the start, so a text longer than the field shows its
+  // beginning until the focus moves the caret.
   setText(Cased(context().Text(text)));
+  setCursorPosition(0);
 }
 
 bool LineEdit::CaretAtEnd() const {
