@@ -290,7 +290,8 @@ void EditControl::ApplyColours() {
 // ---------------------------------------------------------------------------
 // Single-line edit.
 
-LineEdit::LineEdit(Form& form, ControlRec& c) : QLineEdit(&form), EditControl(form, c, this) {
+LineEdit::LineEdit(Form& form, ControlRec& c)
+    : QLineEdit(form.ControlParent()), EditControl(form, c, this) {
   setFrame(false);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   setReadOnly(c.option3 != 0);
@@ -374,7 +375,8 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* e) {
 // ---------------------------------------------------------------------------
 // Multi-line edit.
 
-TextEdit::TextEdit(Form& form, ControlRec& c) : QPlainTextEdit(&form), EditControl(form, c, this) {
+TextEdit::TextEdit(Form& form, ControlRec& c)
+    : QPlainTextEdit(form.ControlParent()), EditControl(form, c, this) {
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   const int bars = c.colour4.blue;
   const bool horizontal = bars == 1 || bars == 3;

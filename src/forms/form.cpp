@@ -15,6 +15,7 @@
 #include "controls/control_base.h"
 #include "controls/marquee.h"
 #include "forms/control_factory.h"
+#include "forms/control_tile.h"
 #include "forms/form_windows.h"
 #include "forms/painters.h"
 
@@ -56,6 +57,26 @@ void Form::CreateFormControls() {
   creating_ = false;
   today_.reset();
   if (!marquees_.empty() && !fast_timer_.isActive()) fast_timer_.start(kFastTimerMs);
+}
+
+QWidget* Form::ControlParent() {
+  if (tiles_.empty() || tiles_.back()->full()) {
+    auto* tile = new ControlTile(this);
+    // Above the tiles before it, below the windows of the form.
+    if (!tiles_.empty()) {
+      const QObjectList& children = this->children();
+      const qsizetype last = children.indexOf(tiles_.back());
+      for (qsizetype i = last + 1; i < children.size(); ++i) {
+        auto* w = qobject_cast<QWidget*>(children[i]);
+        if (w && w != tile) {
+          tile->stackUnder(w);
+          break;
+        }
+      }
+    }
+    tiles_.push_back(tile);
+  }
+  return tiles_.back();
 }
 
 void Form::AddControl(ControlBase* control) {
@@ -211,6 +232,7 @@ void Form::DrawBackgroundBitmap(QPainter& painter) {
 
 void Form::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  for (ControlTile* tile : tiles_) tile->setGeometry(rect());
   LayoutControls();
 }
 

@@ -27,11 +27,10 @@ TEST(LogFont, APositiveHeightIsTheCellOfTheFace) {
     int em;
   };
   const Case cases[] = {
-      {"Courier New", 34, 30},      // 34 × 2048 / 2320
-      {"Arial", 34, 30},            // 34 × 2048 / 2288
-      {"Times New Roman", 34, 31},  // 34 × 2048 / 2268
-      {"Courier New", 12, 11},
-      {"Courier New", -34, 34},  // negative: the em itself
+      {"Courier New", 34, 30},                                // 34 × 2048 / 2320
+      {"Arial", 34, 30},                                      // 34 × 2048 / 2288
+      {"Times New Roman", 34, 31},                            // 34 × 2048 / 2268
+      {"Courier New", 12, 11},     {"Courier New", -34, 34},  // negative: the em itself
   };
   const Codec codec;
   for (const Case& c : cases) {
