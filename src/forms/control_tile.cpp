@@ -47,7 +47,8 @@ bool ControlTile::eventFilter(QObject* watched, QEvent* e) {
 void ControlTile::UpdateMaskLater() {
   if (mask_pending_) return;
   mask_pending_ = true;
-  QMetaObject::invokeMethod(this, [this] { UpdateMask(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { UpdateMask(); }, Qt::QueuedConnection);
 }
 
 void ControlTile::UpdateMask() {

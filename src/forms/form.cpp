@@ -60,22 +60,9 @@ void Form::CreateFormControls() {
 }
 
 QWidget* Form::ControlParent() {
-  if (tiles_.empty() || tiles_.back()->full()) {
-    auto* tile = new ControlTile(this);
-    // Above the tiles before it, below the windows of the form.
-    if (!tiles_.empty()) {
-      const QObjectList& children = this->children();
-      const qsizetype last = children.indexOf(tiles_.back());
-      for (qsizetype i = last + 1; i < children.size(); ++i) {
-        auto* w = qobject_cast<QWidget*>(children[i]);
-        if (w && w != tile) {
-          tile->stackUnder(w);
-          break;
-        }
-      }
-    }
-    tiles_.push_back(tile);
-  }
+  // The controls are made before the form's windows open, so each new tile
+  // lies above the others and below the windows.
+  if (tiles_.empty() || tiles_.back()->full()) tiles_.push_back(new ControlTile(this));
   return tiles_.back();
 }
 
