@@ -29,6 +29,7 @@ add_library(korset_ui STATIC
   forms/button_painter.cpp
   forms/control_factory.cpp
   forms/dialog_window.cpp
+  forms/control_tile.cpp
   forms/form.cpp
   forms/form_frame.cpp
   forms/form_look.cpp

@@ -43,7 +43,8 @@ class ComboItemDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-ComboBox::ComboBox(Form& form, ControlRec& c) : QComboBox(&form), ControlBase(form, c, this) {
+ComboBox::ComboBox(Form& form, ControlRec& c)
+    : QComboBox(form.ControlParent()), ControlBase(form, c, this) {
   look_ = ItemLookOf(context(), c);
   // A placeholder keeps the first item added from being selected: a new
   // item never changes the selection.

@@ -83,11 +83,11 @@ void ControlBase::Invalidate(bool) {
 }
 
 void ControlBase::InvalidateBehind() {
-  if (QWidget* parent = widget_->parentWidget()) parent->update(widget_->geometry());
+  form_->update(QRect(widget_->mapTo(form_, QPoint(0, 0)), widget_->size()));
 }
 
 void ControlBase::UpdateParent() {
-  if (QWidget* parent = widget_->parentWidget()) parent->repaint();
+  form_->repaint();
 }
 
 void ControlBase::OnClickReleased() {

@@ -2,6 +2,7 @@
 #include "controls/drawn_control.h"
 
 #include <QPaintEvent>
+#include <algorithm>
 
 #include "appfile/records.h"
 #include "forms/form.h"
@@ -10,7 +11,9 @@
 namespace korset::ui {
 
 DrawnControl::DrawnControl(Form& form, ControlRec& record, BorderColumn column)
-    : QWidget(&form), ControlBase(form, record, this), border_(BorderFor(column, record.border)) {
+    : QWidget(form.ControlParent()),
+      ControlBase(form, record, this),
+      border_(BorderFor(column, record.border)) {
   const int b = border_.Width();
   setContentsMargins(b, b, b, b);
   // A tab stop only; a click takes the focus through the control itself.
@@ -75,13 +78,13 @@ void DrawnControl::focusOutEvent(QFocusEvent* e) {
 
 void DrawnControl::PassFocusOn() {
   // The next tab stop among the form's controls after this one, wrapping.
-  QWidget* parent = parentWidget();
-  if (!parent) return;
-  const QObjectList& siblings = parent->children();
-  const qsizetype self = siblings.indexOf(this);
-  for (qsizetype i = 1; i < siblings.size(); ++i) {
-    auto* w = qobject_cast<QWidget*>(siblings[(self + i) % siblings.size()]);
-    if (w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+  const std::vector<ControlBase*>& controls = form()->controls();
+  const auto at = std::find(controls.begin(), controls.end(), static_cast<ControlBase*>(this));
+  if (at == controls.end()) return;
+  const std::size_t self = static_cast<std::size_t>(at - controls.begin());
+  for (std::size_t i = 1; i < controls.size(); ++i) {
+    QWidget* w = controls[(self + i) % controls.size()]->widget();
+    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
       w->setFocus(Qt::TabFocusReason);
       return;
     }

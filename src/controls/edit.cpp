@@ -290,7 +290,8 @@ void EditControl::ApplyColours() {
 // ---------------------------------------------------------------------------
 // Single-line edit.
 
-LineEdit::LineEdit(Form& form, ControlRec& c) : QLineEdit(&form), EditControl(form, c, this) {
+LineEdit::LineEdit(Form& form, ControlRec& c)
+    : QLineEdit(form.ControlParent()), EditControl(form, c, this) {
   setFrame(false);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   setReadOnly(c.option3 != 0);
@@ -309,7 +310,10 @@ std::string LineEdit::Text() const {
 
 void LineEdit::SetText(std::string_view text) {
   // Set text keeps the edit's case but is not held to its maximum length.
+  // The caret goes to the start, so a text longer than the field shows its
+  // beginning until the focus moves the caret.
   setText(Cased(context().Text(text)));
+  setCursorPosition(0);
 }
 
 bool LineEdit::CaretAtEnd() const {
@@ -371,7 +375,8 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* e) {
 // ---------------------------------------------------------------------------
 // Multi-line edit.
 
-TextEdit::TextEdit(Form& form, ControlRec& c) : QPlainTextEdit(&form), EditControl(form, c, this) {
+TextEdit::TextEdit(Form& form, ControlRec& c)
+    : QPlainTextEdit(form.ControlParent()), EditControl(form, c, this) {
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   const int bars = c.colour4.blue;
   const bool horizontal = bars == 1 || bars == 3;

@@ -48,7 +48,8 @@ QRect ClientArea(const QWidget& w, const ControlBorder& border) {
 
 }  // namespace
 
-Label::Label(Form& form, ControlRec& c) : QWidget(&form), ControlBase(form, c, this) {
+Label::Label(Form& form, ControlRec& c)
+    : QWidget(form.ControlParent()), ControlBase(form, c, this) {
   text_ = InitialText(form, c);
   // The label takes the focus itself on a press (unless `option6`); the
   // policy only says whether Tab reaches it.
@@ -194,7 +195,8 @@ void Label::focusOutEvent(QFocusEvent* e) {
   update();  // the focus mark goes
 }
 
-GroupBox::GroupBox(Form& form, ControlRec& c) : QWidget(&form), ControlBase(form, c, this) {
+GroupBox::GroupBox(Form& form, ControlRec& c)
+    : QWidget(form.ControlParent()), ControlBase(form, c, this) {
   text_ = InitialText(form, c);
   // A group box is always shown, never focused, and lets the mouse through
   // to the form beneath it.

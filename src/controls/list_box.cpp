@@ -46,7 +46,8 @@ int ItemHeightOf(const ControlRec& c, const QFont& font) {
                             : QFontMetrics(font).height();
 }
 
-ListBox::ListBox(Form& form, ControlRec& c) : QListWidget(&form), ControlBase(form, c, this) {
+ListBox::ListBox(Form& form, ControlRec& c)
+    : QListWidget(form.ControlParent()), ControlBase(form, c, this) {
   look_ = ItemLookOf(context(), c);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);

@@ -31,7 +31,7 @@ template <class QtButton>
 class MarkButton : public QtButton, public ControlBase {
  public:
   MarkButton(Form& form, ControlRec& record, QStyle::PrimitiveElement indicator)
-      : QtButton(&form),
+      : QtButton(form.ControlParent()),
         ControlBase(form, record, this),
         border_(BorderFor(BorderColumn::Common, record.border)),
         indicator_(indicator) {

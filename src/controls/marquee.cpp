@@ -24,7 +24,8 @@ std::int32_t Wrapped(std::int64_t value) {
 
 }  // namespace
 
-Marquee::Marquee(Form& form, ControlRec& c) : QWidget(&form), ControlBase(form, c, this) {
+Marquee::Marquee(Form& form, ControlRec& c)
+    : QWidget(form.ControlParent()), ControlBase(form, c, this) {
   text_ = InitialText(form, c);
   shown_ = QtText();
   setFocusPolicy(Qt::NoFocus);

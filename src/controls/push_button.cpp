@@ -42,7 +42,7 @@ ControlBase* CreatePushButton(Form& form, ControlRec& c) {
 }
 
 PushButton::PushButton(Form& form, ControlRec& record)
-    : QWidget(&form),
+    : QWidget(form.ControlParent()),
       ControlBase(form, record, this),
       border_(BorderFor(BorderColumn::PushButton, record.border)) {
   const int b = border_.Width();

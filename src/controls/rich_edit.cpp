@@ -15,7 +15,8 @@
 
 namespace korset::ui {
 
-RichEdit::RichEdit(Form& form, ControlRec& c) : QTextEdit(&form), ControlBase(form, c, this) {
+RichEdit::RichEdit(Form& form, ControlRec& c)
+    : QTextEdit(form.ControlParent()), ControlBase(form, c, this) {
   ApplyBorder(this, BorderFor(BorderColumn::RichEdit, c.border));
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

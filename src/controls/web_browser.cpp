@@ -29,7 +29,7 @@ ControlBase* CreateWebBrowser(Form& form, ControlRec& c) {
 }
 
 WebBrowserHost::WebBrowserHost(Form& form, ControlRec& record)
-    : QWidget(&form),
+    : QWidget(form.ControlParent()),
       ControlBase(form, record, this),
       border_(BorderFor(BorderColumn::WebBrowser, record.border)) {
   const int b = border_.Width();
@@ -143,7 +143,7 @@ void WebBrowserHost::Refused(const QString& what) {
 }
 
 bool WebBrowserHost::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == parent() && e->type() == QEvent::Resize) {
+  if (watched == form() && e->type() == QEvent::Resize) {
     QRect r = LayoutRect(record(), static_cast<QResizeEvent*>(e)->size());
     setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
   }

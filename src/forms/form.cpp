@@ -15,6 +15,7 @@
 #include "controls/control_base.h"
 #include "controls/marquee.h"
 #include "forms/control_factory.h"
+#include "forms/control_tile.h"
 #include "forms/form_windows.h"
 #include "forms/painters.h"
 
@@ -56,6 +57,13 @@ void Form::CreateFormControls() {
   creating_ = false;
   today_.reset();
   if (!marquees_.empty() && !fast_timer_.isActive()) fast_timer_.start(kFastTimerMs);
+}
+
+QWidget* Form::ControlParent() {
+  // The controls are made before the form's windows open, so each new tile
+  // lies above the others and below the windows.
+  if (tiles_.empty() || tiles_.back()->full()) tiles_.push_back(new ControlTile(this));
+  return tiles_.back();
 }
 
 void Form::AddControl(ControlBase* control) {
@@ -211,6 +219,7 @@ void Form::DrawBackgroundBitmap(QPainter& painter) {
 
 void Form::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  for (ControlTile* tile : tiles_) tile->setGeometry(rect());
   LayoutControls();
 }
 

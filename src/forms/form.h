@@ -23,6 +23,7 @@ class QPainter;
 namespace korset::ui {
 
 class ControlBase;
+class ControlTile;
 class Marquee;
 
 class Form : public QWidget {
@@ -73,6 +74,10 @@ class Form : public QWidget {
   /// Runs `name` after the current event, as a control's click does.
   void PostRunName(const std::string& name);
 
+  /// The widget a control of this form is made in: the last of the tiles
+  /// that hold the controls, or a new one when that is full.
+  QWidget* ControlParent();
+
   // The form's controls, in creation order.
   /// A control created on this form joins its lists.
   void AddControl(ControlBase* control);
@@ -100,6 +105,7 @@ class Form : public QWidget {
   std::string name_;
   FormBackground background_;
   std::vector<ControlBase*> controls_;
+  std::vector<ControlTile*> tiles_;
   std::vector<Marquee*> marquees_;
   std::vector<ControlRec*> labels_;
   QTimer fast_timer_;

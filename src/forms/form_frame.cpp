@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "controls/border_frame.h"
 #include "forms/form.h"
-#include "forms/frame_metrics.h"
 
 namespace korset::ui {
 
@@ -15,16 +15,12 @@ FormFrame::FormFrame(FormContext& context, std::string form_name, FormLook look,
   setFocusPolicy(Qt::NoFocus);  // clicks on controls that take no focus leave it where it is
   setVerticalScrollBarPolicy(scroll_height_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(scroll_width_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  if (look.modal_frame) {
-    // The raised frame of a modal dialog, the sunken edge (when asked for
-    // too) taking its inner part.
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(look.sunken_frame ? QFrame::Sunken : QFrame::Raised);
-    setLineWidth(FrameMetrics::kDialogFrame);
-  } else {
-    setFrameShape(look.sunken_frame ? QFrame::StyledPanel : QFrame::NoFrame);
-    setFrameShadow(QFrame::Sunken);
-  }
+  // The modal-dialog frame outside, the sunken client edge inside it: the
+  // same edges a control's border code gives.
+  ControlBorder border;
+  border.modal_frame = look.modal_frame;
+  border.client_edge = look.sunken_frame;
+  ApplyBorder(this, border);
   form_ = new Form(context, std::move(form_name), nullptr);
   form_->set_background(std::move(look.background));
   setWidget(form_);

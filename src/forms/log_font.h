@@ -16,9 +16,9 @@ inline constexpr const char* kDefaultFontFamily = "MS Sans Serif";
 
 /// `base` with what `lf` sets: its face, its height (negative: the
 /// character height in pixels of the device drawn on; positive: the cell
-/// height, of which the character takes about four fifths; 0 keeps the size
-/// of `base`), bounded by `max_height`, its weight, italic, underline and
-/// strike-out.
+/// height, ascent and descent, of which the em takes what the face's metrics
+/// say; 0 keeps the size of `base`), bounded by `max_height`, its weight,
+/// italic, underline and strike-out.
 QFont FontOfLogFont(const LogFont& lf, const Codec& codec, QFont base, int max_height);
 
 }  // namespace korset::ui

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMoveEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -54,7 +56,11 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   // The client area holds the main frame, which scrolls the main form by
   // the header's extents, between the bands of the docked windows.
   client_ = new QWidget(this);
-  frame_ = new FormFrame(shell_, std::string(kMainWindow), FormLookOf(shell_, h), client_);
+  FormLook look = FormLookOf(shell_, h);
+  // The bands of docked windows that are hidden show the window's own
+  // background, which is the form's colour.
+  client_colour_ = look.background.colour;
+  frame_ = new FormFrame(shell_, std::string(kMainWindow), std::move(look), client_);
   main_child_ = frame_->form();
   main_child_->set_holder(this);
   setCentralWidget(client_);
@@ -164,6 +170,11 @@ void MainWindow::ShowAtStart() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if (watched == client_ && e->type() == QEvent::Resize) OnClientResized();
+  if (watched == client_ && e->type() == QEvent::Paint) {
+    QPainter painter(client_);
+    painter.fillRect(static_cast<QPaintEvent*>(e)->rect(), client_colour_);
+    return true;
+  }
   return QMainWindow::eventFilter(watched, e);
 }
 

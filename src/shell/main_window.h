@@ -5,6 +5,7 @@
 // bar, the scrolling main frame holding the main form, the three timers,
 // the close name, and the names the action engine posts to it.
 
+#include <QColor>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QTimer>
@@ -68,6 +69,7 @@ class MainWindow : public QMainWindow {
 
   Shell& shell_;
   QWidget* client_ = nullptr;  ///< the client area: frame and docked windows
+  QColor client_colour_;       ///< what the client area shows where neither covers it
   FormFrame* frame_ = nullptr;
   Form* main_child_ = nullptr;
   std::unique_ptr<MenuBar> menus_;

@@ -324,6 +324,31 @@ TEST(Edit, FocusColoursAndSelection) {
   EXPECT_EQ(a->selectedText(), "first");
 }
 
+TEST(Edit, ALongTextShowsItsStartUntilTheFocusComes) {
+  ControlRec first = EditRec("FIRST");  // takes the focus when the window is activated
+  ControlRec narrow = EditRec("NARROW", 40);
+  narrow.width = 60;
+  Application app = EditApp({first, narrow});
+  FindByName(app.text_vars, "START")->data = "the start of a text far longer than the field";
+  RunningPlayer p(std::move(app));
+  Activate(p);
+  auto* edit = dynamic_cast<LineEdit*>(p.Widget("NARROW"));
+  ASSERT_TRUE(edit);
+  // Where the caret is drawn tells which part of the text shows.
+  auto caret_x = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
+  const int left = edit->contentsRect().left() + 4;
+  for (const char* when : {"created", "set by the action"}) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_LE(caret_x(), left);
+    TextVar(p, "SRC") = "another text far longer than the field can show";
+    SetEditText(p.player(), "NARROW", "SRC");
+  }
+  edit->setFocus(Qt::TabFocusReason);  // the focus puts the caret at the end, shown
+  EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+  EXPECT_GT(caret_x(), edit->width() / 2);
+}
+
 TEST(Edit, FullFieldPassesTheFocusOn) {
   ControlRec four = EditRec("FOUR");
   four.content = "";

@@ -119,6 +119,51 @@ TEST(Form, TheMainWindowsFormIsNotClosedByADialogOfItsName) {
   EXPECT_TRUE(p.window().isVisible());
 }
 
+// A form of tens of thousands of controls: Qt paints a widget's children with
+// one level of recursion each, so held as direct children of the form they
+// would overflow the stack at the first paint.
+TEST(Form, AFormOfThirtyThousandControlsPaintsAndTakesThePointerWhereItsControlsAre) {
+  constexpr int kMany = 30000;
+  Application app;
+  app.header.width = 400;
+  app.header.height = 300;
+  // The first control, under every tile made after its own, takes clicks;
+  // a hidden control of a later tile over it does not, until it is shown.
+  ControlRec target = korset::testing::MakePlacedControl("TARGET", ControlKind::Label,
+                                                         "MAIN_WINDOW", 310, 20, 60, 20);
+  target.click_name = "HIT";
+  app.controls.push_back(target);
+  for (int i = 0; i < kMany; ++i)
+    app.controls.push_back(korset::testing::MakePlacedControl("L" + std::to_string(i),
+                                                              ControlKind::Label, "MAIN_WINDOW",
+                                                              i % 150 * 2, 60 + i / 150, 2, 1));
+  ControlRec cover = korset::testing::MakePlacedControl("COVER", ControlKind::Label, "MAIN_WINDOW",
+                                                        310, 20, 60, 20);
+  cover.visible = 0;
+  app.controls.push_back(cover);
+  app.actions = {MakeAction("SHOW_COVER", 7, "COVER")};
+  RunningPlayer p(std::move(app));
+  Form& form = p.main_form();
+  ASSERT_EQ(form.controls().size(), static_cast<std::size_t>(kMany + 2));
+
+  std::size_t most_children = form.children().size();
+  for (const QWidget* w : form.findChildren<QWidget*>())
+    most_children = std::max<std::size_t>(most_children, w->children().size());
+  EXPECT_LE(most_children, 1000u);
+
+  const QImage image = form.grab().toImage();  // every control painted at once
+  EXPECT_FALSE(image.isNull());
+
+  const QPoint on_target(340, 30);
+  EXPECT_EQ(form.childAt(on_target), p.Widget("TARGET"));
+  EXPECT_EQ(form.childAt(QPoint(1, 60)), p.Widget("L0"));
+  EXPECT_EQ(form.childAt(QPoint(299, 60 + (kMany - 1) / 150)), p.Widget("L29999"));
+  EXPECT_EQ(form.childAt(QPoint(350, 200)), nullptr);  // the form itself
+  RunActions(p.player(), "SHOW_COVER");
+  RunningPlayer::Settle();
+  EXPECT_EQ(form.childAt(on_target), p.Widget("COVER"));
+}
+
 TEST(WindowTable, AHandleOfADestroyedWindowReadsAsNoneAndIsNeverReused) {
   WindowTable table;
   EXPECT_EQ(table.HandleOf(nullptr), 0u);

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 
 #include "actions/dispatcher.h"
+#include "forms/dialog_window.h"
+#include "forms/form_context.h"
 #include "forms/form_frame.h"
 #include "forms/form_window.h"
 #include "forms/form_windows.h"
@@ -87,6 +89,42 @@ TEST(FormWindows, DockedWindowsPushTheMainFrameBetweenTheirBands) {
   EXPECT_EQ(Open(p, 1)->geometry(), QRect(0, client.height() - 20, client.width(), 20));
 }
 
+TEST(FormWindows, TheBandOfAHiddenDockedWindowShowsTheMainWindowsBackground) {
+  struct Case {
+    const char* what;
+    bool bottom;
+    bool hidden_by_action;
+    bool system_window_colour;
+  };
+  const Case cases[] = {
+      {"top, hidden at creation", false, false, false},
+      {"bottom, hidden at creation", true, false, false},
+      {"top, hidden by the action", false, true, false},
+      {"top, in the system window colour", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowRec band = Window("BAND", "MAIN_WINDOW", 0, 0, -1, 40);
+    (c.bottom ? band.dock_bottom : band.dock_top) = 1;
+    band.visible = c.hidden_by_action ? 1 : 0;
+    band.red = 200;
+    Application app = AppWith({band});
+    app.header.green = 100;
+    app.header.system_window_colour = c.system_window_colour ? 1 : 0;
+    app.actions = {MakeAction("HIDE", 149, "BAND")};
+    RunningPlayer p(std::move(app));
+    if (c.hidden_by_action) RunActions(p.player(), "HIDE");
+    Grow(p);  // the frame leaves the band free
+    const QImage image = ClientArea(p).grab().toImage();
+    const QColor expected =
+        c.system_window_colour ? FormContext::WindowColour() : QColor(0, 100, 0);
+    for (int y = 0; y < 40; y += 13) {
+      const int row = c.bottom ? image.height() - 1 - y : y;
+      EXPECT_EQ(image.pixelColor(image.width() / 2, row).rgb(), expected.rgb()) << "row " << row;
+    }
+  }
+}
+
 TEST(FormWindows, UndockedWindowsScrollWithTheFormAndCountFromTheFarEdges) {
   struct Case {
     int x, y, width, height;
@@ -163,7 +201,7 @@ TEST(FormWindows, TheWindowsFormHoldsItsControlsAndNamesItsHolder) {
   EXPECT_EQ(w->form()->form_name(), "WIN");
   EXPECT_EQ(w->form()->holder(), w);
   ASSERT_TRUE(p.Widget("ON_WIN"));
-  EXPECT_EQ(p.Widget("ON_WIN")->parentWidget(), w->form());
+  EXPECT_TRUE(w->form()->isAncestorOf(p.Widget("ON_WIN")));
   EXPECT_EQ(w->fast_timer_id(), 1525);  // the next id after the main window's
 }
 
@@ -202,29 +240,73 @@ TEST(FormWindows, NoExtentsNoScrollBars) {
   EXPECT_EQ(win->form()->size(), QSize(200, 150));
 }
 
-TEST(FormWindows, SunkenAndModalFrames) {
+// The frame of each kind of form, with the flags of its record.
+enum class Holder { Window, Dialog, MainFrame };
+
+template <class Rec>
+void SetFrame(Rec& r, std::int32_t sunken, std::int32_t modal) {
+  r.sunken_frame = sunken;
+  r.modal_frame = modal;
+  r.blue = 255;
+}
+
+FormFrame* FrameOf(RunningPlayer& p, Holder holder) {
+  switch (holder) {
+    case Holder::Window:
+      return Open(p, 0) ? Open(p, 0)->frame() : nullptr;
+    case Holder::Dialog:
+      RunNamed(p.player(), p.main_form().handle(), "DLG");
+      RunningPlayer::Settle();
+      if (DialogWindow* d = DialogWindow::OpenNamed(p.shell(), "DLG")) return d->frame();
+      return nullptr;
+    case Holder::MainFrame:
+      return static_cast<FormFrame*>(p.window().main_frame());
+  }
+  return nullptr;
+}
+
+TEST(FormWindows, ModalAndSunkenFramesNestAroundTheForm) {
   struct Case {
     std::int32_t sunken, modal;
-    QFrame::Shape shape;
-    QFrame::Shadow shadow;
   };
-  const Case cases[] = {
-      {0, 0, QFrame::NoFrame, QFrame::Sunken}, {1, 0, QFrame::StyledPanel, QFrame::Sunken},
-      {0, 1, QFrame::Panel, QFrame::Raised},   {1, 1, QFrame::Panel, QFrame::Sunken},
-      {2, 2, QFrame::NoFrame, QFrame::Sunken},  // only 1 asks for a frame
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "sunken " << c.sunken << ", modal " << c.modal);
-    WindowRec w = Window("W", "MAIN_WINDOW", 0, 0, 200, 150);
-    w.sunken_frame = c.sunken;
-    w.modal_frame = c.modal;
-    RunningPlayer p(AppWith({w}));
-    FormWindow* win = Open(p, 0);
-    ASSERT_TRUE(win);
-    EXPECT_EQ(win->frame()->frameShape(), c.shape);
-    EXPECT_EQ(win->frame()->frameShadow(), c.shadow);
-    // The form fills what the frame leaves inside its edge.
-    EXPECT_EQ(win->form()->width(), 200 - 2 * win->frame()->frameWidth());
+  const Case cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 2}};  // only 1 asks for a frame
+  for (Holder holder : {Holder::Window, Holder::Dialog, Holder::MainFrame}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "holder " << static_cast<int>(holder) << ", sunken "
+                                        << c.sunken << ", modal " << c.modal);
+      WindowRec w = Window("W", "MAIN_WINDOW", 10, 10, 100, 60);
+      DialogRec d = korset::testing::MakeDialog("DLG");
+      d.mode = 1;
+      d.frame_style = 1;
+      d.width = 100;
+      d.height = 60;
+      Application app = AppWith({});
+      if (holder == Holder::Window) SetFrame(w, c.sunken, c.modal), app.windows = {w};
+      if (holder == Holder::Dialog) SetFrame(d, c.sunken, c.modal), app.dialogs = {d};
+      if (holder == Holder::MainFrame) SetFrame(app.header, c.sunken, c.modal);
+      RunningPlayer p(std::move(app));
+      FormFrame* frame = FrameOf(p, holder);
+      ASSERT_TRUE(frame);
+      // From the outside in: the modal frame's raised edge and its ring of
+      // button face, then the sunken client edge, then the form.
+      const QPalette& pal = frame->palette();
+      std::vector<QColor> rings;
+      if (c.modal == 1)
+        rings = {pal.color(QPalette::Midlight), pal.color(QPalette::Light),
+                 pal.color(QPalette::Button)};
+      if (c.sunken == 1) {
+        rings.push_back(pal.color(QPalette::Dark));
+        rings.push_back(pal.color(QPalette::Shadow));
+      }
+      const int inset = static_cast<int>(rings.size());
+      EXPECT_EQ(frame->form()->mapTo(frame, QPoint(0, 0)), QPoint(inset, inset));
+      EXPECT_EQ(frame->form()->width(), frame->width() - 2 * inset);
+      const QImage image = frame->grab().toImage();
+      const int y = frame->height() / 2;
+      for (int x = 0; x < inset; ++x)
+        EXPECT_EQ(image.pixelColor(x, y).rgb(), rings[x].rgb()) << "column " << x;
+      EXPECT_EQ(image.pixelColor(inset, y).rgb(), QColor(0, 0, 255).rgb());
+    }
   }
 }
 
