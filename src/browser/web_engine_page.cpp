@@ -29,9 +29,11 @@ class RequestGuard : public QWebEngineUrlRequestInterceptor {
     }
     // The top page's own navigation is the engine's to allow: only a
     // user's gesture takes a local page to a remote one.
-    if (!IsRemoteAddress(url) || info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+    if (!IsRemoteAddress(url) ||
+        info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
       return;
-    const bool from_local = info.firstPartyUrl().isLocalFile() || info.initiator().scheme() == "file";
+    const bool from_local =
+        info.firstPartyUrl().isLocalFile() || info.initiator().scheme() == "file";
     if (!from_local) return;
     info.block(true);
     page_.Refuse("browser refused " + url.toString() + ": a local page reaches no remote address");
