@@ -104,8 +104,7 @@ class LoopbackServer {
     }
     const std::string page = "<html><title>Remote</title>remote</html>";
     const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
-                               std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n" +
-                               page;
+                               std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n" + page;
     send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
     close(connection);
   }
