@@ -102,9 +102,11 @@ class Browser : public ::testing::Test {
     e2e::BuildApplication(app_, kApp);
   }
 
-  Played Play(const std::string& script) {
+  /// Plays `script` headless, or with `mode` instead: the desktop's boxes
+  /// on a screen of its own, say.
+  Played Play(const std::string& script, const std::string& mode = "--headless") {
     out_.Write("test.script", script);
-    return e2e::RunCaught(std::string(KORSET_PATH) + " --headless --script " +
+    return e2e::RunCaught(std::string(KORSET_PATH) + " " + mode + " --script " +
                               (out_.path() / "test.script").string() + " " + app_.path().string(),
                           out_.path());
   }
@@ -310,6 +312,17 @@ TEST_F(Browser, APagesBoxCutsNoWaitOfTheScriptShort) {
   Played r = Play("wait-for var ended 1\nmenu to_x\nwait 1500\nexpect var title waited\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("page box alert \"late\" -> ok\n"), std::string::npos) << r.out;
+}
+
+TEST_F(Browser, ThePlayerClosedUnderAPagesBoxOnTheDesktopEndsAsUsual) {
+  // The box's loop runs the script's next line: the player closes while
+  // the page waits in its box.
+  app_.Write("a.html",
+             "<html><head><title>Before</title></head><body><script>"
+             "setTimeout(function () { alert('Closing under me'); document.title = 'After'; }, 50);"
+             "</script></body></html>");
+  Played r = Play("wait 3000\nclose\n", "-platform offscreen");
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(Browser, TheFileChooserOfAPageGivesItTheAnsweredFile) {
