@@ -112,8 +112,8 @@ class WebEngineView : public BrowserView {
                      });
   }
   ~WebEngineView() override {
+    if (!view_) return;  // it went with its parent, and its page with it
     page_->Detach();
-    if (!view_) return;  // it went with its parent
     if (!page_->waits_in_box()) {
       delete view_.data();
       return;

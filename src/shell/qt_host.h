@@ -22,6 +22,8 @@ class SoundPlayer;
 
 class QtHost : public Host, public PageBoxes {
  public:
+  /// Shows the boxes that the pages of `shell`'s browsers ask for, while
+  /// it lives.
   explicit QtHost(Shell& shell);
   ~QtHost() override;
 
