@@ -25,6 +25,9 @@ struct PageBox {
   QString text;
   /// A prompt's answer before the user changes it.
   QString value;
+  /// What the file chooser chooses: a file to read, a folder to read, or
+  /// a file to write.
+  enum class Choice { Open, Folder, Save } choice = Choice::Open;
 };
 
 /// How a page's box was answered: OK (a prompt's text or the file chosen in

@@ -127,8 +127,13 @@ bool WebEnginePage::javaScriptPrompt(const QUrl&, const QString& text, const QSt
   return answer.accepted;
 }
 
-QStringList WebEnginePage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) {
-  const PageBoxAnswer answer = Ask({PageBox::Kind::File, {}, {}, {}});
+QStringList WebEnginePage::chooseFiles(FileSelectionMode mode, const QStringList&,
+                                       const QStringList&) {
+  // One file, even where the page would take several.
+  const PageBox::Choice choice = mode == FileSelectUploadFolder ? PageBox::Choice::Folder
+                                 : mode == FileSelectSave       ? PageBox::Choice::Save
+                                                                : PageBox::Choice::Open;
+  const PageBoxAnswer answer = Ask({PageBox::Kind::File, {}, {}, {}, choice});
   if (!answer.accepted || answer.value.isEmpty()) return {};
   return {QFileInfo(answer.value).absoluteFilePath()};
 }

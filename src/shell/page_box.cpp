@@ -31,7 +31,10 @@ QDialog* MakeBox(QWidget* owner, const PageBox& box) {
     }
     case PageBox::Kind::File: {
       auto* b = new QFileDialog(owner, box.caption);
-      b->setFileMode(QFileDialog::ExistingFile);
+      b->setFileMode(box.choice == PageBox::Choice::Folder ? QFileDialog::Directory
+                     : box.choice == PageBox::Choice::Save ? QFileDialog::AnyFile
+                                                           : QFileDialog::ExistingFile);
+      if (box.choice == PageBox::Choice::Save) b->setAcceptMode(QFileDialog::AcceptSave);
       return b;
     }
   }
