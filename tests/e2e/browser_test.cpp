@@ -352,59 +352,55 @@ TEST_F(Browser, TheFileChooserOfAPageGivesItTheAnsweredFile) {
 TEST_F(Browser, ALocalPagesOwnScriptsReachNoRemoteAddressButALinkTheUserClicksOpens) {
   e2e::LoopbackServer server;
   ASSERT_NE(server.port(), 0);
-  const std::string http = server.Address("http");
-  const std::string ws = server.Address("ws");
-  const std::string stun = "stun:127.0.0.1:" + std::to_string(server.port());
   // Each channel in turn, then the title says that the page ran and what
-  // it found of WebRTC; a frame made empty has it until its first script
-  // has run, and sends nothing through it.
-  app_.Write("a.html",
-             "<html><head><title>start</title></head><body style='margin:0'>"
-             "<a href='" +
-                 http +
-                 "/clicked' style='display:block;height:2000px'>remote</a><script>"
-                 "window.open('" +
-                 http +
-                 "/opened');"
-                 "var a = document.createElement('a'); a.href = '" +
-                 http +
-                 "/blank';"
-                 " a.target = '_blank'; document.body.appendChild(a); a.click();"
-                 "try { new WebSocket('" +
-                 ws +
-                 "/socket'); } catch (e) {}"
-                 "new Worker(URL.createObjectURL(new Blob(["
-                 "\"try { new WebSocket('" +
-                 ws +
-                 "/worker'); } catch (e) {}\"])));"
-                 "var s = document.createElement('iframe'); s.sandbox = 'allow-scripts';"
-                 " s.srcdoc = \"<script>new WebSocket('" +
-                 ws +
-                 "/frame')<\\/script>\";"
-                 " document.body.appendChild(s);"
-                 "var rtc = typeof RTCPeerConnection;"
-                 "var g = document.createElement('iframe'); document.body.appendChild(g);"
-                 "var pc = new g.contentWindow.RTCPeerConnection({iceServers: [{urls: '" +
-                 stun +
-                 "'}]});"
-                 "pc.createDataChannel('x');"
-                 "pc.createOffer().then(function (o) { return pc.setLocalDescription(o); });"
-                 "setTimeout(function () { document.title = 'ran ' + rtc; }, 1500);"
-                 "</script></body></html>");
-  Played r = Play(
-      "wait-for var title \"ran undefined\"\nwait 300\n"
-      "click web\nwait-for var title Remote\n");
+  // it found of WebRTC. A frame made empty has RTCPeerConnection still,
+  // but no UDP to send its STUN packets by.
+  std::string page =
+      "<html><head><title>start</title></head><body style='margin:0'>"
+      "<a href='HTTP/clicked' style='display:block;height:2000px'>remote</a><script>"
+      "window.open('HTTP/opened');"
+      "var a = document.createElement('a'); a.href = 'HTTP/blank'; a.target = '_blank';"
+      " document.body.appendChild(a); a.click();"
+      "try { new WebSocket('WS/socket'); } catch (e) {}"
+      "new Worker(URL.createObjectURL(new Blob([\"try { new WebSocket('WS/worker'); }"
+      " catch (e) {}\"])));"
+      "var s = document.createElement('iframe'); s.sandbox = 'allow-scripts';"
+      " s.srcdoc = \"<script>new WebSocket('WS/frame')<\\/script>\"; document.body.appendChild(s);"
+      "var rtc = typeof RTCPeerConnection;"
+      "var g = document.createElement('iframe'); document.body.appendChild(g);"
+      "var pc = new g.contentWindow.RTCPeerConnection({iceServers: [{urls: 'STUN'}]});"
+      "pc.createDataChannel('x');"
+      "pc.createOffer().then(function (o) { return pc.setLocalDescription(o); });"
+      "setTimeout(function () { document.title = 'ran ' + rtc; }, 1500);"
+      "</script></body></html>";
+  const std::pair<std::string, std::string> addresses[] = {
+      {"HTTP", server.Address("http")},
+      {"WS", server.Address("ws")},
+      {"STUN", "stun:127.0.0.1:" + std::to_string(server.port())}};
+  for (const auto& [token, address] : addresses)
+    for (std::size_t at = page.find(token); at != std::string::npos; at = page.find(token, at))
+      page.replace(at, token.size(), address);
+  app_.Write("a.html", page);
+
+  // Not one connection reaches the server, however it would be used.
+  Played r = Play("wait-for var title \"ran undefined\"\nwait 300\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  // The remote page that the user opened asks for its icon.
-  const std::vector<std::string> requests = server.Requests();
+  EXPECT_EQ(server.Requests(), std::vector<std::string>{}) << r.err;
+  EXPECT_EQ(server.UdpPackets(), 0);
+  for (const char* refused : {"browser refused to open ", "browser refused ws://"})
+    EXPECT_NE(r.err.find(refused), std::string::npos) << refused << "\n" << r.err;
+
+  // The remote page that the user opens asks for its icon too; the
+  // engine may open a connection ahead that it never uses.
+  r = Play("wait-for var title \"ran undefined\"\nclick web\nwait-for var title Remote\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> requests = server.Requests();
+  std::erase(requests, "");
   ASSERT_FALSE(requests.empty());
   EXPECT_EQ(requests.front(), "GET /clicked HTTP/1.1");
   for (const std::string& request : requests)
     EXPECT_TRUE(request == "GET /clicked HTTP/1.1" || request == "GET /favicon.ico HTTP/1.1")
         << request;
-  EXPECT_EQ(server.UdpPackets(), 0);
-  for (const char* refused : {"browser refused to open ", "browser refused ws://"})
-    EXPECT_NE(r.err.find(refused), std::string::npos) << refused << "\n" << r.err;
 }
 
 TEST_F(Browser, WaitForFailsTheRunWhenTheValueDoesNotCome) {

@@ -90,8 +90,9 @@ class LoopbackServer {
     if (connection < 0) return;
     std::string got;
     char buf[1024];
-    // What comes within a short while, up to the end of the first line.
-    for (int step = 0; step < 10 && got.find('\n') == std::string::npos; ++step) {
+    // What comes within a few seconds (a busy machine is slow), up to the
+    // end of the first line.
+    for (int step = 0; step < 30 && got.find('\n') == std::string::npos; ++step) {
       pollfd fd{connection, POLLIN, 0};
       if (poll(&fd, 1, 100) <= 0) continue;
       const ssize_t n = recv(connection, buf, sizeof buf, 0);
