@@ -378,7 +378,8 @@ TEST_F(Browser, ALocalPagesOwnScriptsReachNoRemoteAddressButALinkTheUserClicksOp
       {"WS", server.Address("ws")},
       {"STUN", "stun:127.0.0.1:" + std::to_string(server.port())}};
   for (const auto& [token, address] : addresses)
-    for (std::size_t at = page.find(token); at != std::string::npos; at = page.find(token, at))
+    for (std::size_t at = page.find(token); at != std::string::npos;
+         at = page.find(token, at + address.size()))
       page.replace(at, token.size(), address);
   app_.Write("a.html", page);
 
