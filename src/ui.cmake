@@ -53,6 +53,7 @@ add_library(korset_ui STATIC
   shell/player_application.cpp
   shell/player_look.cpp
   shell/message_box.cpp
+  shell/page_box.cpp
   shell/player_menu.cpp
   shell/program_answers.cpp
   shell/program_gate.cpp
@@ -96,7 +97,7 @@ endif()
 # an application without a browser starts none of its processes.
 if(KORSET_WITH_WEBENGINE)
   find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets)
-  korset_add_module(korset_browser SOURCES browser/web_engine_browser.cpp
+  korset_add_module(korset_browser SOURCES browser/web_engine_browser.cpp browser/web_engine_page.cpp
                     LIBRARIES Qt6::WebEngineWidgets)
 endif()
 

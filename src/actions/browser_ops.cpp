@@ -54,7 +54,9 @@ ControlRec* BrowserFor(Player& p, std::string_view target, BrowserCommand comman
   for (ControlRec& c : p.app().controls) {
     if (c.name != target) continue;
     if (needs_visible && c.visible == 0) continue;  // a later one of the name may do
-    return c.window ? &c : nullptr;
+    // A record of another kind has no browser, whatever window it has.
+    const bool browser = c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser);
+    return browser && c.window ? &c : nullptr;
   }
   return nullptr;
 }

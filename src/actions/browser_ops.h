@@ -29,7 +29,8 @@ bool HasBrowserControl(const Application& app);
 
 /// The browser an action of `command` addresses: the first control named
 /// `target`; back, forward, home, refresh and stop pass over records whose
-/// `visible` is clear. Null when there is none or it has no browser.
+/// `visible` is clear. Null when there is none or it has no browser (it is
+/// of another kind, or its form is closed).
 ControlRec* BrowserFor(Player& p, std::string_view target, BrowserCommand command);
 
 /// Runs a browser action other than navigate on `target`. Back and forward

@@ -16,12 +16,15 @@ void BrowserModule::PrepareProcess(bool headless, bool browser_possible) {
   // application's; making that context at start loads a graphics driver,
   // which a player whose application has no browser is spared.
   if (browser_possible) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (headless) {
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--disable-gpu"))
-      flags += flags.isEmpty() ? "--disable-gpu" : " --disable-gpu";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-  }
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  auto add = [&flags](const QByteArray& flag) {
+    if (!flags.contains(flag)) flags += flags.isEmpty() ? flag : " " + flag;
+  };
+  if (headless) add("--disable-gpu");
+  // WebRTC sends its packets to any address a page names, past every rule
+  // on requests; without UDP it has no STUN. The pages' part is in the module.
+  add("--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 

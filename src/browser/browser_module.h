@@ -23,8 +23,9 @@ class BrowserModule {
   /// What the browser engine must be told before the QApplication exists:
   /// it shares the application's OpenGL contexts when a browser may be made
   /// (`browser_possible`), renders in software without a display
-  /// (`headless`), and runs without its sandbox in a process of the
-  /// superuser, where the sandbox cannot start.
+  /// (`headless`), sends no WebRTC packets but through a TCP relay, and
+  /// runs without its sandbox in a process of the superuser, where the
+  /// sandbox cannot start.
   static void PrepareProcess(bool headless, bool browser_possible);
 
   /// Where the player's modules are (see modules/module_dirs.h).

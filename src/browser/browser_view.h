@@ -15,6 +15,38 @@ class QWidget;
 
 namespace korset::ui {
 
+/// A box a page asks for: its alert(), confirm() or prompt(), or the file
+/// chooser of its file input (or a file it saves).
+struct PageBox {
+  enum class Kind { Alert, Confirm, Prompt, File } kind = Kind::Alert;
+  /// The page's title, for the box's caption.
+  QString caption;
+  /// What the page says; nothing for the file chooser.
+  QString text;
+  /// A prompt's answer before the user changes it.
+  QString value;
+  /// What the file chooser chooses: a file to read, a folder to read, or
+  /// a file to write.
+  enum class Choice { Open, Folder, Save } choice = Choice::Open;
+};
+
+/// How a page's box was answered: OK (a prompt's text or the file chosen in
+/// `value`) or cancelled. An alert has only OK.
+struct PageBoxAnswer {
+  bool accepted = false;
+  QString value;
+};
+
+/// What shows the player's boxes for a page (the desktop's, or a headless
+/// run's log and script).
+class PageBoxes {
+ public:
+  virtual ~PageBoxes() = default;
+  /// The answer to `box`, asked by the page of the browser `browser`. The
+  /// event loop may run meanwhile; a box whose browser goes is cancelled.
+  virtual PageBoxAnswer ShowPageBox(QWidget& browser, const PageBox& box) = 0;
+};
+
 /// What a browser tells the control that holds it, as it happens.
 class BrowserEvents {
  public:
@@ -31,6 +63,10 @@ class BrowserEvents {
   /// Something the page asked for was refused (a download, a file outside
   /// the application directory); one line for the log.
   virtual void Refused(const QString& what) = 0;
+  /// The page waits for the answer to `box`. The event loop may run until
+  /// it comes, and the view may be let go meanwhile: it is deleted once the
+  /// box is answered, never under it.
+  virtual PageBoxAnswer PageBoxAsked(const PageBox& box) = 0;
 };
 
 /// What a browser may do beyond showing pages.

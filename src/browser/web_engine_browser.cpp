@@ -7,16 +7,19 @@
 //   QWebEnginePage::loadStarted       -> DownloadBegan
 //   QWebEnginePage::loadFinished      -> DownloadCompleted at QWebEnginePage::url()
 //   QWebEnginePage::titleChanged      -> TitleChanged
-//   QWebEnginePage::urlChanged        -> HistoryChanged: every committed
-//                                        navigation (a new page, back, forward,
-//                                        a fragment) changes the history; its
+//   QWebEnginePage::urlChanged, and   -> HistoryChanged: every committed
+//   the Back and Forward actions'        navigation (a new page, back, forward,
+//   changes                              a fragment, a link followed inside a
+//                                        frame) changes the history; its
 //                                        canGoBack/canGoForward are read then
 //
 // Every view is kept to what an application's embedded browser needs: an
 // off-the-record profile (nothing written to disk), no plugins, local pages
 // barred from remote addresses and from files outside the application
-// directory, new windows opened in place, downloads refused.
+// directory (see web_engine_page.h), new windows opened in place,
+// downloads refused.
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -26,37 +29,17 @@
 #include <QUrl>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <array>
+#include <memory>
+#include <vector>
 
 #include "browser/browser_view.h"
+#include "browser/web_engine_page.h"
 
 namespace korset::ui {
 namespace {
-
-// Local files a page asks for, the page itself included, are checked
-// against the application's rule before they are read.
-class FileGuard : public QWebEngineUrlRequestInterceptor {
- public:
-  FileGuard(const BrowserRules& rules, BrowserEvents& events, QObject* parent)
-      : QWebEngineUrlRequestInterceptor(parent), rules_(rules), events_(events) {}
-
-  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-    const QUrl url = info.requestUrl();
-    if (!url.isLocalFile()) return;
-    if (rules_.may_read_file && rules_.may_read_file(url.toLocalFile())) return;
-    info.block(true);
-    events_.Refused("browser refused " + url.toString() + ": outside the application directory");
-  }
-
- private:
-  BrowserRules rules_;
-  BrowserEvents& events_;
-};
 
 // Notes when the widget that shows the page's frames paints after the
 // page's renderer has answered once since the page loaded: the frames
@@ -79,25 +62,25 @@ class PaintWatch : public QObject {
   }
 };
 
+// Views let go of while their page waits in a box, until they are deleted.
+using LeavingViews = std::vector<QPointer<QWebEngineView>>;
+
 class WebEngineView : public BrowserView {
  public:
   WebEngineView(QWebEngineProfile& profile, QWidget* parent, BrowserEvents& events,
-                const BrowserRules& rules)
-      : view_(new QWebEngineView(parent)), events_(events) {
-    page_ = new QWebEnginePage(&profile, view_);
+                const BrowserRules& rules, LeavingViews& leaving)
+      : view_(new QWebEngineView(parent)), events_(events), leaving_(leaving) {
+    page_ = new WebEnginePage(profile, rules, events, view_);
     paint_watch_ = new PaintWatch(view_);
-    page_->setUrlRequestInterceptor(new FileGuard(rules, events, page_));
-    QWebEngineSettings* s = page_->settings();
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     view_->setPage(page_);
+    // The signals reach this object only while it lives, which may end
+    // before the view's.
+    QObject* me = &receiver_;
 
-    QObject::connect(page_, &QWebEnginePage::linkHovered, view_,
+    QObject::connect(page_, &QWebEnginePage::linkHovered, me,
                      [this](const QString& url) { events_.StatusTextChanged(url); });
-    QObject::connect(page_, &QWebEnginePage::loadStarted, view_,
-                     [this] { events_.DownloadBegan(); });
-    QObject::connect(page_, &QWebEnginePage::loadFinished, view_, [this](bool) {
+    QObject::connect(page_, &QWebEnginePage::loadStarted, me, [this] { events_.DownloadBegan(); });
+    QObject::connect(page_, &QWebEnginePage::loadFinished, me, [this](bool) {
       // The page's frames come after it has loaded; they are drawn by a
       // widget of the view's own, made with the first page.
       paint_watch_->drawn = paint_watch_->answered = false;
@@ -112,24 +95,39 @@ class WebEngineView : public BrowserView {
       });
       events_.DownloadCompleted(page_->url().toString());
     });
-    QObject::connect(page_, &QWebEnginePage::titleChanged, view_,
+    QObject::connect(page_, &QWebEnginePage::titleChanged, me,
                      [this](const QString& title) { events_.TitleChanged(title); });
-    QObject::connect(page_, &QWebEnginePage::urlChanged, view_, [this](const QUrl&) {
-      events_.HistoryChanged(page_->history()->canGoBack(), page_->history()->canGoForward());
-    });
-    // A page that asks for a new window gets its address shown here instead.
-    QObject::connect(
-        page_, &QWebEnginePage::newWindowRequested, view_,
-        [this](QWebEngineNewWindowRequest& request) { page_->load(request.requestedUrl()); });
-    QObject::connect(&profile, &QWebEngineProfile::downloadRequested, view_,
+    // A link followed inside a frame adds to the history but leaves the
+    // page's address as it was: what the back and forward buttons would
+    // show changes then.
+    QObject::connect(page_, &QWebEnginePage::urlChanged, me, [this] { HistoryMayHaveChanged(); });
+    for (QWebEnginePage::WebAction a : {QWebEnginePage::Back, QWebEnginePage::Forward})
+      QObject::connect(page_->action(a), &QAction::changed, me,
+                       [this] { HistoryMayHaveChanged(); });
+    QObject::connect(&profile, &QWebEngineProfile::downloadRequested, me,
                      [this](QWebEngineDownloadRequest* download) {
                        if (download->page() != page_) return;
                        download->cancel();
                        events_.Refused("browser refused to download " + download->url().toString());
                      });
   }
-  // The view goes with its parent when that is deleted first.
-  ~WebEngineView() override { delete view_.data(); }
+  ~WebEngineView() override {
+    if (!view_) return;  // it went with its parent, and its page with it
+    page_->Detach();
+    if (!page_->waits_in_box()) {
+      delete view_.data();
+      return;
+    }
+    // The page's code waits under its box, which closes as its browser
+    // goes: the view leaves its parent now and is deleted once the box is
+    // answered, or with the engine.
+    view_->hide();
+    view_->setParent(nullptr);
+    leaving_.push_back(view_);
+    page_->set_after_boxes([view = view_] {
+      if (view) view->deleteLater();
+    });
+  }
 
   QWidget* widget() override { return view_; }
   void Navigate(const QString& address) override { page_->load(QUrl::fromUserInput(address)); }
@@ -166,6 +164,16 @@ class WebEngineView : public BrowserView {
     return ok;
   }
 
+  // Reported once for each change of the history: its length, where the
+  // page is in it, or where it can go.
+  void HistoryMayHaveChanged() {
+    const QWebEngineHistory& h = *page_->history();
+    const std::array<int, 4> now{h.count(), h.currentItemIndex(), h.canGoBack(), h.canGoForward()};
+    if (now == reported_history_) return;
+    reported_history_ = now;
+    events_.HistoryChanged(h.canGoBack(), h.canGoForward());
+  }
+
   void WaitUntilDrawn(int ms) override {
     // A page already drawn when the renderer answered paints no more; a
     // page being drawn may first show an empty frame, so the frames must
@@ -190,25 +198,34 @@ class WebEngineView : public BrowserView {
 
  private:
   QPointer<QWebEngineView> view_;
-  QWebEnginePage* page_;
+  WebEnginePage* page_;
   PaintWatch* paint_watch_;
   QPointer<QWidget> watched_;
   BrowserEvents& events_;
+  LeavingViews& leaving_;
+  std::array<int, 4> reported_history_{-1, -1, -1, -1};
+  QObject receiver_;
 };
 
 class WebEngine : public BrowserEngine {
  public:
   // No storage name: the profile keeps cookies, cache and history in memory.
   WebEngine() : profile_(new QWebEngineProfile) {}
-  ~WebEngine() override { delete profile_; }
+  ~WebEngine() override {
+    // Pages go before their profile.
+    for (const QPointer<QWebEngineView>& view : leaving_) delete view.data();
+    delete profile_;
+  }
 
   BrowserView* CreateView(QWidget* parent, BrowserEvents& events,
                           const BrowserRules& rules) override {
-    return new WebEngineView(*profile_, parent, events, rules);
+    std::erase_if(leaving_, [](const QPointer<QWebEngineView>& view) { return view.isNull(); });
+    return new WebEngineView(*profile_, parent, events, rules, leaving_);
   }
 
  private:
   QWebEngineProfile* profile_;
+  LeavingViews leaving_;
 };
 
 }  // namespace

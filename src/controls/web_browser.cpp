@@ -142,6 +142,12 @@ void WebBrowserHost::Refused(const QString& what) {
   std::fprintf(stderr, "korset: %s\n", what.toUtf8().constData());
 }
 
+PageBoxAnswer WebBrowserHost::PageBoxAsked(const PageBox& box) {
+  PageBoxes* boxes = context().page_boxes();
+  if (!Attached() || !boxes) return {};
+  return boxes->ShowPageBox(*this, box);
+}
+
 bool WebBrowserHost::eventFilter(QObject* watched, QEvent* e) {
   if (watched == form() && e->type() == QEvent::Resize) {
     QRect r = LayoutRect(record(), static_cast<QResizeEvent*>(e)->size());

@@ -65,6 +65,7 @@ class WebBrowserHost : public QWidget, public ControlBase, private BrowserEvents
   void TitleChanged(const QString& title) override;
   void HistoryChanged(bool can_go_back, bool can_go_forward) override;
   void Refused(const QString& what) override;
+  PageBoxAnswer PageBoxAsked(const PageBox& box) override;
   bool Attached() const;
 
   ControlBorder border_;

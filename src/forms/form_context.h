@@ -83,6 +83,10 @@ class FormContext {
 
   /// The browser module, loaded when the first browser control is made.
   BrowserModule& browsers() { return browsers_; }
+  /// What shows the boxes that pages ask for; null: none is shown, each is
+  /// cancelled.
+  PageBoxes* page_boxes() const { return page_boxes_; }
+  void set_page_boxes(PageBoxes* boxes) { page_boxes_ = boxes; }
 
   /// The windows the engine holds by handle.
   WindowTable& windows() { return windows_; }
@@ -102,6 +106,7 @@ class FormContext {
   WindowTable windows_;
   std::vector<Form*> open_forms_;
   BrowserModule browsers_;
+  PageBoxes* page_boxes_ = nullptr;
 };
 
 }  // namespace korset::ui

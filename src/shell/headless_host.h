@@ -8,16 +8,18 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "shell/qt_host.h"
 
 namespace korset::ui {
 
-/// The script's answer to the next file or printer dialog.
+/// The script's answer to the next file or printer dialog, or box of a page.
 struct DialogAnswer {
-  enum class Kind { Cancel, File, Print } kind = Kind::Cancel;
-  /// The file chosen (File), or the PDF file printed to (Print).
+  enum class Kind { Cancel, Ok, Text, File, Print } kind = Kind::Cancel;
+  /// The file chosen (File), the PDF file printed to (Print), or the text
+  /// a page's prompt is given (Text).
   QString path;
 };
 
@@ -30,9 +32,12 @@ class HeadlessHost : public QtHost {
 
   void set_log(Log log) { log_ = std::move(log); }
 
-  /// The answer of the next dialog, whichever comes: a file dialog takes a
-  /// File answer, a printer dialog a Print answer. A dialog with no answer
-  /// left, or whose answer is of the other kind, is cancelled.
+  /// The answer of the next dialog, whichever comes: a file dialog or a
+  /// page's file chooser takes a File answer, a printer dialog a Print
+  /// answer, a page's confirm() an Ok answer, its prompt() a Text answer
+  /// (or Ok, for the text it offered). A dialog with no answer left, or
+  /// whose answer is of another kind, is cancelled; a page's alert() takes
+  /// any answer, or none, as its OK.
   void AnswerDialog(DialogAnswer answer) { answers_.push_back(std::move(answer)); }
 
   void ShowStartErrorBox(int id, const QString& detail) override;
@@ -43,6 +48,7 @@ class HeadlessHost : public QtHost {
                                         std::string_view filter_description,
                                         std::string_view filter_pattern,
                                         std::string_view initial_name) override;
+  PageBoxAnswer ShowPageBox(QWidget& browser, const PageBox& box) override;
 
  protected:
   std::unique_ptr<PrinterJob> AskForPrinterJob(const QString& document_name) override;
@@ -51,8 +57,10 @@ class HeadlessHost : public QtHost {
                const QString& text) override;
 
  private:
-  /// The next answer if it is of `kind`; nullopt (cancel) otherwise.
-  std::optional<QString> TakeAnswer(DialogAnswer::Kind kind, QString& note);
+  /// The next answer if it is of a kind in `takes`; nullopt (cancel)
+  /// otherwise, `note` then saying why.
+  std::optional<DialogAnswer> TakeAnswer(std::initializer_list<DialogAnswer::Kind> takes,
+                                         QString& note);
 
   Log log_;
   std::deque<DialogAnswer> answers_;

@@ -33,19 +33,28 @@
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "shell/message_box.h"
+#include "shell/page_box.h"
 #include "shell/program_gate.h"
 #include "sound/sound_player.h"
 
 namespace korset::ui {
 
-QtHost::QtHost(Shell& shell) : shell_(shell) {}
+QtHost::QtHost(Shell& shell) : shell_(shell) {
+  shell_.set_page_boxes(this);
+}
 
 QWidget* QtHost::OwnerWindow(WindowHandle owner) const {
   // A window that has gone since the handle was given leaves the main window.
   if (QWidget* w = shell_.windows().WidgetOf(owner)) return w->window();
   return shell_.main_window();
 }
-QtHost::~QtHost() = default;
+QtHost::~QtHost() {
+  if (shell_.page_boxes() == this) shell_.set_page_boxes(nullptr);
+}
+
+PageBoxAnswer QtHost::ShowPageBox(QWidget& browser, const PageBox& box) {
+  return ShowPageBoxOnDesktop(browser, box);
+}
 
 void QtHost::set_programs(std::unique_ptr<ProgramGate> programs) {
   programs_ = std::move(programs);

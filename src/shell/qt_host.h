@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+#include "browser/browser_view.h"
 #include "platform/host.h"
 #include "shell/program_request.h"
 #include "shell/shell.h"
@@ -19,8 +20,10 @@ class WebBrowserHost;
 class ProgramGate;
 class SoundPlayer;
 
-class QtHost : public Host {
+class QtHost : public Host, public PageBoxes {
  public:
+  /// Shows the boxes that the pages of `shell`'s browsers ask for, while
+  /// it lives.
   explicit QtHost(Shell& shell);
   ~QtHost() override;
 
@@ -74,6 +77,9 @@ class QtHost : public Host {
   bool FinishPrint(PrinterJob& job, bool painted);
   /// Prints the page `browser` shows through the printer dialog.
   void PrintPage(WebBrowserHost& browser);
+
+  /// A page's box, owned by the window that holds its browser.
+  PageBoxAnswer ShowPageBox(QWidget& browser, const PageBox& box) override;
 
  protected:
   /// The user's printer for `document_name`, as the dialog gave it (not

@@ -241,10 +241,15 @@ bool ScriptRunner::RunLine(const QStringList& w) {
   } else if (cmd == "answer") {
     if (!need(1)) return false;
     DialogAnswer answer;
-    if ((w[1] == "file" || w[1] == "print") && w.size() > 2)
-      answer = {w[1] == "file" ? DialogAnswer::Kind::File : DialogAnswer::Kind::Print, w[2]};
+    if ((w[1] == "file" || w[1] == "print" || w[1] == "text") && w.size() > 2)
+      answer = {w[1] == "file"    ? DialogAnswer::Kind::File
+                : w[1] == "print" ? DialogAnswer::Kind::Print
+                                  : DialogAnswer::Kind::Text,
+                w[2]};
+    else if (w[1] == "ok")
+      answer.kind = DialogAnswer::Kind::Ok;
     else if (w[1] != "cancel")
-      return Fail("answer takes: file PATH, print FILE.pdf, or cancel"), false;
+      return Fail("answer takes: file PATH, print FILE.pdf, text VALUE, ok, or cancel"), false;
     if (headless_) headless_->AnswerDialog(answer);
   } else if (cmd == "expect" && w.size() > 1 && (w[1] == "open" || w[1] == "closed")) {
     if (!need(2)) return false;

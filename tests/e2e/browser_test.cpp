@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "e2e/loopback_server.h"
 #include "e2e/player_run.h"
 #include "support/temp_dir.h"
 
@@ -32,6 +33,7 @@ menu_items:
   - {popup: Go, text: Pages, item_name: pages, action: pages}
   - {popup: Go, text: Pages to B, item_name: pages_to_b, action: pages_to_b}
   - {popup: Go, text: Print, item_name: print, action: print}
+  - {popup: Go, text: X, item_name: to_x, action: to_x}
 dialogs:
   - {name: pages, title: Pages, mode: 1, frame_style: 7, x: 40, y: 40, width: 300, height: 200}
 string_vars:
@@ -39,6 +41,7 @@ string_vars:
   - {name: page_b, text: "b.html"}
   - {name: page_slow, text: "slow.html"}
   - {name: page_out, text: "..\\out.html"}
+  - {name: page_x, text: "x.html"}
 text_vars:
   - {name: title, capacity: 80}
   - {name: pages_title, capacity: 80}
@@ -65,6 +68,7 @@ actions:
   - {name: to_slow, kind: browser_navigate, target: web, operand: page_slow, text: T}
   - {name: outside, kind: browser_navigate, target: web, operand: page_out, text: T}
   - {name: pages_to_b, kind: browser_navigate, target: pages_web, operand: page_b, text: T}
+  - {name: to_x, kind: browser_navigate, target: web, operand: page_x, text: T}
   - {name: back, kind: browser_back, target: web}
   - {name: forward, kind: browser_forward, target: web}
   - {name: home, kind: browser_home, target: web}
@@ -98,9 +102,11 @@ class Browser : public ::testing::Test {
     e2e::BuildApplication(app_, kApp);
   }
 
-  Played Play(const std::string& script) {
+  /// Plays `script` headless, or with `mode` instead: the desktop's boxes
+  /// on a screen of its own, say.
+  Played Play(const std::string& script, const std::string& mode = "--headless") {
     out_.Write("test.script", script);
-    return e2e::RunCaught(std::string(KORSET_PATH) + " --headless --script " +
+    return e2e::RunCaught(std::string(KORSET_PATH) + " " + mode + " --script " +
                               (out_.path() / "test.script").string() + " " + app_.path().string(),
                           out_.path());
   }
@@ -246,6 +252,156 @@ TEST_F(Browser, ThePagePrintsToTheAnsweredPdfWithItsTextAndACancelPrintsNothing)
   for (const auto& entry : std::filesystem::directory_iterator(out_.path()))
     EXPECT_EQ(entry.path().filename().string().find(".korset-tmp"), std::string::npos)
         << entry.path();
+}
+
+TEST_F(Browser, BackComesAvailableWhenALinkIsFollowedInsideAFrame) {
+  app_.Write("a.html",
+             "<html><head><title>Frames</title></head><body style='margin:0'>"
+             "<iframe name='f' src='f1.html' style='height:40px'></iframe>"
+             "<a href='f2.html' target='f' style='display:block;height:2000px'>in the frame</a>"
+             "</body></html>");
+  app_.Write("f1.html", "<p>one</p>");
+  app_.Write("f2.html", "<p>two</p>");
+  Played r = Play(
+      "wait-for var ended 1\nexpect var back_t 0\n"
+      "click web\nwait-for var back_t 1\nexpect var title Frames\n"
+      // Back within the frame, and forward is possible then.
+      "menu back\nwait-for var back_f 2\nwait-for var fwd_t 1\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(Browser, APagesBoxesAreLoggedAndAnsweredFromTheScriptInOrder) {
+  app_.Write("x.html",
+             "<html><head><title>x</title></head><body><script>"
+             "var r = [];"
+             "alert('Hello \"you\"');"
+             "r.push(confirm('Sure?'));"
+             "r.push(prompt('Name?', 'Bob'));"
+             "r.push(prompt('Age?', '40'));"
+             "r.push(confirm('Really?'));"
+             "r.push(confirm('Again?'));"
+             "r.push(prompt('Other?', 'x'));"
+             "document.title = r.map(String).join(',');"
+             "</script></body></html>");
+  Played r = Play(
+      "wait-for var ended 1\n"
+      // The alert takes the first answer, whatever it is, as its OK.
+      "answer cancel\nanswer ok\nanswer text \"Ann Lee\"\nanswer ok\nanswer text no\n"
+      "menu to_x\nwait-for var title \"true,Ann Lee,40,false,false,null\"\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(
+      r.out.find("page box alert \"Hello \\\"you\\\"\" -> ok\n"
+                 "page box confirm \"Sure?\" -> ok\n"
+                 "page box prompt \"Name?\" \"Bob\" -> \"Ann Lee\"\n"
+                 "page box prompt \"Age?\" \"40\" -> ok \"40\"\n"
+                 "page box confirm \"Really?\" -> cancelled (the answer names a text, not ok)\n"
+                 "page box confirm \"Again?\" -> cancelled\n"
+                 "page box prompt \"Other?\" \"x\" -> cancelled\n"),
+      std::string::npos)
+      << r.out;
+}
+
+TEST_F(Browser, APagesBoxCutsNoWaitOfTheScriptShort) {
+  // The page goes on after its box; the line after the wait sees it only
+  // when the wait ran to its end.
+  app_.Write("x.html",
+             "<html><head><title>x</title></head><body><script>"
+             "setTimeout(function () { alert('late');"
+             " setTimeout(function () { document.title = 'waited'; }, 600); }, 100);"
+             "</script></body></html>");
+  Played r = Play("wait-for var ended 1\nmenu to_x\nwait 1500\nexpect var title waited\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("page box alert \"late\" -> ok\n"), std::string::npos) << r.out;
+}
+
+TEST_F(Browser, ThePlayerClosedUnderAPagesBoxOnTheDesktopEndsAsUsual) {
+  // The box's loop runs the script's next line: the player closes while
+  // the page waits in its box.
+  app_.Write("a.html",
+             "<html><head><title>Before</title></head><body><script>"
+             "setTimeout(function () { alert('Closing under me'); document.title = 'After'; }, 50);"
+             "</script></body></html>");
+  Played r = Play("wait 3000\nclose\n", "-platform offscreen");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(Browser, TheFileChooserOfAPageGivesItTheAnsweredFile) {
+  out_.Write("chosen.txt", "hello");
+  app_.Write("x.html",
+             "<html><head><title>x</title></head><body style='margin:0'>"
+             "<input type='file' id='f' style='position:absolute;left:0;top:0;opacity:0'>"
+             "<label for='f' style='display:block;height:2000px'>pick</label><script>"
+             "document.getElementById('f').onchange = function () {"
+             " var file = this.files[0]; var reader = new FileReader();"
+             " reader.onload = function () { document.title = file.name + ' ' + reader.result; };"
+             " reader.readAsText(file); };"
+             "</script></body></html>");
+  const std::string chosen = (out_.path() / "chosen.txt").string();
+  Played r = Play(
+      "wait-for var ended 1\nmenu to_x\nwait-for var ended 2\n"
+      "answer file " +
+      chosen +
+      "\nclick web\nwait-for var title \"chosen.txt hello\"\n"
+      "click web\nwait 300\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("page box file -> \"" + chosen + "\"\npage box file -> cancelled\n"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST_F(Browser, ALocalPagesOwnScriptsReachNoRemoteAddressButALinkTheUserClicksOpens) {
+  e2e::LoopbackServer server;
+  ASSERT_NE(server.port(), 0);
+  // Each channel in turn, then the title says that the page ran and what
+  // it found of WebRTC. A frame made empty has RTCPeerConnection still,
+  // but no UDP to send its STUN packets by.
+  std::string page =
+      "<html><head><title>start</title></head><body style='margin:0'>"
+      "<a href='HTTP/clicked' style='display:block;height:2000px'>remote</a><script>"
+      "window.open('HTTP/opened');"
+      "var a = document.createElement('a'); a.href = 'HTTP/blank'; a.target = '_blank';"
+      " document.body.appendChild(a); a.click();"
+      "try { new WebSocket('WS/socket'); } catch (e) {}"
+      "new Worker(URL.createObjectURL(new Blob([\"try { new WebSocket('WS/worker'); }"
+      " catch (e) {}\"])));"
+      "var s = document.createElement('iframe'); s.sandbox = 'allow-scripts';"
+      " s.srcdoc = \"<script>new WebSocket('WS/frame')<\\/script>\"; document.body.appendChild(s);"
+      "var rtc = typeof RTCPeerConnection;"
+      "var g = document.createElement('iframe'); document.body.appendChild(g);"
+      "var pc = new g.contentWindow.RTCPeerConnection({iceServers: [{urls: 'STUN'}]});"
+      "pc.createDataChannel('x');"
+      "pc.createOffer().then(function (o) { return pc.setLocalDescription(o); });"
+      "setTimeout(function () { document.title = 'ran ' + rtc; }, 1500);"
+      "</script></body></html>";
+  const std::pair<std::string, std::string> addresses[] = {
+      {"HTTP", server.Address("http")},
+      {"WS", server.Address("ws")},
+      {"STUN", "stun:127.0.0.1:" + std::to_string(server.port())}};
+  for (const auto& [token, address] : addresses)
+    for (std::size_t at = page.find(token); at != std::string::npos;
+         at = page.find(token, at + address.size()))
+      page.replace(at, token.size(), address);
+  app_.Write("a.html", page);
+
+  // Not one connection reaches the server, however it would be used.
+  Played r = Play("wait-for var title \"ran undefined\"\nwait 300\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(server.Requests(), std::vector<std::string>{}) << r.err;
+  EXPECT_EQ(server.UdpPackets(), 0);
+  for (const char* refused : {"browser refused to open ", "browser refused ws://"})
+    EXPECT_NE(r.err.find(refused), std::string::npos) << refused << "\n" << r.err;
+
+  // The remote page that the user opens asks for its icon too; the
+  // engine may open a connection ahead that it never uses.
+  r = Play("wait-for var title \"ran undefined\"\nclick web\nwait-for var title Remote\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> requests = server.Requests();
+  std::erase(requests, "");
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.front(), "GET /clicked HTTP/1.1");
+  for (const std::string& request : requests)
+    EXPECT_TRUE(request == "GET /clicked HTTP/1.1" || request == "GET /favicon.ico HTTP/1.1")
+        << request;
 }
 
 TEST_F(Browser, WaitForFailsTheRunWhenTheValueDoesNotCome) {

@@ -110,6 +110,31 @@ TEST(BrowserRules, HideAndShowKeepVisibleAndAHiddenBrowserIgnoresBackButNotNavig
   EXPECT_EQ(p.app().controls[0].visible, 1);
 }
 
+TEST(BrowserRules, ARecordOfTheNameThatIsNoBrowserIgnoresEveryActionItsFlagIncluded) {
+  // A label named as a later browser, with a window of its own.
+  PlayerInDir t;
+  t.app.controls = {MakeControl("web"), Browser("web")};
+  t.app.controls[0].kind = static_cast<std::int32_t>(ControlKind::Label);
+  t.app.controls[0].visible = 1;
+  t.app.controls[0].option2 = 1;
+  t.app.string_vars = {MakeStringVar("where", "http://example.org/")};
+  Player& p = t.Start();
+  t.Attach("web");
+  for (BrowserCommand command :
+       {BrowserCommand::Back, BrowserCommand::Forward, BrowserCommand::Home,
+        BrowserCommand::Refresh, BrowserCommand::Stop, BrowserCommand::Hide,
+        BrowserCommand::Print}) {
+    EXPECT_EQ(BrowserFor(p, "web", command), nullptr) << BrowserCommandName(command);
+    RunBrowserCommand(p, "web", command);
+    EXPECT_EQ(p.app().controls[0].visible, 1) << BrowserCommandName(command);
+  }
+  p.app().controls[0].visible = 0;
+  RunBrowserCommand(p, "web", BrowserCommand::Show);
+  EXPECT_EQ(p.app().controls[0].visible, 0);
+  NavigateBrowser(p, "web", "where", "");
+  EXPECT_TRUE(t.host.calls.empty());
+}
+
 TEST(BrowserRules, NavigateTakesAPageOfTheDirectoryOnlyWithAnUpperCaseT) {
   PlayerInDir t;
   t.app.controls = {Browser("web")};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/action_kinds.h"
+#include "appfile/control_kinds.h"
 #include "support/make_records.h"
 #include "support/memory_control_window.h"
 #include "support/recording_host.h"
@@ -39,6 +40,7 @@ class Dispatcher : public ::testing::Test {
     app.controls.push_back(MakeControl("C"));
     // A shown browser that can go back.
     app.controls.push_back(MakeControl("BR"));
+    app.controls.back().kind = static_cast<std::int32_t>(ControlKind::WebBrowser);
     app.controls.back().visible = 1;
     app.controls.back().option2 = 1;
     app.int_vars.push_back(MakeIntVar("ONE", 1));

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +21,8 @@
 #include "actions/dispatcher.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
+#include "forms/form.h"
+#include "shell/qt_host.h"
 #include "support/make_records.h"
 #include "support/temp_dir.h"
 #include "ui/ui_fixture.h"
@@ -23,6 +31,7 @@ namespace korset::ui {
 namespace {
 
 using korset::testing::MakeAction;
+using korset::testing::MakeDialog;
 using korset::testing::MakeStringVar;
 using korset::testing::MakeTextVar;
 using korset::testing::TempDir;
@@ -134,6 +143,94 @@ TEST(WebBrowser, ShowsItsStartPageBeyondTheClientEdgesAndPrintsItToPdf) {
   for (int y = 0; y < page.height() / 4; ++y)
     for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
   EXPECT_GT(dark, 20);
+}
+
+// Widgets of the browser engine's views that exist now.
+int BrowserViews() {
+  int n = 0;
+  for (QWidget* w : QApplication::allWidgets()) n += w->inherits("QWebEngineView");
+  return n;
+}
+
+// Runs `handle` on each box that the desktop shows, from inside its loop.
+class BoxWatch {
+ public:
+  explicit BoxWatch(std::function<void(QDialog&)> handle) : handle_(std::move(handle)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box || box == last_) return;
+      last_ = box;
+      ++seen;
+      handle_(*box);
+    });
+    poll_.start(10);
+  }
+  int seen = 0;
+
+ private:
+  std::function<void(QDialog&)> handle_;
+  QPointer<QDialog> last_;
+  QTimer poll_;
+};
+
+TEST(WebBrowser, APagesBoxesOnTheDesktopAreOwnedByTheBrowsersWindowAndAnswerThePage) {
+  TempDir dir;
+  dir.Write("page.html",
+            "<html><head><title>Asking</title></head><body><script>setTimeout(function () {"
+            " document.title = confirm('Sure?') + ' ' + prompt('Name?', 'Bob'); }, 50);"
+            "</script></body></html>");
+  RunningPlayer p(BrowserApp(), dir.path(), kModuleDirs);
+  QtHost desktop(p.shell());
+  WebBrowserHost* host = HostOn(p.main_form());
+  ASSERT_NE(host, nullptr);
+  QStringList asked;
+  BoxWatch watch([&](QDialog& box) {
+    EXPECT_EQ(box.parentWidget(), host->window());
+    if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+      asked << message->windowTitle() + ": " + message->text();
+      message->button(QMessageBox::Ok)->click();
+    } else if (auto* input = qobject_cast<QInputDialog*>(&box)) {
+      asked << input->windowTitle() + ": " + input->labelText() + " " + input->textValue();
+      input->setTextValue("Ann");
+      input->accept();
+    }
+  });
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return DisplayText(p.app(), "title") == "true Ann"; }, kLoadMs));
+  EXPECT_EQ(asked, (QStringList{"Asking: Sure?", "Asking: Name? Bob"}));
+}
+
+TEST(WebBrowser, AFormClosedUnderItsPagesBoxCancelsTheBoxAndItsViewGoesAfterIt) {
+  TempDir dir;
+  dir.Write("page.html",
+            "<html><head><title>Before</title></head><body><script>setTimeout(function () {"
+            " alert('Closing under me'); document.title = 'After'; }, 50);</script></body></html>");
+  Application app = BrowserApp();
+  DialogRec d = MakeDialog("DLG");
+  d.mode = 1;
+  d.frame_style = 7;
+  d.width = 300;
+  d.height = 200;
+  app.dialogs = {d};
+  app.controls[0].form_name = "DLG";
+  RunningPlayer p(std::move(app), dir.path(), kModuleDirs);
+  QtHost desktop(p.shell());
+  EXPECT_EQ(BrowserViews(), 0);
+  RunNamed(p.player(), p.main_form().handle(), "DLG");
+  QPointer<Form> form = p.shell().OpenFormNamed("DLG");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(BrowserViews(), 1);
+  QPointer<QDialog> open_box;
+  BoxWatch watch([&](QDialog& box) {
+    open_box = &box;
+    // The dialog goes at once, from inside the box's loop.
+    delete form->holder();
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.seen == 1 && form.isNull(); }, kLoadMs));
+  // The box was cancelled and its loop has ended; then the view went.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return open_box.isNull() && BrowserViews() == 0; }, kLoadMs));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(DisplayText(p.app(), "title"), "Before");
 }
 
 TEST(WebBrowser, HideAndShowMoveTheHostAndControlActionsTheBrowserInside) {
