@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <cctype>
 #include <climits>
+#include <map>
 
 #include "appfile/records.h"
 #include "controls/controls.h"
@@ -68,7 +69,14 @@ bool Animation::LoadFrames() {
   if (!file) return false;
   std::optional<std::vector<std::string>> names = LoadAnimationList(*file);
   if (!names) return false;
-  for (const std::string& name : *names) frames_.push_back(sh.LoadBitmap(name));
+  // Lists name one file for many frames (a pause is the same picture again):
+  // each name is loaded once, and its frames share the picture.
+  std::map<std::string_view, std::optional<QImage>> loaded;
+  for (const std::string& name : *names) {
+    auto it = loaded.find(name);
+    if (it == loaded.end()) it = loaded.emplace(name, sh.LoadBitmap(name)).first;
+    frames_.push_back(it->second);
+  }
   return true;
 }
 
