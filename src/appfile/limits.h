@@ -53,8 +53,8 @@ inline constexpr std::uint64_t kMaxStartupSettingsFile = 64 * 1024;
 /// thousands of frames.
 inline constexpr std::uint64_t kMaxAnimationListFile = 1 << 20;
 /// An item file of a list or combo box: each line becomes an item of the
-/// control, which costs many times its bytes.
-inline constexpr std::uint64_t kMaxItemFile = 16 << 20;
+/// control, which costs many times its bytes; this is a million short items.
+inline constexpr std::uint64_t kMaxItemFile = 2 << 20;
 /// An edit file: the edit keeps kMaxControlText of it; a larger file is read
 /// and cut, one of this size is no text an edit is meant to show.
 inline constexpr std::uint64_t kMaxEditFile = 16 << 20;

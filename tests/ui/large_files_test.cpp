@@ -168,9 +168,9 @@ TEST(LargeFiles, ARichEditParagraphHoldsWhatAnEditHolds) {
   const Case cases[] = {
       {"plain text", line + "\r\nnext"},
       {"one run", "{\\rtf1 " + line + "\\par next}"},
-      {"runs that reach the limit together",
-       "{\\rtf1 {\\b " + line.substr(0, limit - 10) + "}{\\i " + line.substr(0, 100) + "}" +
-           line.substr(0, 100) + "\\par next}"},
+      {"runs that reach the limit together", "{\\rtf1 {\\b " + line.substr(0, limit - 10) +
+                                                 "}{\\i " + line.substr(0, 100) + "}" +
+                                                 line.substr(0, 100) + "\\par next}"},
       {"a list marker and the text", "{\\rtf1{\\pntext 1.\\tab}" + line + "\\par next}"},
   };
   for (const Case& c : cases) {
@@ -196,8 +196,8 @@ std::vector<std::pair<QTextImageFormat, QImage>> PicturesOf(QTextDocument& doc) 
       const QTextCharFormat f = it.fragment().charFormat();
       if (!f.isImageFormat()) continue;
       const QTextImageFormat image = f.toImageFormat();
-      out.emplace_back(image,
-                       doc.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>());
+      out.emplace_back(
+          image, doc.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>());
     }
   return out;
 }
