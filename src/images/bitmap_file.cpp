@@ -289,7 +289,7 @@ bool BitmapLimits::Allows(std::int64_t width, std::int64_t height) const {
   width = std::abs(width);
   height = std::abs(height);
   if (width > max_dimension || height > max_dimension) return false;
-  // Both at most 2^31 here, so the product cannot overflow.
+  // Both below 2^31 here, so the product fits in 64 bits.
   return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4 <=
          max_pixel_bytes;
 }
