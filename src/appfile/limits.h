@@ -55,11 +55,12 @@ inline constexpr std::uint64_t kMaxAnimationListFile = 1 << 20;
 /// An item file of a list or combo box: each line becomes an item of the
 /// control, which costs many times its bytes; this is a million short items.
 inline constexpr std::uint64_t kMaxItemFile = 2 << 20;
-/// An edit file: the edit keeps kMaxControlText of it; a larger file is read
-/// and cut, one of this size is no text an edit is meant to show.
+/// An edit file: the edit keeps kMaxControlText of what it reads, and a file
+/// beyond this is no text an edit is meant to show.
 inline constexpr std::uint64_t kMaxEditFile = 16 << 20;
-/// A rich edit's file: the desktop's text layout of a document costs tens
-/// of times its text, and pictures come as hex, twice their size.
+/// A rich edit's file: room for documents with pictures, which RTF holds as
+/// hex at twice their size, while the desktop's layout of the text, which
+/// costs tens of times its bytes, stays within memory.
 inline constexpr std::uint64_t kMaxRichEditFile = 16 << 20;
 /// A database's field list (NAME.REC): a variable name a line.
 inline constexpr std::uint64_t kMaxFieldListFile = 1 << 20;
