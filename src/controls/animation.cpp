@@ -70,12 +70,18 @@ bool Animation::LoadFrames() {
   std::optional<std::vector<std::string>> names = LoadAnimationList(*file);
   if (!names) return false;
   // Lists name one file for many frames (a pause is the same picture again):
-  // each name is loaded once, and its frames share the picture.
-  std::map<std::string_view, std::optional<QImage>> loaded;
+  // a picture is made once and its frames share it. A file that did not
+  // load is tried again for each of its frames, as each frame loads its own,
+  // which costs little: a picture that cannot be shown fails before it is made.
+  std::map<std::string_view, QImage> loaded;
   for (const std::string& name : *names) {
-    auto it = loaded.find(name);
-    if (it == loaded.end()) it = loaded.emplace(name, sh.LoadBitmap(name)).first;
-    frames_.push_back(it->second);
+    if (auto it = loaded.find(name); it != loaded.end()) {
+      frames_.emplace_back(it->second);
+      continue;
+    }
+    std::optional<QImage> picture = sh.LoadBitmap(name);
+    if (picture) loaded.emplace(name, *picture);
+    frames_.push_back(std::move(picture));
   }
   return true;
 }

@@ -68,6 +68,7 @@ TEST(LargeFiles, AHugePictureGivesTheErrorBoxWhereverItIsShown) {
   struct Case {
     const char* where;
     std::function<void(Application&)> use;  ///< names huge.bmp
+    int boxes = 1;
   };
   const Case cases[] = {
       {"form background",
@@ -84,9 +85,9 @@ TEST(LargeFiles, AHugePictureGivesTheErrorBoxWhereverItIsShown) {
          c.transparent = 1;
          app.controls = {c};
        }},
-      // Ten frames of one file: it is loaded once, and says so once.
+      // Ten frames of one file: each frame's load says so, none makes it.
       {"animation frames",
-       [](Application& app) { app.controls = {Placed("ANI", ControlKind::Animation, "")}; }},
+       [](Application& app) { app.controls = {Placed("ANI", ControlKind::Animation, "")}; }, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -99,7 +100,9 @@ TEST(LargeFiles, AHugePictureGivesTheErrorBoxWhereverItIsShown) {
     c.use(app);
     RunningPlayer p(std::move(app), dir.path());
     p.window().grab();
-    EXPECT_EQ(p.log().filter("message box").join('\n').toStdString(), kBox);
+    const QStringList boxes = p.log().filter("message box");
+    EXPECT_EQ(boxes.size(), c.boxes);
+    EXPECT_EQ(boxes.count(QString::fromUtf8(kBox.data(), kBox.size())), boxes.size());
   }
 }
 
