@@ -38,8 +38,8 @@ using namespace std::chrono_literals;
 
 struct Case {
   const char* name;
-  const char* fifo;  ///< the file of the application directory made a pipe
-  /// Starts the player and reads the pipe the way the player does; true
+  const char* file;  ///< the file of the application directory made a pipe, or grown
+  /// Starts the player and reads the file the way the player does; true
   /// when the read was refused as it must be.
   std::function<bool(PlayerInDir&)> refused;
   /// For a file read whole: the most its reader takes.
@@ -53,10 +53,10 @@ void PrintTo(const Case& c, std::ostream* os) {
 // A read blocked on the pipe is released by opening and closing its write
 // end, so that a regression fails the test instead of hanging it.
 bool RefusedWithoutBlocking(const Case& c, PlayerInDir& t) {
-  std::filesystem::path fifo = t.File(c.fifo);
+  std::filesystem::path fifo = t.File(c.file);
   auto run = std::async(std::launch::async, [&] { return c.refused(t); });
   if (run.wait_for(5s) == std::future_status::timeout) {
-    ADD_FAILURE() << "reading " << c.fifo << " waits for a writer";
+    ADD_FAILURE() << "reading " << c.file << " waits for a writer";
     while (run.wait_for(10ms) == std::future_status::timeout) {
       int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
       if (fd >= 0) ::close(fd);
@@ -134,8 +134,8 @@ TEST_P(NonRegularFiles, APipeReadsAsAMissingFileAtOnce) {
   const Case& c = GetParam();
   PlayerInDir t("fifo");
   WriteApplication(t);
-  std::filesystem::remove(t.File(c.fifo));
-  ASSERT_EQ(::mkfifo(t.File(c.fifo).c_str(), 0600), 0);
+  std::filesystem::remove(t.File(c.file));
+  ASSERT_EQ(::mkfifo(t.File(c.file).c_str(), 0600), 0);
   EXPECT_TRUE(RefusedWithoutBlocking(c, t));
 }
 
@@ -158,8 +158,8 @@ TEST_P(OversizedFiles, AFileBeyondItsKindsLimitReadsAsUnreadable) {
     SCOPED_TRACE(size);
     PlayerInDir t("oversized");
     WriteApplication(t);
-    if (!std::filesystem::exists(t.File(c.fifo))) t.Write(c.fifo, "A\r\n");
-    std::filesystem::resize_file(t.File(c.fifo), size);
+    if (!std::filesystem::exists(t.File(c.file))) t.Write(c.file, "A\r\n");
+    std::filesystem::resize_file(t.File(c.file), size);
     EXPECT_TRUE(c.refused(t));
   }
 }
