@@ -43,9 +43,9 @@ inline constexpr std::size_t kMaxControlText = 32 * 1024;
 inline constexpr std::uint64_t kMaxBitmapBytes = std::uint64_t{256} << 20;
 
 // Files read whole, each at most this large; a larger one is taken as a file
-// of its kind that cannot be read. Each bound is far above what the kind
-// holds in practice and keeps the memory a file can demand (its bytes and
-// what is built from them) within a few hundred megabytes.
+// of its kind that cannot be read, from its size alone. Each bound is far
+// above what the kind holds in practice; what is built from the bytes has
+// bounds of its own (a control's text, the RTF reader's document budget).
 
 /// SS01.INI: only its first lines are read, each at most 2 KiB.
 inline constexpr std::uint64_t kMaxStartupSettingsFile = 64 * 1024;
