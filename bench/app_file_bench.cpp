@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -19,6 +21,9 @@
 
 namespace korset {
 namespace {
+
+/// The benchmark's own files, of whatever size it makes.
+constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 
 // About 50 MB: mostly actions, thousands of controls, some of every other kind.
 constexpr testing::SampleSize kBenchSize{.per_section = 2000, .controls = 5000, .actions = 350000};
@@ -44,7 +49,7 @@ class BenchFile {
     }
     // Warm the page cache, so that every benchmark reads from memory.
     std::string warm;
-    ReadWholeFile(path_, warm);
+    ReadWholeFile(path_, warm, kNoLimit);
   }
   ~BenchFile() {
     std::error_code ec;
@@ -84,7 +89,7 @@ void PlainRead(benchmark::State& state, const BenchFile& file) {
 void ReadWhole(benchmark::State& state, const BenchFile& file) {
   for (auto _ : state) {
     std::string bytes;
-    if (!ReadWholeFile(file.path(), bytes)) state.SkipWithError("cannot read");
+    if (!ReadWholeFile(file.path(), bytes, kNoLimit)) state.SkipWithError("cannot read");
     benchmark::DoNotOptimize(bytes.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
@@ -105,7 +110,7 @@ void Load(benchmark::State& state, const BenchFile& file, bool keep_raw) {
 /// Decoding alone, from bytes already in memory.
 void Decode(benchmark::State& state, const BenchFile& file) {
   std::string bytes;
-  ReadWholeFile(file.path(), bytes);
+  ReadWholeFile(file.path(), bytes, kNoLimit);
   for (auto _ : state) {
     Application app;
     LoadResult r = LoadApplicationBytes(bytes, app);

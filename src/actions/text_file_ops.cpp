@@ -3,6 +3,7 @@
 
 #include "actions/app_ops.h"
 #include "actions/item_rules.h"
+#include "appfile/limits.h"
 #include "appfile/named_values.h"
 #include "database/line_list.h"
 #include "platform/app_path.h"
@@ -44,7 +45,7 @@ void ErrorOpeningFile(Player& p) {
 
 std::optional<std::vector<std::string>> ReadItemFile(const std::filesystem::path& file) {
   std::string bytes;
-  if (file.empty() || !ReadWholeFile(file, bytes)) return std::nullopt;
+  if (file.empty() || !ReadWholeFile(file, bytes, limits::kMaxItemFile)) return std::nullopt;
   return ReadLineList(bytes, kItemFileRules);
 }
 
@@ -91,7 +92,7 @@ void LoadEditFile(Player& p, std::string_view t, std::string_view s) {
   w->SetText(value);  // shows which file is being loaded
   std::string bytes;
   std::optional<std::filesystem::path> file = EditFilePath(p, value);
-  if (!file || !ReadWholeFile(*file, bytes)) {
+  if (!file || !ReadWholeFile(*file, bytes, limits::kMaxEditFile)) {
     ErrorOpeningFile(p);
     return;
   }

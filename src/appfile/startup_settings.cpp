@@ -45,6 +45,7 @@ StartupSettings ReadStartupSettings(std::string_view bytes) {
 
 }  // namespace korset
 
+#include "appfile/limits.h"
 #include "platform/app_path.h"
 #include "platform/file_problem.h"
 #include "platform/safe_file.h"
@@ -56,10 +57,10 @@ ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir,
   ApplicationLocation out;
   std::optional<std::filesystem::path> ini = AppPath(app_dir, kStartupSettingsFile);
   std::string bytes;
-  if (!ini || !ReadWholeFile(*ini, bytes)) {
+  if (!ini || !ReadWholeFile(*ini, bytes, limits::kMaxStartupSettingsFile)) {
     out.message = "cannot open " + (app_dir / kStartupSettingsFile).string();
     out.about = ini ? *ini : app_dir / kStartupSettingsFile;
-    out.reason = WhyNotReadable(out.about);
+    out.reason = WhyNotReadable(out.about, limits::kMaxStartupSettingsFile);
     if (out.reason.empty()) out.reason = "could not be read";
     return out;
   }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <cctype>
 #include <climits>
+#include <map>
 
 #include "appfile/records.h"
 #include "controls/controls.h"
@@ -68,7 +69,20 @@ bool Animation::LoadFrames() {
   if (!file) return false;
   std::optional<std::vector<std::string>> names = LoadAnimationList(*file);
   if (!names) return false;
-  for (const std::string& name : *names) frames_.push_back(sh.LoadBitmap(name));
+  // Lists name one file for many frames (a pause is the same picture again):
+  // a picture is made once and its frames share it. A file that did not
+  // load is tried again for each of its frames, as each frame loads its own,
+  // which costs little: a picture that cannot be shown fails before it is made.
+  std::map<std::string_view, QImage> loaded;
+  for (const std::string& name : *names) {
+    if (auto it = loaded.find(name); it != loaded.end()) {
+      frames_.emplace_back(it->second);
+      continue;
+    }
+    std::optional<QImage> picture = sh.LoadBitmap(name);
+    if (picture) loaded.emplace(name, *picture);
+    frames_.push_back(std::move(picture));
+  }
   return true;
 }
 

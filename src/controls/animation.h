@@ -27,6 +27,8 @@ class Animation : public DrawnControl {
   /// The frame the control shows now (index into the list), or -1.
   int ShownFrame() const;
   int frame_count() const { return static_cast<int>(frames_.size()); }
+  /// The picture of frame `index` (into the list), if its file loaded.
+  const std::optional<QImage>& frame(int index) const { return frames_[index]; }
   const QTimer& timer() const { return timer_; }
 
   void OnClickReleased() override;

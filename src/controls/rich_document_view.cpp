@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <span>
 
+#include "appfile/limits.h"
 #include "images/bitmap_decoder.h"
 #include "images/bitmap_file.h"
+#include "resources/bitmap_image.h"
 
 namespace korset::ui {
 namespace {
@@ -199,15 +201,26 @@ class Builder {
     else
       cursor.insertBlock(format, first);
     cursor.setBlockCharFormat(first);
-    if (!p.list_marker.empty())
-      cursor.insertText(QString::fromStdString(p.list_marker) + '\t', first);
+    // A paragraph holds what an edit holds and the rest is dropped, as an
+    // edit drops it: Qt's layout of one paragraph costs more than its length
+    // and gives out long before a file of the rich edit's size ends.
+    qsizetype room = static_cast<qsizetype>(limits::kMaxControlText);
+    if (!p.list_marker.empty()) {
+      QString marker = QString::fromStdString(p.list_marker) + '\t';
+      room -= marker.size();
+      cursor.insertText(marker, first);
+    }
     for (const richtext::Run& run : p.runs) {
+      if (room <= 0) break;
       if (run.format.hidden) continue;
       if (run.picture) {
         AddPicture(cursor, *run.picture);
+        --room;  // a picture is one character of the text
         continue;
       }
       QString text = QString::fromStdString(run.text);
+      if (text.size() > room) text.truncate(text[room - 1].isHighSurrogate() ? room - 1 : room);
+      room -= text.size();
       text.replace('\n', QChar::LineSeparator);
       const QTextCharFormat look = CharFormatOf(run.format);
       if (run.format.underline == Underline::kWords)
@@ -267,9 +280,10 @@ class Builder {
     QImage image = PictureImage(picture);
     QSizeF size(Pixels(picture.goal_width), Pixels(picture.goal_height));
     if (picture.kind == PictureKind::kMetafile || image.isNull()) {
-      // Shown as an empty box of the size the file asks for.
+      // Shown as an empty box of the size the file asks for: one clear
+      // pixel drawn at that size, whatever size the file names.
       if (size.width() < 1 || size.height() < 1) return;
-      image = QImage(size.toSize(), QImage::Format_ARGB32);
+      image = QImage(1, 1, QImage::Format_ARGB32);
       image.fill(Qt::transparent);
     } else if (size.width() < 1 || size.height() < 1) {
       size = image.size();
@@ -304,11 +318,7 @@ QImage PictureImage(const Picture& picture) {
       std::optional<PackedBitmap> packed = ReadBitmapBytes(
           std::span<const unsigned char>(picture.bytes.data(), picture.bytes.size()));
       if (!packed) break;
-      std::optional<RgbaImage> rgba = DecodeBitmap(*packed);
-      if (!rgba || rgba->width <= 0 || rgba->height <= 0) break;
-      image = QImage(rgba->pixels.data(), rgba->width, rgba->height, rgba->width * 4,
-                     QImage::Format_RGBA8888)
-                  .copy();
+      if (std::optional<RgbaImage> rgba = DecodeBitmap(*packed)) image = ImageOf(std::move(*rgba));
       break;
     }
     case PictureKind::kMetafile:

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "appfile/limits.h"
 #include "controls/border_frame.h"
 #include "controls/controls.h"
 #include "controls/rich_document_view.h"
@@ -37,7 +38,7 @@ RichEdit::RichEdit(Form& form, ControlRec& c)
 
 bool RichEdit::ShowFile(const std::filesystem::path& file) {
   std::string bytes;
-  if (!ReadWholeFile(file, bytes)) return false;
+  if (!ReadWholeFile(file, bytes, limits::kMaxRichEditFile)) return false;
   ShowRichDocument(richtext::ReadRichText(bytes, context().codec()), *document());
   // A new file is shown from its top left, the caret before its first character.
   moveCursor(QTextCursor::Start);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "database/field_list.h"
 
+#include "appfile/limits.h"
 #include "database/line_list.h"
 #include "platform/safe_file.h"
 
@@ -9,7 +10,7 @@ namespace korset {
 std::optional<std::vector<std::string>> ReadFieldList(const Player& p, std::string_view name) {
   std::optional<std::filesystem::path> path = p.AppFile(std::string(name) + ".REC");
   std::string bytes;
-  if (!path || !ReadWholeFile(*path, bytes)) return std::nullopt;
+  if (!path || !ReadWholeFile(*path, bytes, limits::kMaxFieldListFile)) return std::nullopt;
   return ReadLineList(bytes, kFieldListRules);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actions/item_rules.h"
+#include "appfile/limits.h"
 #include "appfile/named_values.h"
 #include "database/field_list.h"
 #include "database/record_codec.h"
@@ -102,7 +103,7 @@ bool DbOpen(Player& p, std::string_view t) {
   if (!path) return false;
   // What a save killed before its rename left beside the data file.
   RemoveStaleTempFiles(path->parent_path(), path->filename().string());
-  if (!ReadWholeFile(*path, bytes)) return false;
+  if (!ReadWholeFile(*path, bytes, limits::kMaxDatabaseFile)) return false;
   // Records added while the database was closed stay in front of the
   // file's records, and the count covers them all.
   std::size_t size = RecordSize(*db);

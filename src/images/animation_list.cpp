@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "images/animation_list.h"
 
+#include "appfile/limits.h"
 #include "database/line_list.h"
 #include "platform/safe_file.h"
 
@@ -12,7 +13,7 @@ std::vector<std::string> ReadAnimationList(std::string_view bytes) {
 
 std::optional<std::vector<std::string>> LoadAnimationList(const std::filesystem::path& file) {
   std::string bytes;
-  if (!ReadWholeFile(file, bytes)) return std::nullopt;
+  if (!ReadWholeFile(file, bytes, limits::kMaxAnimationListFile)) return std::nullopt;
   return ReadAnimationList(bytes);
 }
 

@@ -229,9 +229,7 @@ std::optional<Layout> LayoutOf(const BitmapInfoHeader& h) {
 std::optional<RgbaImage> DecodeBitmap(const PackedBitmap& bitmap, const BitmapLimits& limits) {
   const BitmapInfoHeader& h = bitmap.header;
   const std::int64_t height = std::abs(std::int64_t{h.height});
-  if (h.width <= 0 || height == 0 || h.width > limits.max_dimension ||
-      height > limits.max_dimension)
-    return std::nullopt;
+  if (h.width <= 0 || height == 0 || !limits.Allows(h.width, height)) return std::nullopt;
   std::optional<Layout> layout = LayoutOf(h);
   if (!layout) return std::nullopt;
   if (*layout == Layout::kUncompressed && (h.bit_count == 16 || h.bit_count == 32) &&

@@ -27,7 +27,7 @@ struct RgbaImage {
 /// that a run-length picture skips come out black. Nothing for another
 /// compression or bit count, a top-down run-length picture (the format has
 /// none), non-contiguous masks, a width or height of 0 or below, or a size
-/// beyond `limits`.
+/// beyond `limits` (weighed before anything is allocated).
 std::optional<RgbaImage> DecodeBitmap(const PackedBitmap& bitmap, const BitmapLimits& limits = {});
 
 }  // namespace korset

@@ -109,18 +109,19 @@ std::optional<std::uint32_t> FittingImageSize(const BitmapInfoHeader& h) {
 
 /// How many pixel bytes the block holds: the image size, but no more than
 /// the file still has or, when more, than the uncompressed picture within
-/// the limits needs. A header claiming gigabytes for a small file cannot
-/// make us allocate them.
+/// the limits needs; and never more than the limits' budget. A header
+/// claiming gigabytes for a small file, or for a large one, cannot make us
+/// allocate them.
 std::uint64_t PixelAreaSize(const BitmapInfoHeader& h, std::uint64_t left,
                             const BitmapLimits& limits) {
   std::uint64_t bound = left;
   std::int64_t width = std::abs(std::int64_t{h.width});
   std::int64_t height = std::abs(std::int64_t{h.height});
-  if (h.bit_count <= 32 && width <= limits.max_dimension && height <= limits.max_dimension) {
+  if (h.bit_count <= 32 && limits.Allows(width, height)) {
     auto uncompressed = static_cast<std::uint64_t>((h.bit_count * width + 31) / 32 * 4 * height);
     bound = std::max(bound, uncompressed);
   }
-  return std::min<std::uint64_t>(h.image_size, bound);
+  return std::min<std::uint64_t>({h.image_size, bound, limits.max_pixel_bytes});
 }
 
 /// What the information header of a file says, whatever its size: the
@@ -283,6 +284,15 @@ std::optional<PackedBitmap> ReadPacked(ByteSource& source, const BitmapLimits& l
 }
 
 }  // namespace
+
+bool BitmapLimits::Allows(std::int64_t width, std::int64_t height) const {
+  width = std::abs(width);
+  height = std::abs(height);
+  if (width > max_dimension || height > max_dimension) return false;
+  // Both below 2^31 here, so the product fits in 64 bits.
+  return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4 <=
+         max_pixel_bytes;
+}
 
 std::size_t PackedBitmap::TableSize() const {
   return std::size_t{colour_count} * 4 + (header.compression == kBiBitfields ? kMaskBytes : 0);

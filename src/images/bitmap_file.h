@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "appfile/limits.h"
+
 namespace korset {
 
 /// Compression values of the information header.
@@ -67,6 +69,13 @@ struct BitmapLimits {
   /// Widest and tallest picture: 16384 keeps a 32-bit picture's pixel area,
   /// and its decoded RGBA image, at 1 GiB each.
   std::int32_t max_dimension = 16384;
+  /// The most the decoded picture may take, 4 bytes a pixel; also the most
+  /// pixel data that reading takes from a file.
+  std::uint64_t max_pixel_bytes = limits::kMaxBitmapBytes;
+
+  /// Whether a picture of `width` by `height` pixels (either sign) is within
+  /// these limits.
+  bool Allows(std::int64_t width, std::int64_t height) const;
 };
 
 /// A bitmap as read from its file: the header, then one block holding the
@@ -110,7 +119,8 @@ std::int64_t ComputedImageSize(const BitmapInfoHeader& header);
 /// 16-byte header may come in a file shorter than that. A file shorter than
 /// its pixel data leaves the rest of the pixels zero. The pixel area is
 /// never larger than the bytes present at the pixel offset or, when more,
-/// than the uncompressed size of a picture within `limits`.
+/// than the uncompressed size of a picture within `limits`; nor ever larger
+/// than the limits' pixel bytes.
 std::optional<PackedBitmap> ReadBitmapBytes(std::span<const unsigned char> bytes,
                                             const BitmapLimits& limits = {});
 

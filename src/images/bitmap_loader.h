@@ -20,7 +20,8 @@ inline constexpr std::string_view kCouldNotCreateBitmap = "Couldn't create bitma
 /// header is not accepted gives nothing quietly (the caller falls back to
 /// its colour or text). A file that was read but cannot be shown (a bit
 /// count or compression we do not decode: 2 or 64 bits per pixel, JPEG or
-/// PNG inside, an unknown compression; a size beyond `limits`) also gives
+/// PNG inside, an unknown compression; a size beyond `limits`, which a few
+/// bytes of run-length data or a header without pixels can claim) also gives
 /// nothing, after `host` has shown "Couldn't create bitmap", caption "ERROR",
 /// owned by the focus window.
 std::optional<RgbaImage> LoadBitmapFile(const std::filesystem::path& path, Host& host,

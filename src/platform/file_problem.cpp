@@ -10,7 +10,7 @@
 
 namespace korset {
 
-std::string WhyNotReadable(const std::filesystem::path& path) {
+std::string WhyNotReadable(const std::filesystem::path& path, std::uint64_t limit) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return "not found";
@@ -24,6 +24,8 @@ std::string WhyNotReadable(const std::filesystem::path& path) {
     return std::string("not readable (") + std::strerror(errno) + ")";
   }
   ::close(fd);
+  if (static_cast<std::uint64_t>(st.st_size) > limit)
+    return "larger than " + std::to_string(limit) + " bytes";
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -75,11 +76,22 @@ std::size_t ReadableFile::ReadAt(std::uint64_t pos, void* out, std::size_t n) {
   return got;
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::uint64_t limit) {
+  out.clear();
   ReadableFile f;
-  if (!f.Open(path)) return false;
-  out.resize(static_cast<std::size_t>(f.size()));
-  out.resize(f.Read(out.data(), out.size()));
+  if (!f.Open(path) || f.size() > limit) return false;
+  // The size is what the file held when it was opened, within the limit, so
+  // holding that much up front costs no more than the limit allows. The
+  // bytes themselves are taken as they come: a file that grew meanwhile is
+  // still cut off at the limit, and one that shrank gives what it holds.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(f.size()));
+  std::array<char, std::size_t{1} << 16> block;
+  for (std::size_t got; (got = f.Read(block.data(), block.size())) > 0;) {
+    if (got > limit - bytes.size()) return false;
+    bytes.append(block.data(), got);
+  }
+  out = std::move(bytes);
   return true;
 }
 

@@ -39,9 +39,9 @@ class ReadableFile {
   std::uint64_t size_ = 0;
 };
 
-/// Reads a whole regular file into `out`; false when it cannot be opened or
-/// read (see ReadableFile).
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
+/// Reads a whole regular file of at most `limit` bytes into `out`; false
+/// when it cannot be opened or read (see ReadableFile), or holds more.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::uint64_t limit);
 
 /// True when something other than a regular file (a pipe, a device, a
 /// folder) is at `path`: for files another component will open, which a

@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "resources/bitmap_image.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "images/bitmap_loader.h"
 
 namespace korset::ui {
 
+QImage ImageOf(RgbaImage&& rgba) {
+  if (rgba.width <= 0 || rgba.height <= 0) return {};
+  // The image takes the decoded pixels over instead of copying them, so a
+  // picture is held once, not twice, while it is made.
+  auto* pixels = new std::vector<std::uint8_t>(std::move(rgba.pixels));
+  return QImage(
+      pixels->data(), rgba.width, rgba.height, rgba.width * 4, QImage::Format_RGBA8888,
+      [](void* held) { delete static_cast<std::vector<std::uint8_t>*>(held); }, pixels);
+}
+
 std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file, Host& host) {
   std::optional<RgbaImage> rgba = LoadBitmapFile(file, host);
-  if (!rgba || rgba->width <= 0 || rgba->height <= 0) return std::nullopt;
-  QImage image(rgba->pixels.data(), rgba->width, rgba->height, rgba->width * 4,
-               QImage::Format_RGBA8888);
-  return image.copy();  // own the pixels
+  if (!rgba) return std::nullopt;
+  QImage image = ImageOf(std::move(*rgba));
+  if (image.isNull()) return std::nullopt;
+  return image;
 }
 
 QImage IconImage(const QImage& bitmap, QSize icon_size) {

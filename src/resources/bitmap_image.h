@@ -5,9 +5,14 @@
 #include <filesystem>
 #include <optional>
 
+#include "images/bitmap_decoder.h"
 #include "platform/host.h"
 
 namespace korset::ui {
+
+/// A decoded picture as a QImage that owns its pixels; a null image for an
+/// empty picture.
+QImage ImageOf(RgbaImage&& rgba);
 
 /// A bitmap file loaded by the engine, as a QImage; nullopt when it cannot
 /// be read or shown (the engine has `host` tell the user of the latter).

@@ -278,13 +278,13 @@ TEST_F(EndToEnd, RunningOutOfMemoryAtStartShowsErrorThreeInsteadOfAborting) {
   Build(R"(
 header: {title: Big, width: 300, height: 200}
 controls:
-  - {name: L, form_name: MAIN_WINDOW, kind: list_box, content: big.txt, visible: 1, x: 10, y: 10, width: 200, height: 100}
+  - {name: R, form_name: MAIN_WINDOW, kind: rich_edit, content: big.txt, visible: 1, x: 10, y: 10, width: 200, height: 100}
 )");
   {
-    // 100 MB of items against a data limit of 150 MB for the whole player.
+    // Four million empty paragraphs, a file within the rich edit's limit,
+    // against a data limit of 150 MB for the whole player.
     std::ofstream big(dir_.path() / "big.txt", std::ios::binary);
-    const std::string line = std::string(100, 'x') + "\r\n";
-    for (int i = 0; i < 1'000'000; ++i) big << line;
+    big << std::string(4'000'000, '\n');
   }
   Played r = Play("close\n", {}, "prlimit --data=150000000", "", true);
   std::filesystem::remove(dir_.path() / "big.txt");

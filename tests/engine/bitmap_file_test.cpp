@@ -326,6 +326,19 @@ TEST(BitmapFile, HostileSizesAllocateNoMoreThanTheFileAndThePictureNeed) {
   ASSERT_TRUE(bmp);
   EXPECT_EQ(bmp->Pixels().size(), 16u);
   EXPECT_EQ(bmp->header.image_size, 256u);
+  // So does the pixel budget, which also bounds what is taken from a file
+  // that holds more.
+  const BitmapLimits budget{.max_pixel_bytes = 64};
+  bmp = ReadBitmapBytes(Concat({InfoHeaderBytes(Header(8, 8, 32)), pixels}), budget);
+  ASSERT_TRUE(bmp);
+  EXPECT_EQ(bmp->Pixels().size(), 16u);
+  bmp = ReadBitmapBytes(Concat({InfoHeaderBytes(Header(8, 8, 32)), Bytes(300, 7)}), budget);
+  ASSERT_TRUE(bmp);
+  EXPECT_EQ(bmp->Pixels().size(), 64u);
+  // A picture of a gigabyte, named by its header alone, gets no zeros.
+  bmp = ReadBitmapBytes(InfoHeaderBytes(Header(16384, 16384, 24)));
+  ASSERT_TRUE(bmp);
+  EXPECT_EQ(bmp->Pixels().size(), 0u);
 
   // 65535 colours: the table is its full 256 KiB, zero where the file ends.
   auto colours = ReadBitmapBytes(

@@ -82,5 +82,46 @@ TEST_F(BitmapLoader, ABitmapReadButNotShownGivesTheErrorBox) {
   }
 }
 
+TEST_F(BitmapLoader, APictureBeyondThePixelBudgetGivesTheErrorBox) {
+  // Files of a few dozen bytes whose pictures would take a gigabyte.
+  struct Case {
+    const char* what;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"24 bits without pixels", BitmapFile(InfoHeaderBytes(Header(16384, 16384, 24)), {})},
+      {"a run and the end of the picture",
+       BitmapFile(Concat({InfoHeaderBytes(Header(16384, 16384, 8, kBiRle8, 4, 2)),
+                          Quads({{0, 0, 0}, {255, 0, 0}})}),
+                  Bytes{255, 1, 0, 1})},
+      {"four-bit runs", BitmapFile(Concat({InfoHeaderBytes(Header(16384, 16384, 4, kBiRle4, 4, 2)),
+                                           Quads({{0, 0, 0}, {255, 0, 0}})}),
+                                   Bytes{255, 0x11, 0, 1})},
+  };
+  for (const Case& c : cases) {
+    host_.message_boxes.clear();
+    const std::filesystem::path file = Write("huge.bmp", c.file);
+    EXPECT_FALSE(LoadBitmapFile(file, host_)) << c.what;
+    ASSERT_EQ(host_.message_boxes.size(), 1u) << c.what;
+    EXPECT_EQ(host_.message_boxes[0].text, "Couldn't create bitmap") << c.what;
+    // Reading took no more than the file holds.
+    std::optional<PackedBitmap> packed = ReadBitmapFile(file);
+    ASSERT_TRUE(packed) << c.what;
+    EXPECT_LE(packed->bits.size(), c.file.size()) << c.what;
+  }
+
+  // The budget itself is a size a picture may have.
+  const BitmapLimits budget{.max_pixel_bytes = 4 * 4 * 4};
+  host_.message_boxes.clear();
+  EXPECT_TRUE(
+      LoadBitmapFile(Write("4x4.bmp", BitmapFile(InfoHeaderBytes(Header(4, 4, 24)), Bytes(48, 0))),
+                     host_, budget));
+  EXPECT_TRUE(host_.message_boxes.empty());
+  EXPECT_FALSE(
+      LoadBitmapFile(Write("4x5.bmp", BitmapFile(InfoHeaderBytes(Header(4, 5, 24)), Bytes(60, 0))),
+                     host_, budget));
+  EXPECT_EQ(host_.message_boxes.size(), 1u);
+}
+
 }  // namespace
 }  // namespace korset

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "appfile/control_kinds.h"
+#include "appfile/limits.h"
 #include "check_passes.h"
 #include "database/line_list.h"
 #include "images/animation_list.h"
@@ -48,7 +49,7 @@ void CheckAnimation(const Site& site, const ControlRec& c) {
                                        site.cx.Quoted(list) + ", named after the control");
   if (!site.ExpectFile("animation list", list, Severity::Error, "the animation shows nothing"))
     return;
-  std::optional<std::string> bytes = site.cx.ReadAppFile(list);
+  std::optional<std::string> bytes = site.cx.ReadAppFile(list, limits::kMaxAnimationListFile);
   if (!bytes) {
     site.Report(Severity::Error, "animation list " + site.cx.Quoted(list) + " cannot be read");
     return;

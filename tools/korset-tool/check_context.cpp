@@ -72,11 +72,12 @@ FileState CheckContext::LookFor(std::string_view name, std::filesystem::path* fo
   return FileState::Present;
 }
 
-std::optional<std::string> CheckContext::ReadAppFile(std::string_view name) const {
+std::optional<std::string> CheckContext::ReadAppFile(std::string_view name,
+                                                     std::uint64_t limit) const {
   std::filesystem::path path;
   if (LookFor(name, &path) != FileState::Present) return std::nullopt;
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return std::nullopt;
+  if (!ReadWholeFile(path, bytes, limit)) return std::nullopt;
   return bytes;
 }
 

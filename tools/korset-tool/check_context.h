@@ -5,6 +5,7 @@
 // defines, its directory and the findings collected so far.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -72,8 +73,9 @@ class CheckContext {
   /// directory; `found` receives its path when present.
   FileState LookFor(std::string_view name, std::filesystem::path* found = nullptr) const;
 
-  /// The bytes of the named file of the application directory, if present.
-  std::optional<std::string> ReadAppFile(std::string_view name) const;
+  /// The bytes of the named file of the application directory, if present
+  /// and of at most `limit` bytes.
+  std::optional<std::string> ReadAppFile(std::string_view name, std::uint64_t limit) const;
 
  private:
   using NameSet = std::unordered_set<std::string>;

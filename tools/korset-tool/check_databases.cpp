@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "appfile/limits.h"
 #include "check_passes.h"
 #include "database/line_list.h"
 #include "database/record_codec.h"
@@ -41,7 +42,7 @@ void CheckFields(const Site& site, const DbLinkRec& db, const std::string& list_
 // A data file that ends inside a record loses that part on the next save.
 void CheckDataFile(const Site& site, const DbLinkRec& db, const std::string& data_name) {
   if (db.record_size <= 0) return;
-  std::optional<std::string> data = site.cx.ReadAppFile(data_name);
+  std::optional<std::string> data = site.cx.ReadAppFile(data_name, limits::kMaxDatabaseFile);
   if (!data) return;
   std::size_t rest = data->size() % static_cast<std::size_t>(db.record_size);
   if (rest != 0)
@@ -66,7 +67,7 @@ void CheckDatabases(CheckContext& cx) {
     const std::string data_name = db.name + ".DBS";
     if (site.ExpectFile("field list", list_name, Severity::Error,
                         "the database's operations do nothing")) {
-      if (std::optional<std::string> list = cx.ReadAppFile(list_name))
+      if (std::optional<std::string> list = cx.ReadAppFile(list_name, limits::kMaxFieldListFile))
         CheckFields(site, db, list_name, *list);
     }
     if (site.ExpectFile("data file", data_name, Severity::Error,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The tool's commands: dump, build and check.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,10 @@ std::optional<std::string> ParseCommandLine(const std::string& command,
 
 namespace {
 
+/// The author's description of an application: far larger than any, so that
+/// only a file that is no description (a disk image named by mistake) is refused.
+constexpr std::uint64_t kMaxYamlFile = std::uint64_t{1} << 30;
+
 bool WriteOutput(const fs::path& path, std::string_view data, std::ostream& err) {
   std::string error;
   if (!ReplaceFileContents(path, data, &error)) {
@@ -134,7 +139,7 @@ int RunBuild(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   }
   const std::string& input = cl.positional[0];
   std::string yaml;
-  if (!ReadWholeFile(input, yaml)) {
+  if (!ReadWholeFile(input, yaml, kMaxYamlFile)) {
     err << "korset-tool: cannot read " << input << "\n";
     return kExitFailure;
   }
