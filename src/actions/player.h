@@ -24,6 +24,11 @@ namespace korset {
 /// Longest event name a run keeps (a 32-byte copy).
 inline constexpr std::size_t kMaxEventName = 31;
 
+/// Deepest nesting of runs of names: a name run from inside the run of
+/// another, a dialog opened from the opening name of another. Each level
+/// holds a part of the stack, and an application can nest without end.
+inline constexpr int kMaxRunDepth = 256;
+
 /// Counters that hand out ids while the application runs.
 struct Counters {
   std::int32_t fast_timer = 1524;
@@ -63,6 +68,18 @@ class Player : public ValueScope {
   /// Indexes of the actions named `name`, in file order.
   const std::vector<std::uint32_t>& ActionsNamed(std::string_view name) const;
 
+  /// Runs nested in one another now.
+  int run_depth() const { return run_depth_; }
+  /// A run starts inside the runs now going: false, with nothing changed,
+  /// when it would nest deeper than kMaxRunDepth. Each true is matched by
+  /// LeaveRun.
+  bool EnterRun();
+  void LeaveRun() { --run_depth_; }
+
+  /// True once the application's close has begun taking its windows down.
+  bool closed() const { return closed_; }
+  void set_closed() { closed_ = true; }
+
   /// Receives one line for every name run and every action executed.
   void SetTrace(std::function<void(const std::string&)> trace) { trace_ = std::move(trace); }
   bool tracing() const { return static_cast<bool>(trace_); }
@@ -76,6 +93,8 @@ class Player : public ValueScope {
   Codec codec_;
   Counters counters_;
   DatabaseScratch database_scratch_;
+  int run_depth_ = 0;
+  bool closed_ = false;
   std::function<void(const std::string&)> trace_;
   // The action list never changes, so an index of its names answers exactly
   // what a walk of the whole list would.
