@@ -226,7 +226,7 @@ TEST(Dialog, TheCloseBoxRunsTheClosingNameTwiceEscapeAndTheActionOnceAndNoCloseK
       case DialogCloseRequest::Escape:
         QTest::keyClick(w, Qt::Key_Escape);
         break;
-      case DialogCloseRequest::Action:
+      default:
         RunName(p, "SHUT");
         break;
     }
@@ -320,7 +320,7 @@ TEST(Dialog, AModalDialogsOwnLoopRunsPostedNamesAndTimersUntilItCloses) {
   });
   QTimer::singleShot(0, [&] {
     DialogWindow* w = DialogWindow::OpenNamed(p.shell(), "D");
-    was_modal = w && w->isModal() && w->isVisible();
+    was_modal = w && w->running_modal() && w->isVisible();
     p.main_form().PostRunName("BUMP");
     QTimer::singleShot(20, [&] {
       log_inside = Log(p);
