@@ -36,7 +36,6 @@ bool IsInput(QEvent::Type type) {
   }
 }
 
-
 }  // namespace
 
 OpenerBlock::OpenerBlock(QWidget* opener) : opener_(opener) {

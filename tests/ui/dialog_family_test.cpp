@@ -189,8 +189,8 @@ struct OwnedCase {
 
 TEST(DialogFamily, ADialogThatGoesTakesTheDialogsItOpenedFirstEachRunningItsClosingNameOnce) {
   for (const OwnedCase c : {OwnedCase{1, 1}, OwnedCase{1, 0}, OwnedCase{0, 1}, OwnedCase{0, 0}}) {
-    SCOPED_TRACE(::testing::Message() << "owner mode " << c.owner_mode << ", owned mode "
-                                      << c.owned_mode);
+    SCOPED_TRACE(::testing::Message()
+                 << "owner mode " << c.owner_mode << ", owned mode " << c.owned_mode);
     RunningPlayer p(FamilyApp({Dialog("A", c.owner_mode, 20), Dialog("B", c.owned_mode, 200)}));
     QTimer guard;
     guard.setSingleShot(true);
