@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "actions/dispatcher.h"
 
-#include <cstdio>
 #include <new>
 
 #include "actions/action_kinds.h"
@@ -12,32 +11,6 @@
 namespace korset {
 
 namespace {
-
-// One level of nested runs for as long as it lives; `entered` is false when
-// the run would nest too deep and must not start.
-class RunLevel {
- public:
-  RunLevel(Player& p, std::string_view name) : p_(p), entered_(p.EnterRun()) {
-    if (entered_) return;
-    // The innermost run is dropped and every run around it goes on: the
-    // application keeps working, without what it asked of this level.
-    const std::string line =
-        "korset: names run inside one another more than " + std::to_string(kMaxRunDepth) +
-        " deep: " + p.codec().ToUtf8(name.substr(0, kMaxEventName)) + " did not run";
-    std::fprintf(stderr, "%s\n", line.c_str());
-    p.Trace(line);
-  }
-  ~RunLevel() {
-    if (entered_) p_.LeaveRun();
-  }
-  RunLevel(const RunLevel&) = delete;
-  RunLevel& operator=(const RunLevel&) = delete;
-  bool entered() const { return entered_; }
-
- private:
-  Player& p_;
-  bool entered_;
-};
 
 void RunActionsOfLevel(Player& p, std::string_view event) {
   // A private copy: callers often pass the scratch text, which the actions
@@ -70,13 +43,15 @@ void RunActionsOfLevel(Player& p, std::string_view event) {
 }  // namespace
 
 void RunActions(Player& p, std::string_view event) {
-  const RunLevel level(p, event);
+  // The innermost run is dropped and every run around it goes on: the
+  // application keeps working, without what it asked of this level.
+  const NestedLevel level(p.run_nesting(), p, event);
   if (level.entered()) RunActionsOfLevel(p, event);
 }
 
 void RunNamed(Player& p, WindowHandle owner, std::string_view name) {
   const std::string key(name);
-  const RunLevel level(p, key);
+  const NestedLevel level(p.run_nesting(), p, key);
   if (!level.entered()) return;
   if (OpenDialogByName(p, owner, key)) return;
   if (ShowMessageBox(p, owner, key)) return;

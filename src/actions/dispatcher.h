@@ -13,7 +13,7 @@ namespace korset {
 /// Runs every action named `event` (cut to 31 characters) in file order,
 /// until one ends the run. Runs may nest; each keeps its own position.
 /// A run that would nest deeper than kMaxRunDepth does not start: a line
-/// on standard error names it, and the runs around it go on.
+/// on standard error names it, and the runs around it go on (nesting.h).
 void RunActions(Player& p, std::string_view event);
 
 /// The rule of clicks and posted names: open the dialog of that name, else

@@ -29,12 +29,6 @@ std::optional<std::filesystem::path> Player::AppFile(std::string_view name) cons
   return AppPath(app_dir_, name, codec_);
 }
 
-bool Player::EnterRun() {
-  if (run_depth_ >= kMaxRunDepth) return false;
-  ++run_depth_;
-  return true;
-}
-
 const std::vector<std::uint32_t>& Player::ActionsNamed(std::string_view name) const {
   static const std::vector<std::uint32_t> kNone;
   auto it = actions_by_name_.find(name);

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "actions/nesting.h"
 #include "appfile/application.h"
 #include "appfile/value_scope.h"
 #include "platform/codec.h"
@@ -25,9 +26,13 @@ namespace korset {
 inline constexpr std::size_t kMaxEventName = 31;
 
 /// Deepest nesting of runs of names: a name run from inside the run of
-/// another, a dialog opened from the opening name of another. Each level
-/// holds a part of the stack, and an application can nest without end.
+/// another (each dialog opened from an opening name among them).
 inline constexpr int kMaxRunDepth = 256;
+/// Deepest nesting of dialogs opened while another opens or waits: well
+/// inside the runs' bound, since each dialog takes one or two levels of runs
+/// and the names run in the innermost one need levels of their own (its
+/// clicks, its closing name).
+inline constexpr int kMaxDialogDepth = 100;
 
 /// Counters that hand out ids while the application runs.
 struct Counters {
@@ -68,13 +73,10 @@ class Player : public ValueScope {
   /// Indexes of the actions named `name`, in file order.
   const std::vector<std::uint32_t>& ActionsNamed(std::string_view name) const;
 
-  /// Runs nested in one another now.
-  int run_depth() const { return run_depth_; }
-  /// A run starts inside the runs now going: false, with nothing changed,
-  /// when it would nest deeper than kMaxRunDepth. Each true is matched by
-  /// LeaveRun.
-  bool EnterRun();
-  void LeaveRun() { --run_depth_; }
+  /// Runs of names nested in one another now.
+  NestingDepth& run_nesting() { return run_nesting_; }
+  /// Dialogs opening, or waiting modally, inside one another now.
+  NestingDepth& dialog_nesting() { return dialog_nesting_; }
 
   /// True once the application's close has begun taking its windows down.
   bool closed() const { return closed_; }
@@ -93,7 +95,8 @@ class Player : public ValueScope {
   Codec codec_;
   Counters counters_;
   DatabaseScratch database_scratch_;
-  int run_depth_ = 0;
+  NestingDepth run_nesting_{kMaxRunDepth, "names run", "run"};
+  NestingDepth dialog_nesting_{kMaxDialogDepth, "dialogs opened", "open"};
   bool closed_ = false;
   std::function<void(const std::string&)> trace_;
   // The action list never changes, so an index of its names answers exactly

@@ -204,10 +204,14 @@ struct EndlessNesting {
   int dialogs;  ///< dialogs D0, D1, … whose opening name opens the next
   std::string start;
   std::function<void(Player&, RecordingHost&)> nest;  ///< what runs inside each level
-  std::string refused;                                ///< the name past the bound
+  int levels;                                         ///< levels that ran
+  std::string line;                                   ///< what standard error says
 };
 
-TEST_F(Dispatcher, RunsThatNestWithoutEndStopAtTheBoundWithALineAndTheOuterRunsGoOn) {
+TEST_F(Dispatcher, RunsAndDialogsThatNestWithoutEndStopAtTheirBoundWithALineAndTheOuterOnesGoOn) {
+  const std::string dialogs_line = "korset: dialogs opened inside one another more than " +
+                                   std::to_string(kMaxDialogDepth) + " deep: D" +
+                                   std::to_string(kMaxDialogDepth) + " did not open\n";
   const EndlessNesting cases[] = {
       {"a browser event running its own name", 0, "Outer",
        [](Player& player, RecordingHost& h) {
@@ -215,21 +219,23 @@ TEST_F(Dispatcher, RunsThatNestWithoutEndStopAtTheBoundWithALineAndTheOuterRunsG
            if (line == "browse BR back") RunActions(*at, "Outer");
          };
        },
-       "Outer"},
+       kMaxRunDepth,
+       "korset: names run inside one another more than " + std::to_string(kMaxRunDepth) +
+           " deep: Outer did not run\n"},
       {"dialogs whose opening name opens the next", 10000, "D0",
        [](Player& player, RecordingHost& h) {
          h.on_open_dialog = [at = &player](const DialogRec& d, WindowHandle owner) {
            RunNamed(*at, owner, d.on_open);
          };
        },
-       "D" + std::to_string(kMaxRunDepth)},
+       kMaxDialogDepth, dialogs_line},
       {"dialogs whose opening actions open the next", 10000, "D0",
        [](Player& player, RecordingHost& h) {
          h.on_open_dialog = [at = &player](const DialogRec& d, WindowHandle) {
            RunActions(*at, d.on_open + "_OPENED");
          };
        },
-       "D" + std::to_string(kMaxRunDepth) + "_OPENED"},
+       kMaxDialogDepth, dialogs_line},
   };
   for (const EndlessNesting& c : cases) {
     SCOPED_TRACE(c.what);
@@ -251,19 +257,18 @@ TEST_F(Dispatcher, RunsThatNestWithoutEndStopAtTheBoundWithALineAndTheOuterRunsG
       RunNamed(*p, 3, c.start);
     else
       RunActions(*p, c.start);
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(p->run_depth(), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
+    EXPECT_EQ(p->run_nesting().depth(), 0);
+    EXPECT_EQ(p->dialog_nesting().depth(), 0);
     // Every level that started ran to its end; the one past the bound did not start.
-    const auto levels = static_cast<std::size_t>(kMaxRunDepth);
+    const auto levels = static_cast<std::size_t>(c.levels);
     if (c.dialogs) {
       EXPECT_EQ(host.calls.size(), levels);
-      EXPECT_EQ(
-          host.calls.back().rfind("open_dialog D" + std::to_string(kMaxRunDepth - 1) + " ", 0), 0u);
+      EXPECT_EQ(host.calls.back().rfind("open_dialog D" + std::to_string(c.levels - 1) + " ", 0),
+                0u);
     } else {
       EXPECT_EQ(window.calls, Lines(levels, "show"));
     }
-    EXPECT_EQ(err, "korset: names run inside one another more than " +
-                       std::to_string(kMaxRunDepth) + " deep: " + c.refused + " did not run\n");
     // The bound is on nesting, not on runs: the next run starts afresh.
     window.calls.clear();
     host.on_call = nullptr;

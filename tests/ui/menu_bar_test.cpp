@@ -2,13 +2,14 @@
 // The menu bar built from the menu items: long menus continue in "More"
 // menus, and of items with the same accelerator the first takes it.
 
+#include "shell/menu_bar.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/menu_bar.h"
 #include "shell/script_input.h"
 #include "support/make_records.h"
 #include "ui/ui_fixture.h"
