@@ -6,14 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <memory>
 #include <string>
 
-#include "ui/bench_player.h"
 #include "support/temp_dir.h"
-#include "ui/first_paint.h"
+#include "ui/main_window_open.h"
 
 namespace korset::bench {
 namespace {
@@ -42,17 +38,7 @@ void OpenWithMenus(benchmark::State& state, bool popup_each) {
   const int n = static_cast<int>(state.range(0));
   korset::testing::TempDir dir("bench");
   const Application app = MenuApp(n, popup_each);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto player = std::make_unique<BenchPlayer>(app, dir.path());
-    state.ResumeTiming();
-    ui::MainWindow& window = player->OpenWindow();
-    WaitForFirstPaint(*window.main_child());
-    state.PauseTiming();
-    player.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-  }
+  TimeMainWindowOpen(state, app, dir.path());
   state.counters["per_item"] = benchmark::Counter(
       n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
