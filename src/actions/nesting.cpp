@@ -13,10 +13,10 @@ NestedLevel::NestedLevel(NestingDepth& depth, const Player& p, std::string_view 
     ++depth_.depth_;
     return;
   }
-  const std::string line = "korset: " + std::string(depth.what_) + " inside one another more than " +
-                           std::to_string(depth.bound_) + " deep: " +
-                           p.codec().ToUtf8(name.substr(0, kMaxEventName)) + " did not " +
-                           std::string(depth.outcome_);
+  const std::string line = "korset: " + std::string(depth.what_) +
+                           " inside one another more than " + std::to_string(depth.bound_) +
+                           " deep: " + p.codec().ToUtf8(name.substr(0, kMaxEventName)) +
+                           " did not " + std::string(depth.outcome_);
   std::fprintf(stderr, "%s\n", line.c_str());
   p.Trace(line);
 }
