@@ -35,6 +35,7 @@ add_library(korset_ui STATIC
   forms/form_look.cpp
   forms/form_window.cpp
   forms/form_windows.cpp
+  forms/opener_block.cpp
   forms/window_table.cpp
   forms/item_painter.cpp
   forms/log_font.cpp

@@ -5,12 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <memory>
-
-#include "ui/bench_player.h"
-#include "ui/first_paint.h"
+#include "ui/main_window_open.h"
 #include "ui/mixed_form.h"
 
 namespace korset::bench {
@@ -20,17 +15,7 @@ void OpenForm(benchmark::State& state, std::span<const Kind> kinds) {
   const int n = static_cast<int>(state.range(0));
   testing::TempDir dir("bench");
   const Application app = MixedFormApp(n, dir, kinds);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto player = std::make_unique<BenchPlayer>(app, dir.path());
-    state.ResumeTiming();
-    ui::MainWindow& window = player->OpenWindow();
-    WaitForFirstPaint(*window.main_child());
-    state.PauseTiming();
-    player.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state.ResumeTiming();
-  }
+  TimeMainWindowOpen(state, app, dir.path());
   state.counters["controls"] = n;
 }
 

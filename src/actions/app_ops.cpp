@@ -43,7 +43,9 @@ void ShowFormWindow(Player& p, std::string_view t, bool show) {
 bool OpenDialogByName(Player& p, WindowHandle owner, std::string_view t) {
   const DialogRec* d = FindByName(p.app().dialogs, t);
   if (!d) return false;
-  p.host().OpenDialog(*d, owner);
+  if (p.closed()) return true;
+  const NestedLevel level(p.dialog_nesting(), p, t);
+  if (level.entered()) p.host().OpenDialog(*d, owner);
   return true;
 }
 

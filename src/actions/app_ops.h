@@ -23,6 +23,8 @@ void GetWindowTitle(Player& p, std::string_view t, std::string_view s);
 /// Shows or hides the first window named `t` (not a dialog, not the main window).
 void ShowFormWindow(Player& p, std::string_view t, bool show);
 /// Opens the dialog named `t`, or focuses it when open; false without one.
+/// Once the application has closed, or past kMaxDialogDepth dialogs opening
+/// inside one another, the name still counts and nothing opens.
 bool OpenDialogByName(Player& p, WindowHandle owner, std::string_view t);
 /// Closes the dialog named `t`; false without one.
 bool CloseDialogByName(Player& p, std::string_view t);

@@ -41,7 +41,10 @@ DialogCloseSteps DialogCloseStepsOf(const DialogRec& d, DialogCloseRequest reque
   // The close box asks the dialog to close before it cancels, and that
   // asking runs the name; Esc and the action cancel straight away.
   steps.run_on_close = request == DialogCloseRequest::CloseBox;
-  steps.close = request == DialogCloseRequest::Action || d.no_close == 0;
+  // Only the user can be refused: the action, and the going of what holds
+  // the dialog, close it whatever its record says.
+  steps.close = request != DialogCloseRequest::CloseBox && request != DialogCloseRequest::Escape;
+  steps.close = steps.close || d.no_close == 0;
   return steps;
 }
 

@@ -5,6 +5,7 @@
 // chooses, whether it opens at all and how, what each way of closing it
 // does, and where a centred window goes. The same for every front end.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -37,20 +38,38 @@ bool HasCaption(DialogTemplate t);
 enum class DialogMode { Modal, Modeless, DoesNotOpen };
 DialogMode DialogModeOf(const DialogRec& d);
 
-/// The ways a dialog is asked to close.
+/// The ways a dialog is asked to close, and the ways it goes unasked.
 enum class DialogCloseRequest {
-  CloseBox,  ///< the user clicked the close box
-  Escape,    ///< the user pressed Esc
-  Action,    ///< the close action
+  CloseBox,           ///< the user clicked the close box
+  Escape,             ///< the user pressed Esc
+  Action,             ///< the close action
+  OwnerGone,          ///< the dialog that opened it goes
+  ApplicationClosed,  ///< the application closes
 };
 
 /// What a request to close does before the dialog goes. Whenever the dialog
-/// does go, its destruction runs `on_close` once more.
+/// does go, it goes by kDialogGoingSteps, whose closing name runs once more.
 struct DialogCloseSteps {
   bool run_on_close = false;  ///< run `on_close` now, before deciding
   bool close = false;         ///< the dialog closes
 };
 DialogCloseSteps DialogCloseStepsOf(const DialogRec& d, DialogCloseRequest request);
+
+/// What a dialog's going does, in order, whatever made it go.
+enum class DialogGoingStep {
+  CloseOwnedWindows,  ///< the windows it owns close
+  /// The open dialogs it opened go, newest first, each by these same steps
+  /// (DialogCloseRequest::OwnerGone): a dialog's own dialogs always go
+  /// before it, as they opened after it.
+  CloseOwnedDialogs,
+  /// Its closing name runs, once, while its own controls still exist (unless
+  /// the application's close has taken every control before).
+  RunOnClose,
+  End,  ///< it ends: it is no longer open, and a modal one's loop returns
+};
+inline constexpr std::array<DialogGoingStep, 4> kDialogGoingSteps = {
+    DialogGoingStep::CloseOwnedWindows, DialogGoingStep::CloseOwnedDialogs,
+    DialogGoingStep::RunOnClose, DialogGoingStep::End};
 
 /// The place of a window of `window`'s size centred over `reference` and
 /// kept on a screen of `screen_width` × `screen_height` (left and top edges

@@ -10,7 +10,9 @@
 
 namespace korset {
 
-void RunActions(Player& p, std::string_view event) {
+namespace {
+
+void RunActionsOfLevel(Player& p, std::string_view event) {
   // A private copy: callers often pass the scratch text, which the actions
   // overwrite.
   const std::string name(event.substr(0, kMaxEventName));
@@ -38,11 +40,22 @@ void RunActions(Player& p, std::string_view event) {
   }
 }
 
+}  // namespace
+
+void RunActions(Player& p, std::string_view event) {
+  // The innermost run is dropped and every run around it goes on: the
+  // application keeps working, without what it asked of this level.
+  const NestedLevel level(p.run_nesting(), p, event);
+  if (level.entered()) RunActionsOfLevel(p, event);
+}
+
 void RunNamed(Player& p, WindowHandle owner, std::string_view name) {
   const std::string key(name);
+  const NestedLevel level(p.run_nesting(), p, key);
+  if (!level.entered()) return;
   if (OpenDialogByName(p, owner, key)) return;
   if (ShowMessageBox(p, owner, key)) return;
-  RunActions(p, key);
+  RunActionsOfLevel(p, key);
 }
 
 }  // namespace korset

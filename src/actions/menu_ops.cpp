@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "actions/menu_ops.h"
 
+#include <unordered_set>
+
 #include "actions/app_ops.h"
 #include "actions/dispatcher.h"
 #include "appfile/named_values.h"
@@ -10,6 +12,20 @@ namespace korset {
 std::optional<Accelerator> AcceleratorOf(const MenuItemRec& item) {
   if (item.alt != 1 && item.shift != 1 && item.ctrl != 1) return std::nullopt;
   return Accelerator{item.key & 0xFFFF, item.ctrl == 1, item.shift == 1, item.alt == 1};
+}
+
+std::vector<bool> ItemsTakingAccelerators(const std::vector<MenuItemRec>& items) {
+  std::vector<bool> taking(items.size(), false);
+  std::unordered_set<std::uint32_t> taken;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].text == "SEPARATOR") continue;
+    const std::optional<Accelerator> a = AcceleratorOf(items[i]);
+    if (!a) continue;
+    const std::uint32_t keys = static_cast<std::uint32_t>(a->key) << 3 | (a->ctrl ? 4u : 0u) |
+                               (a->shift ? 2u : 0u) | (a->alt ? 1u : 0u);
+    taking[i] = taken.insert(keys).second;
+  }
+  return taking;
 }
 
 bool AnyItemHasAccelerator(const std::vector<MenuItemRec>& items, const Accelerator& accelerator) {

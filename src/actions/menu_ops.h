@@ -30,6 +30,11 @@ struct Accelerator {
 /// modifiers is 1 (without one the shortcut text is only shown).
 std::optional<Accelerator> AcceleratorOf(const MenuItemRec& item);
 
+/// For each item, whether its accelerator works: of the items with the same
+/// keys, the first in list order takes them, as the accelerator table finds
+/// the first entry of a key.
+std::vector<bool> ItemsTakingAccelerators(const std::vector<MenuItemRec>& items);
+
 /// Whether an item of `items` has `accelerator`.
 bool AnyItemHasAccelerator(const std::vector<MenuItemRec>& items, const Accelerator& accelerator);
 

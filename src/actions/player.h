@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "actions/nesting.h"
 #include "appfile/application.h"
 #include "appfile/value_scope.h"
 #include "platform/codec.h"
@@ -23,6 +24,15 @@ namespace korset {
 
 /// Longest event name a run keeps (a 32-byte copy).
 inline constexpr std::size_t kMaxEventName = 31;
+
+/// Deepest nesting of runs of names: a name run from inside the run of
+/// another (each dialog opened from an opening name among them).
+inline constexpr int kMaxRunDepth = 256;
+/// Deepest nesting of dialogs opened while another opens or waits: well
+/// inside the runs' bound, since each dialog takes one or two levels of runs
+/// and the names run in the innermost one need levels of their own (its
+/// clicks, its closing name).
+inline constexpr int kMaxDialogDepth = 100;
 
 /// Counters that hand out ids while the application runs.
 struct Counters {
@@ -63,6 +73,15 @@ class Player : public ValueScope {
   /// Indexes of the actions named `name`, in file order.
   const std::vector<std::uint32_t>& ActionsNamed(std::string_view name) const;
 
+  /// Runs of names nested in one another now.
+  NestingDepth& run_nesting() { return run_nesting_; }
+  /// Dialogs opening, or waiting modally, inside one another now.
+  NestingDepth& dialog_nesting() { return dialog_nesting_; }
+
+  /// True once the application's close has begun taking its windows down.
+  bool closed() const { return closed_; }
+  void set_closed() { closed_ = true; }
+
   /// Receives one line for every name run and every action executed.
   void SetTrace(std::function<void(const std::string&)> trace) { trace_ = std::move(trace); }
   bool tracing() const { return static_cast<bool>(trace_); }
@@ -76,6 +95,9 @@ class Player : public ValueScope {
   Codec codec_;
   Counters counters_;
   DatabaseScratch database_scratch_;
+  NestingDepth run_nesting_{kMaxRunDepth, "names run", "run"};
+  NestingDepth dialog_nesting_{kMaxDialogDepth, "dialogs opened", "open"};
+  bool closed_ = false;
   std::function<void(const std::string&)> trace_;
   // The action list never changes, so an index of its names answers exactly
   // what a walk of the whole list would.

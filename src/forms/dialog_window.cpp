@@ -2,6 +2,7 @@
 #include "forms/dialog_window.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -15,6 +16,7 @@
 #include "forms/form_look.h"
 #include "forms/form_windows.h"
 #include "forms/frame_metrics.h"
+#include "forms/opener_block.h"
 
 namespace korset::ui {
 namespace {
@@ -67,6 +69,14 @@ DialogWindow* DialogWindow::OpenNamed(const FormContext& context, std::string_vi
     if (auto* dialog = dynamic_cast<DialogWindow*>(form->holder())) return dialog;
   }
   return nullptr;
+}
+
+std::vector<DialogWindow*> DialogWindow::OpenNewestFirst(const FormContext& context) {
+  std::vector<DialogWindow*> open;
+  const std::vector<Form*>& forms = context.open_forms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    if (auto* dialog = dynamic_cast<DialogWindow*>((*it)->holder())) open.push_back(dialog);
+  return open;
 }
 
 void DialogWindow::Place(QWidget* centre_over) {
@@ -140,19 +150,25 @@ void DialogWindow::RunName(const std::string& name) {
 }
 
 void DialogWindow::Open(DialogMode mode) {
-  const bool modal = mode == DialogMode::Modal;
-  if (modal) {
-    // Like the dialog manager, only the window that asked waits.
-    setWindowModality(Qt::WindowModal);
-  }
   // The captioned template without a close box is not visible when made,
   // and a modeless dialog made from it would never appear; it is shown like
   // every other, since the application opened it to be used.
   show();
   QPointer<DialogWindow> self(this);
+  if (mode != DialogMode::Modal) {
+    RunName(record_.on_open);
+    return;
+  }
+  // Like the dialog manager, only the window that asked waits, from the
+  // moment the dialog shows. The loop is the dialog's own rather than
+  // QDialog's, which would block every window.
+  const OpenerBlock block(parentWidget());
   RunName(record_.on_open);  // before the user can act on the dialog
   if (!self || closing_) return;
-  if (modal) exec();
+  QEventLoop loop;
+  loop_ = &loop;
+  loop.exec();
+  if (self) loop_ = nullptr;
 }
 
 void DialogWindow::TakeFocus() {
@@ -178,19 +194,45 @@ void DialogWindow::RequestClose(DialogCloseRequest request) {
     RunName(record_.on_close);
     if (closing_) return;  // the name closed the dialog itself
   }
-  if (steps.close) End();
+  if (steps.close) Go();
 }
 
-void DialogWindow::End() {
+void DialogWindow::Go() {
   closing_ = true;
-  CloseOwnedWindows();
-  // The dialog runs its closing name once more as it goes, while its
-  // controls can still be read.
-  RunName(record_.on_close);
-  // Hiding ends a modal dialog's loop; the widgets go once the event that
-  // closed it is over, since a handler of one of its controls may be
-  // running.
-  form()->CloseLater();
+  for (DialogGoingStep step : kDialogGoingSteps) {
+    switch (step) {
+      case DialogGoingStep::CloseOwnedWindows:
+        CloseOwnedWindows();
+        break;
+      case DialogGoingStep::CloseOwnedDialogs:
+        CloseOwnedDialogs();
+        break;
+      case DialogGoingStep::RunOnClose:
+        RunName(record_.on_close);
+        break;
+      case DialogGoingStep::End:
+        if (loop_) loop_->exit();
+        // The widgets go once the event that closed the dialog is over,
+        // since a handler of one of its controls may be running.
+        form()->CloseLater();
+        break;
+    }
+  }
+}
+
+void DialogWindow::CloseOwnedDialogs() {
+  std::vector<QPointer<DialogWindow>> owned;
+  for (DialogWindow* dialog : OpenNewestFirst(context_))
+    if (dialog->parentWidget() == this) owned.emplace_back(dialog);
+  for (const QPointer<DialogWindow>& dialog : owned)
+    if (dialog) dialog->RequestClose(DialogCloseRequest::OwnerGone);
+}
+
+void DialogWindow::hideEvent(QHideEvent* e) {
+  QDialog::hideEvent(e);
+  // Hidden by anything but the desktop (minimising), a modal dialog is
+  // done waiting, as QDialog's own loop would be.
+  if (loop_ && !e->spontaneous()) loop_->exit();
 }
 
 void DialogWindow::closeEvent(QCloseEvent* e) {

@@ -8,10 +8,13 @@
 
 #include <QDialog>
 #include <string_view>
+#include <vector>
 
 #include "actions/dialog_rules.h"
 #include "actions/window_layout.h"
 #include "appfile/records.h"
+
+class QEventLoop;
 
 namespace korset::ui {
 
@@ -30,11 +33,15 @@ class DialogWindow : public QDialog {
 
   /// The open dialog named `name`, or null.
   static DialogWindow* OpenNamed(const FormContext& context, std::string_view name);
+  /// The open dialogs, the one opened last first.
+  static std::vector<DialogWindow*> OpenNewestFirst(const FormContext& context);
 
   /// Shows the dialog and runs its opening name; a modal dialog then runs
-  /// its own event loop until it closes.
+  /// its own event loop until it closes, while the window that opened it
+  /// takes no input.
   void Open(DialogMode mode);
-  /// Asks the dialog to close; the record decides what that does.
+  /// Asks the dialog to close, or tells it that it goes; the engine's rules
+  /// say what that does.
   void RequestClose(DialogCloseRequest request);
   /// The dialog becomes the active window with the focus on its first tab
   /// stop, as an open dialog named again does.
@@ -45,6 +52,8 @@ class DialogWindow : public QDialog {
   Form* form() const;
   FormFrame* frame() const { return frame_; }
   bool closing() const { return closing_; }
+  /// True while the dialog's own modal loop runs.
+  bool running_modal() const { return loop_ != nullptr; }
 
   /// The bands the windows docked in the dialog take, as their layout
   /// reports them; the frame fills the space between them.
@@ -58,6 +67,7 @@ class DialogWindow : public QDialog {
   void reject() override;
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   /// The part of the dialog inside its own border.
@@ -65,7 +75,10 @@ class DialogWindow : public QDialog {
   void PlaceFrame();
   void Place(QWidget* centre_over);
   void RunName(const std::string& name);
-  void End();
+  /// The dialog goes, by the engine's going steps.
+  void Go();
+  /// The open dialogs this one opened go, newest first.
+  void CloseOwnedDialogs();
 
   // Windows owned by the dialog: they open with it, are laid out before its
   // frame whenever it is resized (setting the bands) and close before it
@@ -80,6 +93,7 @@ class DialogWindow : public QDialog {
   FormFrame* frame_;
   DockBands bands_;
   bool closing_ = false;
+  QEventLoop* loop_ = nullptr;  ///< the modal loop, while it runs
 };
 
 }  // namespace korset::ui

@@ -7,6 +7,7 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -19,6 +20,7 @@
 #include "actions/label_ticks.h"
 #include "actions/shutdown.h"
 #include "appfile/limits.h"
+#include "forms/dialog_window.h"
 #include "forms/form.h"
 #include "forms/form_frame.h"
 #include "forms/form_windows.h"
@@ -33,6 +35,36 @@ namespace {
 
 constexpr int kSlowTimerMs = 500;
 constexpr int kClockTimerMs = 1000;
+
+// The application's close takes the player's windows down as the engine
+// says, one part at a time.
+class ClosingShell final : public ClosingDesktop {
+ public:
+  ClosingShell(Shell& shell, Form& main_child) : shell_(shell), main_child_(main_child) {}
+
+  void DestroyControls() override {
+    main_child_.DestroyControls();
+    // The other forms' widgets go with their windows, later: only their
+    // controls' windows go now.
+    for (Form* form : shell_.open_forms())
+      if (form != &main_child_) form->DetachControls();
+  }
+  void DestroyWindows() override {
+    DestroyFormWindows(main_child_);
+    for (DialogWindow* dialog : DialogWindow::OpenNewestFirst(shell_))
+      CloseFormWindowsLater(*dialog->form());
+  }
+  void DestroyDialogs() override {
+    std::vector<QPointer<DialogWindow>> open;
+    for (DialogWindow* dialog : DialogWindow::OpenNewestFirst(shell_)) open.emplace_back(dialog);
+    for (const QPointer<DialogWindow>& dialog : open)
+      if (dialog) dialog->RequestClose(DialogCloseRequest::ApplicationClosed);
+  }
+
+ private:
+  Shell& shell_;
+  Form& main_child_;
+};
 
 FrameKind MainFrameKind(const AppHeader& h) {
   return h.border_style == 4 ? FrameKind::Sizing : FrameKind::Dialog;
@@ -242,11 +274,10 @@ bool MainWindow::event(QEvent* e) {
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (!closing_) {
     closing_ = true;
-    CloseApplication(shell_.player(), main_child_->handle());
+    ClosingShell desktop(shell_, *main_child_);
+    CloseApplication(shell_.player(), main_child_->handle(), desktop);
     slow_timer_.stop();
     clock_timer_.stop();
-    main_child_->DestroyControls();
-    DestroyFormWindows(*main_child_);
     // Names posted before the close would otherwise still run from any
     // event loop that turns until the process ends (a script's, a box's).
     QCoreApplication::removePostedEvents(nullptr, RunNameEvent::EventType());

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <optional>
 
 #include "actions/hints.h"
 #include "actions/menu_ops.h"
@@ -96,35 +97,80 @@ std::optional<QKeySequence> KeysOfAccelerator(const Accelerator& accelerator) {
   return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(key)));
 }
 
+namespace {
+
+// Qt looks an action up in its menu's whole list each time one is added, so
+// one menu of n entries takes n² to fill (100,000 items: minutes), and a
+// menu bar lays out every one of its menus whenever it is shown or resized.
+// No menu here holds more than kMenuEntries: the entries past that go into a
+// "More" menu at its end, and so on. Every menu of a chain belongs to its
+// first (the bar, or the popup), since Qt walks up a widget's owners for
+// much of what it does with it.
+constexpr int kMenuEntries = 500;
+
+class BoundedMenu {
+ public:
+  explicit BoundedMenu(QWidget* menu) : first_(menu), menu_(menu) {}
+
+  /// The menu (or bar) the next entry goes into.
+  QWidget* Next() {
+    if (entries_ == kMenuEntries - 1) {
+      auto* more = new QMenu(QStringLiteral("More"), first_);
+      menu_->addAction(more->menuAction());
+      menu_ = more;
+      entries_ = 0;
+    }
+    ++entries_;
+    return menu_;
+  }
+  /// What owns the menus of the chain.
+  QWidget* first() const { return first_; }
+
+ private:
+  QWidget* first_;
+  QWidget* menu_;
+  int entries_ = 0;
+};
+
+}  // namespace
+
 MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
   std::vector<MenuItemRec>& items = shell_.app().menu_items;
   if (items.empty()) return;
-  QMenuBar* bar = window->menuBar();
-  QMenu* popup = nullptr;
+  BoundedMenu bar(window->menuBar());
+  std::optional<BoundedMenu> popup;
   std::string title;
+  const std::vector<bool> keyed = ItemsTakingAccelerators(items);
   for (std::size_t i = 0; i < items.size(); ++i) {
     MenuItemRec& item = items[i];
     // Only neighbours group: a title that comes back makes a second popup.
     if (!popup || item.popup != title) {
       title = item.popup;
-      popup = bar->addMenu(shell_.Text(title));
+      QWidget* holder = bar.Next();
+      auto* menu = new QMenu(shell_.Text(title), bar.first());
+      holder->addAction(menu->menuAction());
+      popup.emplace(menu);
     }
+    QWidget* menu = popup->Next();
+    auto* action = new QAction(popup->first());
     if (item.text == "SEPARATOR") {
-      popup->addSeparator();
+      action->setSeparator(true);
+      menu->addAction(action);
       continue;
     }
-    QAction* action = popup->addAction(shell_.Text(MenuItemLabel(item)));
+    action->setText(shell_.Text(MenuItemLabel(item)));
     action->setData(item.command_id);
     action->setEnabled(item.grayed == 0);
     ShowMenuCheck(*action, item.checked != 0);
     // An accelerator needs one of the three modifiers; the shortcut text is
     // shown either way (after the tab of the label).
-    if (std::optional<Accelerator> accelerator = AcceleratorOf(item)) {
+    if (std::optional<Accelerator> accelerator = AcceleratorOf(item); accelerator && keyed[i]) {
       if (std::optional<QKeySequence> keys = KeysOfAccelerator(*accelerator)) {
         action->setShortcut(*keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
       }
     }
+    menu->addAction(action);
     const std::int32_t id = item.command_id;
     QObject::connect(action, &QAction::triggered, window, [this, id, action] {
       // The check mark belongs to the application, not to the click: only a

@@ -472,6 +472,39 @@ dialogs: [{name: DLG, title: Settings, frame_style: 7}]
   }
 }
 
+TEST_F(EndToEnd, ClosingTheApplicationRunsItsCloseNameThenEachOpenDialogsOnce) {
+  Build(R"(
+header: {title: Family, width: 300, height: 200, on_close: app_closed}
+dialogs:
+  - {name: A, title: A, mode: 1, frame_style: 7, x: 20, y: 40, width: 200, height: 150, on_close: a_closed}
+  - {name: B, title: B, mode: 1, frame_style: 7, x: 200, y: 40, width: 200, height: 150, on_close: b_closed}
+  - {name: M, title: M, mode: 0, frame_style: 7, x: 100, y: 40, width: 200, height: 150, on_close: m_closed}
+controls:
+  - {name: open_a, form_name: MAIN_WINDOW, kind: push_button, click_name: A, visible: 1, x: 10, y: 10, width: 80, height: 24}
+  - {name: open_m, form_name: MAIN_WINDOW, kind: push_button, click_name: M, visible: 1, x: 10, y: 40, width: 80, height: 24}
+  - {name: open_b, form_name: A, kind: push_button, click_name: B, visible: 1, x: 10, y: 10, width: 80, height: 24}
+  - {name: quit_btn, form_name: M, kind: push_button, click_name: quit, visible: 1, x: 10, y: 10, width: 80, height: 24}
+actions:
+  - {name: quit, kind: app_close_app}
+)");
+  // The names run, as the trace shows them.
+  auto names_run = [](const std::string& err) {
+    std::istringstream lines(err);
+    std::string line, names;
+    while (std::getline(lines, line))
+      if (line.rfind("run ", 0) == 0) names += line.substr(4) + " ";
+    return names;
+  };
+  // Closed by the user with B (opened from A) and A open: the newest first.
+  Played r = Play("click open_a\nclick open_b\nclose\n", {}, {}, " --trace");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(names_run(r.err), "app_closed b_closed a_closed ");
+  // Closed by the close action inside a modal dialog, A open beside it.
+  r = Play("click open_a\nclick open_m\nclick quit_btn\n", {}, {}, " --trace");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(names_run(r.err), "quit app_closed m_closed a_closed ");
+}
+
 TEST_F(EndToEnd, StartFailuresShowErrorTwo) {
   dir_.Write("SS01.INI", "Data=missing.dat\r\n");
   Played r = Play("print title\n");

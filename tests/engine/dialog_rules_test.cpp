@@ -75,11 +75,18 @@ struct CloseCase {
   bool close;
 };
 
-TEST(DialogRules, TheCloseBoxRunsTheCloseNameFirstAndOnlyTheActionOverridesNoClose) {
+TEST(DialogRules, TheCloseBoxRunsTheCloseNameFirstAndOnlyTheUserIsRefusedByNoClose) {
   const CloseCase cases[] = {
-      {0, DialogCloseRequest::CloseBox, true, true}, {0, DialogCloseRequest::Escape, false, true},
-      {0, DialogCloseRequest::Action, false, true},  {1, DialogCloseRequest::CloseBox, true, false},
-      {1, DialogCloseRequest::Escape, false, false}, {1, DialogCloseRequest::Action, false, true},
+      {0, DialogCloseRequest::CloseBox, true, true},
+      {0, DialogCloseRequest::Escape, false, true},
+      {0, DialogCloseRequest::Action, false, true},
+      {0, DialogCloseRequest::OwnerGone, false, true},
+      {0, DialogCloseRequest::ApplicationClosed, false, true},
+      {1, DialogCloseRequest::CloseBox, true, false},
+      {1, DialogCloseRequest::Escape, false, false},
+      {1, DialogCloseRequest::Action, false, true},
+      {1, DialogCloseRequest::OwnerGone, false, true},
+      {1, DialogCloseRequest::ApplicationClosed, false, true},
   };
   for (const CloseCase& c : cases) {
     DialogRec d = MakeDialog("D");

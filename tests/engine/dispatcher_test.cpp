@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -198,6 +199,85 @@ TEST_F(Dispatcher, ADialogsOpeningEventRunsInsideTheOpeningAndTheOuterRunStillEn
   host.on_open_dialog = [&](const DialogRec&, WindowHandle) { RunActions(*p, "Opened"); };
   RunActions(*p, "Outer");
   EXPECT_EQ(window.calls, (Lines{"show", "focus"}));
+}
+
+struct EndlessNesting {
+  const char* what;
+  int dialogs;  ///< dialogs D0, D1, … whose opening name opens the next
+  std::string start;
+  std::function<void(Player&, RecordingHost&)> nest;  ///< what runs inside each level
+  int levels;                                         ///< levels that ran
+  std::string line;                                   ///< what standard error says
+};
+
+TEST_F(Dispatcher, RunsAndDialogsThatNestWithoutEndStopAtTheirBoundWithALineAndTheOuterOnesGoOn) {
+  const std::string dialogs_line = "korset: dialogs opened inside one another more than " +
+                                   std::to_string(kMaxDialogDepth) + " deep: D" +
+                                   std::to_string(kMaxDialogDepth) + " did not open\n";
+  const EndlessNesting cases[] = {
+      {"a browser event running its own name", 0, "Outer",
+       [](Player& player, RecordingHost& h) {
+         h.on_call = [at = &player](const std::string& line) {
+           if (line == "browse BR back") RunActions(*at, "Outer");
+         };
+       },
+       kMaxRunDepth,
+       "korset: names run inside one another more than " + std::to_string(kMaxRunDepth) +
+           " deep: Outer did not run\n"},
+      {"dialogs whose opening name opens the next", 10000, "D0",
+       [](Player& player, RecordingHost& h) {
+         h.on_open_dialog = [at = &player](const DialogRec& d, WindowHandle owner) {
+           RunNamed(*at, owner, d.on_open);
+         };
+       },
+       kMaxDialogDepth, dialogs_line},
+      {"dialogs whose opening actions open the next", 10000, "D0",
+       [](Player& player, RecordingHost& h) {
+         h.on_open_dialog = [at = &player](const DialogRec& d, WindowHandle) {
+           RunActions(*at, d.on_open + "_OPENED");
+         };
+       },
+       kMaxDialogDepth, dialogs_line},
+  };
+  for (const EndlessNesting& c : cases) {
+    SCOPED_TRACE(c.what);
+    Application app;
+    std::vector<ActionRec> actions = {MakeAction("Outer", kBrowserBack, "BR"),
+                                      MakeAction("Outer", kShow, "C")};
+    for (int i = 0; i < c.dialogs; ++i) {
+      DialogRec d = MakeDialog("D" + std::to_string(i));
+      d.on_open = "D" + std::to_string(i + 1);
+      app.dialogs.push_back(d);
+      actions.push_back(MakeAction(d.on_open + "_OPENED", 150, d.on_open));
+    }
+    host = RecordingHost();
+    window.calls.clear();
+    Load(actions, std::move(app));
+    c.nest(*p, host);
+    ::testing::internal::CaptureStderr();
+    if (c.dialogs)
+      RunNamed(*p, 3, c.start);
+    else
+      RunActions(*p, c.start);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
+    EXPECT_EQ(p->run_nesting().depth(), 0);
+    EXPECT_EQ(p->dialog_nesting().depth(), 0);
+    // Every level that started ran to its end; the one past the bound did not start.
+    const auto levels = static_cast<std::size_t>(c.levels);
+    if (c.dialogs) {
+      EXPECT_EQ(host.calls.size(), levels);
+      EXPECT_EQ(host.calls.back().rfind("open_dialog D" + std::to_string(c.levels - 1) + " ", 0),
+                0u);
+    } else {
+      EXPECT_EQ(window.calls, Lines(levels, "show"));
+    }
+    // The bound is on nesting, not on runs: the next run starts afresh.
+    window.calls.clear();
+    host.on_call = nullptr;
+    host.on_open_dialog = nullptr;
+    RunActions(*p, "Outer");
+    EXPECT_EQ(window.calls, Lines{"show"});
+  }
 }
 
 TEST_F(Dispatcher, NamesLongerThanAnActionNameMatchNothing) {

@@ -226,7 +226,7 @@ TEST(Dialog, TheCloseBoxRunsTheClosingNameTwiceEscapeAndTheActionOnceAndNoCloseK
       case DialogCloseRequest::Escape:
         QTest::keyClick(w, Qt::Key_Escape);
         break;
-      case DialogCloseRequest::Action:
+      default:
         RunName(p, "SHUT");
         break;
     }
@@ -314,13 +314,16 @@ TEST(Dialog, AModalDialogsOwnLoopRunsPostedNamesAndTimersUntilItCloses) {
   RunningPlayer p(App([](DialogRec& d) { d.mode = 0; }));
   std::string log_inside;
   bool was_modal = false;
-  // Whatever happens, the loop ends.
-  QTimer::singleShot(5000, [&] {
+  // Whatever happens, the loop ends; the guard goes with the test.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
     if (DialogWindow* w = DialogWindow::OpenNamed(p.shell(), "D")) w->hide();
   });
+  guard.start(5000);
   QTimer::singleShot(0, [&] {
     DialogWindow* w = DialogWindow::OpenNamed(p.shell(), "D");
-    was_modal = w && w->isModal() && w->isVisible();
+    was_modal = w && w->running_modal() && w->isVisible();
     p.main_form().PostRunName("BUMP");
     QTimer::singleShot(20, [&] {
       log_inside = Log(p);

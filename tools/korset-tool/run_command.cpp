@@ -23,6 +23,13 @@ struct Runaway {};
 /// The main child, for which clicks and posted names run.
 constexpr WindowHandle kMainChild = 1;
 
+// The console opens no window: closing takes nothing down.
+struct NoWindows final : ClosingDesktop {
+  void DestroyControls() override {}
+  void DestroyWindows() override {}
+  void DestroyDialogs() override {}
+};
+
 // Runs what the actions posted, first in, first out. False when the
 // application closed.
 bool Drain(Player& player, ConsoleHost& host, long& steps, const CommandLine& cl,
@@ -36,7 +43,8 @@ bool Drain(Player& player, ConsoleHost& host, long& steps, const CommandLine& cl
     host.posted().pop_front();
     if (next.close) {
       // Closing cannot be refused: the close name runs, then nothing more.
-      CloseApplication(player, kMainChild);
+      NoWindows none;
+      CloseApplication(player, kMainChild, none);
       out << "closed\n";
       host.posted().clear();
       return false;
