@@ -83,7 +83,7 @@ void BM_DbOpen(benchmark::State& state) {
   OpenPlayer p;
   for (auto _ : state) {
     state.PauseTiming();
-    p.player.app().databases[0].records.clear();
+    p.player.app().databases[0].records.Clear();
     p.player.app().databases[0].open_flag = 0;
     state.ResumeTiming();
     DbOpen(p.player, "PEOPLE");

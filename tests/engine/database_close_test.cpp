@@ -77,7 +77,8 @@ TEST_F(DatabaseCloseTest, CloseOfADatabaseNeverOpenedRefuses) {
   EXPECT_FALSE(DbClose(p, "STOCK"));
   EXPECT_EQ(t.Read("STOCK.DBS"), kStored);
   EXPECT_EQ(t.Db("STOCK").record_count, 1);
-  EXPECT_EQ(t.Db("STOCK").records, std::vector<std::string>{Stock("gh", 11)});
+  ASSERT_EQ(t.Db("STOCK").records.size(), 1u);
+  EXPECT_EQ(t.Db("STOCK").records[0], Stock("gh", 11));
   EXPECT_FALSE(DbClose(p, "NO_DB"));
 }
 
