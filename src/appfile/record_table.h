@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/file_stamp.h"

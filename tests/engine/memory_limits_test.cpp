@@ -3,7 +3,10 @@
 // memory running out ends the action run with error 3, not the player.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <new>
 #include <string>
 
@@ -59,6 +62,38 @@ TEST(MemoryLimits, RunningOutOfMemoryEndsTheRunWithErrorThree) {
   EXPECT_EQ(t.host.calls, (Lines{"play_wave " + dir + "/A.WAV once",
                                  "error_box " + std::to_string(kErrorAllocateMemory),
                                  "play_wave " + dir + "/C.WAV once"}));
+}
+
+// The memory the process holds, from the kernel's count: also right under
+// the sanitizers, which keep their own heap.
+std::size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// A database of many small records costs about its file's size in memory,
+// not a string or a node per record.
+TEST(MemoryLimits, ADatabaseIsHeldInAboutTheSizeOfItsFile) {
+  PlayerInDir t("dbmemory");
+  t.app.int_vars.push_back(MakeIntVar("QTY", 0, 3));
+  t.app.databases.push_back(MakeDatabase("MANY", 4));
+  t.Write("MANY.REC", "QTY\n\n");
+  constexpr std::size_t kRecords = std::size_t{16} << 20;  // 64 MiB of records
+  {
+    std::string data(kRecords * 4, '\1');
+    t.Write("MANY.DBS", data);
+  }
+  Player& p = t.Start();
+  const std::size_t before = ResidentBytes();
+  ASSERT_TRUE(DbOpen(p, "MANY"));
+  const std::size_t held = ResidentBytes() - std::min(before, ResidentBytes());
+  EXPECT_EQ(t.Db("MANY").record_count, static_cast<std::int32_t>(kRecords));
+  // The file's bytes and a little more; a string per record would be 32
+  // bytes each, 512 MiB.
+  EXPECT_LT(held, kRecords * 4 + kRecords * 4 / 4) << held / (1 << 20) << " MiB";
+  ASSERT_TRUE(DbClose(p, "MANY"));
 }
 
 }  // namespace
