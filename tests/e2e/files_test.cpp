@@ -65,7 +65,8 @@ TEST_F(Files, AHeadlessRunUsesFilesOutsideTheFolderOnlyWhenAllowed) {
   const std::string notes = outside.Write("notes.txt", "theirs\n").string();
   e2e::BuildApplication(dir_, R"(
 header: {title: Outside, width: 300, height: 200, on_open: load}
-text_vars: [{name: path, capacity: 500, text: ")" + notes + R"("}]
+text_vars: [{name: path, capacity: 500, text: ")" +
+                                  notes + R"("}]
 controls:
   - {name: ed, form_name: MAIN_WINDOW, kind: edit, option1: 1, visible: 1, x: 10, y: 10, width: 200, height: 100}
 actions:
