@@ -42,23 +42,22 @@ void ErrorOpeningFile(Player& p) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ReadItemFile(const std::filesystem::path& file) {
+std::optional<ItemLines> ReadItemFile(const std::filesystem::path& file) {
   std::string bytes;
   if (file.empty() || !ReadWholeFile(file, bytes)) return std::nullopt;
-  return ReadLineList(bytes, kItemFileRules);
+  return ReadItemLines(bytes, kItemFileRules);
 }
 
-void FillItems(Player& p, ControlRec& c, std::vector<std::string> lines) {
+void FillItems(Player& p, ControlRec& c, const ItemLines& lines) {
   ItemTarget items = ItemsOf(&c, p.codec());
   if (!items.HasWindow()) return;
   items.Clear();
-  items.AddAll(std::move(lines));
+  items.AddAll(lines);
 }
 
 void FillItemsFromFile(Player& p, ControlRec& c, const std::filesystem::path& file) {
   if (!ItemsOf(&c, p.codec()).HasWindow()) return;
-  if (std::optional<std::vector<std::string>> lines = ReadItemFile(file))
-    FillItems(p, c, std::move(*lines));
+  if (std::optional<ItemLines> lines = ReadItemFile(file)) FillItems(p, c, *lines);
 }
 
 void LoadItemFile(Player& p, std::string_view t, std::string_view s) {

@@ -3,18 +3,17 @@
 // memory running out ends the action run with error 3, not the player.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <fstream>
 #include <new>
 #include <string>
 
 #include "actions/dispatcher.h"
+#include "actions/text_file_ops.h"
 #include "appfile/app_file.h"
 #include "database/record_ops.h"
 #include "engine/player_in_dir.h"
 #include "support/make_records.h"
+#include "support/resident_memory.h"
 
 namespace korset {
 namespace {
@@ -64,15 +63,6 @@ TEST(MemoryLimits, RunningOutOfMemoryEndsTheRunWithErrorThree) {
                                  "play_wave " + dir + "/C.WAV once"}));
 }
 
-// The memory the process holds, from the kernel's count: also right under
-// the sanitizers, which keep their own heap.
-std::size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
-
 // A database of many small records costs about its file's size in memory,
 // not a string or a node per record.
 TEST(MemoryLimits, ADatabaseIsHeldInAboutTheSizeOfItsFile) {
@@ -88,12 +78,38 @@ TEST(MemoryLimits, ADatabaseIsHeldInAboutTheSizeOfItsFile) {
   Player& p = t.Start();
   const std::size_t before = ResidentBytes();
   ASSERT_TRUE(DbOpen(p, "MANY"));
-  const std::size_t held = ResidentBytes() - std::min(before, ResidentBytes());
+  const std::size_t held = GrownSince(before);
   EXPECT_EQ(t.Db("MANY").record_count, static_cast<std::int32_t>(kRecords));
   // The file's bytes and a little more; a string per record would be 32
   // bytes each, 512 MiB.
   EXPECT_LT(held, kRecords * 4 + kRecords * 4 / 4) << held / (1 << 20) << " MiB";
   ASSERT_TRUE(DbClose(p, "MANY"));
+}
+
+// An item file of millions of short or empty lines is held in its bytes and
+// one number per line, not a string per line.
+TEST(MemoryLimits, AnItemFileIsHeldInAFewBytesPerLine) {
+  TempDir dir("itemmemory");
+  constexpr std::size_t kLines = std::size_t{8} << 20;
+  for (const std::string line : {"ab\r\n", "\r\n"}) {
+    SCOPED_TRACE(line.size());
+    std::filesystem::path file;
+    {
+      std::string bytes;
+      bytes.reserve(kLines * line.size());
+      for (std::size_t i = 0; i < kLines; ++i) bytes += line;
+      file = dir.Write("items.txt", bytes);
+    }
+    const std::size_t before = ResidentBytes();
+    std::optional<ItemLines> lines = ReadItemFile(file);
+    const std::size_t held = GrownSince(before);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), kLines);
+    EXPECT_EQ((*lines)[kLines - 1], line.substr(0, line.size() - 2));
+    // The file is read whole first; what stays is its text and 8 bytes a
+    // line. A string per line would be 32 bytes each, 256 MiB.
+    EXPECT_LT(held, kLines * line.size() + kLines * 12) << held / (1 << 20) << " MiB";
+  }
 }
 
 }  // namespace
