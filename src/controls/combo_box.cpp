@@ -89,7 +89,7 @@ void ComboBox::DeleteItem(int index) {
 }
 
 void ComboBox::ClearItems() {
-  clear();
+  items_->Clear();
 }
 
 bool ComboBox::HasKeyboardFocus() const {

@@ -13,7 +13,7 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const {
 bool ItemListModel::removeRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
   beginRemoveRows(QModelIndex(), row, row + count - 1);
-  for (int i = 0; i < count; ++i) items_.Erase(static_cast<std::size_t>(row));
+  items_.Erase(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
   endRemoveRows();
   return true;
 }

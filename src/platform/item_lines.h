@@ -45,11 +45,13 @@ class ItemLines {
     for (std::size_t& e : moved) e += at;
     ends_.insert(ends_.begin() + static_cast<std::ptrdiff_t>(index), moved.begin(), moved.end());
   }
-  void Erase(std::size_t index) {
+  /// Removes `count` items from `index` on.
+  void Erase(std::size_t index, std::size_t count = 1) {
     const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
-    const std::size_t length = ends_[index] - begin;
+    const std::size_t length = ends_[index + count - 1] - begin;
     bytes_.erase(begin, length);
-    ends_.erase(ends_.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto first = ends_.begin() + static_cast<std::ptrdiff_t>(index);
+    ends_.erase(first, first + static_cast<std::ptrdiff_t>(count));
     for (std::size_t i = index; i < ends_.size(); ++i) ends_[i] -= length;
   }
   void clear() {
