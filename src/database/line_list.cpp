@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "database/line_list.h"
 
+#include <algorithm>
+
 namespace korset {
 
 void ForEachLine(std::string_view bytes, const LineListRules& rules,
@@ -32,8 +34,12 @@ std::vector<std::string> ReadLineList(std::string_view bytes, const LineListRule
 
 ItemLines ReadItemLines(std::string_view bytes, const LineListRules& rules) {
   ItemLines out;
+  // At most a line per line feed, and one after the last.
+  out.Reserve(bytes.size(),
+              static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  // Carriage returns dropped leave a little room unused; giving it back
+  // would copy the whole text once more.
   ForEachLine(bytes, rules, [&](std::string_view line) { out.push_back(line); });
-  out.ShrinkToFit();
   return out;
 }
 

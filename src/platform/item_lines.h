@@ -37,7 +37,16 @@ class ItemLines {
   }
   /// Puts `texts` before item `index` (at the end when it is size()).
   void Insert(std::size_t index, const ItemLines& texts) {
+    if (empty()) {
+      *this = texts;
+      return;
+    }
     const std::size_t at = index == 0 ? 0 : ends_[index - 1];
+    if (index == size()) {  // appended: nothing after it moves
+      bytes_.append(texts.bytes_);
+      for (std::size_t e : texts.ends_) ends_.push_back(e + at);
+      return;
+    }
     bytes_.insert(at, texts.bytes_);
     const std::size_t grown = texts.bytes_.size();
     for (std::size_t i = index; i < ends_.size(); ++i) ends_[i] += grown;
@@ -59,6 +68,12 @@ class ItemLines {
     bytes_.shrink_to_fit();
     ends_.clear();
     ends_.shrink_to_fit();
+  }
+  /// Room for `items` items of `bytes` bytes in all, so that filling it
+  /// never copies what it holds.
+  void Reserve(std::size_t bytes, std::size_t items) {
+    bytes_.reserve(bytes);
+    ends_.reserve(items);
   }
   /// Gives back what growing left over, once the items are all in.
   void ShrinkToFit() {
