@@ -83,7 +83,7 @@ void BM_DbOpen(benchmark::State& state) {
   OpenPlayer p;
   for (auto _ : state) {
     state.PauseTiming();
-    p.player.app().databases[0].records.clear();
+    p.player.app().databases[0].records.Clear();
     p.player.app().databases[0].open_flag = 0;
     state.ResumeTiming();
     DbOpen(p.player, "PEOPLE");
@@ -120,7 +120,34 @@ void BM_DbClose(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+// An application that opens a database, adds a record and closes it, over
+// and over, from an empty data file: time per cycle at 1,000 and 10,000
+// cycles. A close adds the new record to the file instead of writing (and
+// flushing) all of them, so a cycle costs about the same at both sizes, bar
+// the open's reading of the file, which the application asks for.
+void BM_DbOpenAddCloseCycles(benchmark::State& state) {
+  const auto cycles = static_cast<std::size_t>(state.range(0));
+  testing::NullHost host;
+  Application app = Files().App();
+  app.databases[0].name = "GROW";
+  ReplaceFileContents(Files().dir / "GROW.REC", "name\nage\nsalary\n\n");
+  Player player(std::move(app), Files().dir, host);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ReplaceFileContents(Files().dir / "GROW.DBS", "");
+    state.ResumeTiming();
+    for (std::size_t i = 0; i < cycles; ++i) {
+      DbOpen(player, "GROW");
+      player.app().text_vars[0].data = "someone";
+      DbAdd(player, "GROW", "");
+      DbClose(player, "GROW");
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(cycles));
+}
+
 BENCHMARK(BM_DbOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DbOpenAddCloseCycles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DbGoToLast);
 BENCHMARK(BM_DbFindLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DbTotal)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@ add_library(korset_ui STATIC
   controls/control_accessibility.cpp
   controls/control_base.cpp
   controls/label.cpp
+  controls/item_list_model.cpp
   controls/list_box.cpp
   controls/marquee.cpp
   controls/control_border.cpp

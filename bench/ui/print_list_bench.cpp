@@ -53,7 +53,7 @@ void BM_KorsetListToPdf(benchmark::State& state) {
   testing::TempDir dir("print-bench");
   BenchPlayer p(ListApp(), dir.path());
   p.OpenWindow();
-  FindByName(p.player().app().controls, "L")->window->InsertItems(-1, Lines());
+  FindByName(p.player().app().controls, "L")->window->InsertItems(-1, ItemLines(Lines()));
   const QString pdf = QString::fromStdString((dir.path() / "list.pdf").string());
   for (auto _ : state) {
     p.host().AnswerDialog({ui::DialogAnswer::Kind::Print, pdf});

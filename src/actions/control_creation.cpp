@@ -35,10 +35,10 @@ std::optional<std::string> FirstText(Player& p, const ControlRec& c, std::string
   return p.values().scratch;
 }
 
-const std::vector<std::string>* ItemFileCache::Lines(Player& p, const std::string& name) {
+const ItemLines* ItemFileCache::Lines(Player& p, const std::string& name) {
   auto it = files_.find(name);
   if (it == files_.end()) {
-    std::optional<std::vector<std::string>> lines;
+    std::optional<ItemLines> lines;
     if (std::optional<std::filesystem::path> file = p.AppFile(name)) lines = ReadItemFile(*file);
     it = files_.emplace(name, std::move(lines)).first;
   }
@@ -52,8 +52,7 @@ void GiveFirstContent(Player& p, ControlRec& c, ItemFileCache* cache) {
     case ControlKind::ComboBox:
       if (c.content.empty()) {
       } else if (cache) {
-        if (const std::vector<std::string>* lines = cache->Lines(p, c.content))
-          FillItems(p, c, *lines);
+        if (const ItemLines* lines = cache->Lines(p, c.content)) FillItems(p, c, *lines);
       } else if (std::optional<std::filesystem::path> file = p.AppFile(c.content)) {
         FillItemsFromFile(p, c, *file);
       }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actions/player.h"
+#include "platform/item_lines.h"
 
 namespace korset {
 
@@ -29,10 +30,10 @@ class ItemFileCache {
  public:
   /// The lines of the item file named `name`, or null when it names no
   /// file or cannot be read.
-  const std::vector<std::string>* Lines(Player& p, const std::string& name);
+  const ItemLines* Lines(Player& p, const std::string& name);
 
  private:
-  std::unordered_map<std::string, std::optional<std::vector<std::string>>> files_;
+  std::unordered_map<std::string, std::optional<ItemLines>> files_;
 };
 
 /// The rest of a new control's first content, given to its window: a list

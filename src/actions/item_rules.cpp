@@ -51,10 +51,16 @@ int SortedPlace(const ControlWindow& w, std::string_view text, const Codec& code
   return low;
 }
 
-void SortItems(std::vector<std::string>& texts, const Codec& codec) {
-  std::stable_sort(texts.begin(), texts.end(), [&](const std::string& a, const std::string& b) {
-    return CompareItemTexts(a, b, codec) < 0;
+ItemLines SortedItems(const ItemLines& texts, const Codec& codec) {
+  std::vector<std::size_t> order(texts.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return CompareItemTexts(texts[a], texts[b], codec) < 0;
   });
+  ItemLines out;
+  for (std::size_t i : order) out.push_back(texts[i]);
+  out.ShrinkToFit();
+  return out;
 }
 
 ItemTarget::ItemTarget(ControlRec* c, ControlKind kind, const Codec& codec) : codec_(codec) {
@@ -87,16 +93,16 @@ void ItemTarget::Add(std::string_view text) {
   w->InsertItem(sorted_ ? SortedPlace(*w, text, codec_) : -1, text);
 }
 
-void ItemTarget::AddAll(std::vector<std::string> texts) {
+void ItemTarget::AddAll(const ItemLines& texts) {
   ControlWindow* w = Live();
   if (!w || texts.empty()) return;
   if (!sorted_) {
     w->InsertItems(-1, texts);
   } else if (w->ItemCount() == 0) {
-    SortItems(texts, codec_);
-    w->InsertItems(0, texts);
+    w->InsertItems(0, SortedItems(texts, codec_));
   } else {
-    for (const std::string& t : texts) Add(t);  // merged among the items already there
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      Add(texts[i]);  // merged among the items already there
   }
 }
 

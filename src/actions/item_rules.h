@@ -11,6 +11,7 @@
 
 #include "appfile/control_kinds.h"
 #include "appfile/records.h"
+#include "platform/item_lines.h"
 
 namespace korset {
 
@@ -27,7 +28,7 @@ int SortedPlace(const ControlWindow& w, std::string_view text, const Codec& code
 
 /// `texts` in the order a sorted control shows them after adding them one by
 /// one: equal texts keep their order.
-void SortItems(std::vector<std::string>& texts, const Codec& codec);
+ItemLines SortedItems(const ItemLines& texts, const Codec& codec);
 
 /// The items of control `c` as list or combo messages of `kind` reach them.
 /// A control of another kind (or without a window) answers every message as
@@ -48,7 +49,7 @@ class ItemTarget {
   /// Appends, or places in order when the control sorts its items.
   void Add(std::string_view text);
   /// Adds every text as Add would, in one insertion.
-  void AddAll(std::vector<std::string> texts);
+  void AddAll(const ItemLines& texts);
   void Insert(int index, std::string_view text);
   void Delete(int index);
   void Select(int index);

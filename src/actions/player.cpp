@@ -17,7 +17,7 @@ Player::Player(Application application, std::filesystem::path app_dir, Host& hos
   for (DbLinkRec& db : app().databases) {
     db.open_flag = 0;
     db.record_count = 0;
-    db.records.clear();
+    db.records.Clear();
     db.current.reset();
   }
   BindDatabaseFields(*this);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -70,6 +71,12 @@ class Player : public ValueScope {
   /// nullopt when the name names none (see AppPath).
   std::optional<std::filesystem::path> AppFile(std::string_view name) const;
 
+  /// True the first time a save of `file` fails in this run: its box is
+  /// shown once, not at every later try.
+  bool FirstFailedSaveOf(const std::filesystem::path& file) {
+    return failed_saves_.insert(file.lexically_normal().string()).second;
+  }
+
   /// Indexes of the actions named `name`, in file order.
   const std::vector<std::uint32_t>& ActionsNamed(std::string_view name) const;
 
@@ -99,6 +106,7 @@ class Player : public ValueScope {
   NestingDepth dialog_nesting_{kMaxDialogDepth, "dialogs opened", "open"};
   bool closed_ = false;
   std::function<void(const std::string&)> trace_;
+  std::set<std::string> failed_saves_;
   // The action list never changes, so an index of its names answers exactly
   // what a walk of the whole list would.
   struct NameHash {

@@ -3,10 +3,11 @@
 
 #include "actions/app_ops.h"
 #include "actions/item_rules.h"
+#include "actions/not_saved.h"
+#include "actions/outside_files.h"
 #include "appfile/limits.h"
 #include "appfile/named_values.h"
 #include "database/line_list.h"
-#include "platform/app_path.h"
 #include "platform/control_window.h"
 #include "platform/safe_file.h"
 #include "platform/string_table.h"
@@ -28,13 +29,12 @@ std::string ValueOf(Player& p, std::string_view s) {
 }
 
 // Edit files are named by the value alone, typically a full path from a file
-// dialog. A relative one is written the application's way (backslashes, any
-// letter case) and taken from the application directory; nullopt when it
-// would leave that directory.
-std::optional<std::filesystem::path> EditFilePath(const Player& p, std::string_view value) {
-  std::filesystem::path path(p.codec().ToUtf8(value));
-  if (path.is_absolute()) return path;
-  return AppPathAsNamed(p.app_dir(), value, p.codec());
+// dialog; one outside the application's directory only with the user's leave.
+std::optional<std::filesystem::path> EditFilePath(Player& p, std::string_view value,
+                                                  FileAccess access) {
+  std::optional<std::filesystem::path> path = FileNamedByValue(p, value);
+  if (!path || !MayUseFile(p, *path, access)) return std::nullopt;
+  return path;
 }
 
 void ErrorOpeningFile(Player& p) {
@@ -43,23 +43,22 @@ void ErrorOpeningFile(Player& p) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ReadItemFile(const std::filesystem::path& file) {
+std::optional<ItemLines> ReadItemFile(const std::filesystem::path& file) {
   std::string bytes;
   if (file.empty() || !ReadWholeFile(file, bytes, limits::kMaxItemFile)) return std::nullopt;
-  return ReadLineList(bytes, kItemFileRules);
+  return ReadItemLines(bytes, kItemFileRules);
 }
 
-void FillItems(Player& p, ControlRec& c, std::vector<std::string> lines) {
+void FillItems(Player& p, ControlRec& c, const ItemLines& lines) {
   ItemTarget items = ItemsOf(&c, p.codec());
   if (!items.HasWindow()) return;
   items.Clear();
-  items.AddAll(std::move(lines));
+  items.AddAll(lines);
 }
 
 void FillItemsFromFile(Player& p, ControlRec& c, const std::filesystem::path& file) {
   if (!ItemsOf(&c, p.codec()).HasWindow()) return;
-  if (std::optional<std::vector<std::string>> lines = ReadItemFile(file))
-    FillItems(p, c, std::move(*lines));
+  if (std::optional<ItemLines> lines = ReadItemFile(file)) FillItems(p, c, *lines);
 }
 
 void LoadItemFile(Player& p, std::string_view t, std::string_view s) {
@@ -81,7 +80,11 @@ void SaveItemFile(Player& p, std::string_view t, std::string_view s) {
   for (int i = 0, n = items.Count(); i < n; ++i)
     if (items.ReadItem(i, item)) bytes += item + "\r\n";
   // Nothing is lost: the control is emptied only once the file is written.
-  if (!ReplaceFileContents(*file, bytes)) return;
+  WriteFailure why;
+  if (!ReplaceFileContents(*file, bytes, why)) {
+    SayNotSaved(p, *file, why, SaveBox::Once);
+    return;
+  }
   if (items.Count() > 0) items.Clear();
 }
 
@@ -91,7 +94,7 @@ void LoadEditFile(Player& p, std::string_view t, std::string_view s) {
   if (!w || value.empty()) return;
   w->SetText(value);  // shows which file is being loaded
   std::string bytes;
-  std::optional<std::filesystem::path> file = EditFilePath(p, value);
+  std::optional<std::filesystem::path> file = EditFilePath(p, value, FileAccess::Read);
   if (!file || !ReadWholeFile(*file, bytes, limits::kMaxEditFile)) {
     ErrorOpeningFile(p);
     return;
@@ -114,8 +117,12 @@ void SaveEditFile(Player& p, std::string_view t, std::string_view s) {
   // A single-line edit saves its one line.
   std::string bytes;
   for (const std::string& line : w->Lines()) bytes += line + "\n";
-  std::optional<std::filesystem::path> file = EditFilePath(p, value);
-  if (!file || !ReplaceFileContents(*file, bytes)) ErrorOpeningFile(p);
+  std::optional<std::filesystem::path> file = EditFilePath(p, value, FileAccess::Write);
+  if (!file) return ErrorOpeningFile(p);
+  WriteFailure why;
+  if (ReplaceFileContents(*file, bytes, why)) return;
+  SayNotSaved(p, *file, why, SaveBox::None);
+  ErrorOpeningFile(p);
 }
 
 void ChooseFile(Player& p, FileDialog kind, std::string_view t, std::string_view s) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actions/player.h"
+#include "platform/item_lines.h"
 
 namespace korset {
 
@@ -19,12 +20,12 @@ inline constexpr std::string_view kErrorOpeningFile = "error opening file";
 
 /// The lines of an item file (a list's or combo box's items), or nullopt
 /// when it cannot be read.
-std::optional<std::vector<std::string>> ReadItemFile(const std::filesystem::path& file);
+std::optional<ItemLines> ReadItemFile(const std::filesystem::path& file);
 
 /// Replaces the items of list or combo box `c` with `lines`, all added at
 /// once (a sorted control sorts them). A control of another kind keeps what
 /// it shows.
-void FillItems(Player& p, ControlRec& c, std::vector<std::string> lines);
+void FillItems(Player& p, ControlRec& c, const ItemLines& lines);
 
 /// Replaces the items of list or combo box `c` with the lines of a file, all
 /// added at once (a sorted control sorts them); nothing when the file cannot

@@ -52,9 +52,9 @@ inline constexpr std::uint64_t kMaxStartupSettingsFile = 64 * 1024;
 /// An animation list: a frame file name a line; a megabyte is tens of
 /// thousands of frames.
 inline constexpr std::uint64_t kMaxAnimationListFile = 1 << 20;
-/// An item file of a list or combo box: each line becomes an item of the
-/// control, which costs many times its bytes; this is a million short items.
-inline constexpr std::uint64_t kMaxItemFile = 2 << 20;
+/// An item file of a list or combo box: the engine and the list hold each
+/// line in its bytes and about twenty more; this is millions of short items.
+inline constexpr std::uint64_t kMaxItemFile = 32 << 20;
 /// An edit file: the edit keeps kMaxControlText of what it reads, and a file
 /// beyond this is no text an edit is meant to show.
 inline constexpr std::uint64_t kMaxEditFile = 16 << 20;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "appfile/record_table.h"
+
 namespace korset {
 
 class ControlWindow;
@@ -171,7 +173,7 @@ struct DbLinkRec {
   RawPatches raw;
   // Run time: the records in memory, record_size bytes each, and the
   // position of the current one.
-  std::vector<std::string> records;
+  RecordTable records;
   std::optional<std::size_t> current;
   bool operator==(const DbLinkRec&) const = default;
 };

@@ -3,7 +3,6 @@
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
-#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -44,7 +43,10 @@ class ComboItemDelegate : public QStyledItemDelegate {
 }  // namespace
 
 ComboBox::ComboBox(Form& form, ControlRec& c)
-    : QComboBox(form.ControlParent()), ControlBase(form, c, this) {
+    : QComboBox(form.ControlParent()),
+      ControlBase(form, c, this),
+      items_(new ItemListModel([this](std::string_view t) { return context().Text(t); }, this)) {
+  setModel(items_);
   look_ = ItemLookOf(context(), c);
   // A placeholder keeps the first item added from being selected: a new
   // item never changes the selection.
@@ -61,9 +63,7 @@ std::string ComboBox::Text() const {
 }
 
 std::string ComboBox::ItemText(int index) const {
-  if (index < 0 || index >= count()) return {};
-  const QByteArray bytes = itemData(index).toByteArray();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return std::string(items_->Bytes(index));
 }
 
 void ComboBox::Select(int index) {
@@ -71,34 +71,14 @@ void ComboBox::Select(int index) {
   setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }
 
-void ComboBox::InsertBytes(int index, std::string_view text) {
-  insertItem(index, context().Text(text),
-             QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 void ComboBox::InsertItem(int index, std::string_view text) {
-  if (index == -1) index = count();
-  if (index < 0 || index > count()) return;
-  InsertBytes(index, text);
+  InsertItems(index, ItemLines{text});
 }
 
-void ComboBox::InsertItems(int index, const std::vector<std::string>& texts) {
+void ComboBox::InsertItems(int index, const ItemLines& texts) {
   if (index == -1) index = count();
   if (index < 0 || index > count() || texts.empty()) return;
-  auto* items = qobject_cast<QStandardItemModel*>(model());
-  if (!items) {
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      InsertBytes(index + static_cast<int>(i), texts[i]);
-    return;
-  }
-  QList<QStandardItem*> rows;
-  rows.reserve(static_cast<qsizetype>(texts.size()));
-  for (const std::string& t : texts) {
-    auto* row = new QStandardItem(context().Text(t));
-    row->setData(QByteArray(t.data(), static_cast<qsizetype>(t.size())), Qt::UserRole);
-    rows << row;
-  }
-  items->invisibleRootItem()->insertRows(index, rows);  // one insertion into the model
+  items_->Insert(index, texts);  // one insertion into the model
 }
 
 void ComboBox::DeleteItem(int index) {
@@ -109,7 +89,7 @@ void ComboBox::DeleteItem(int index) {
 }
 
 void ComboBox::ClearItems() {
-  clear();
+  items_->Clear();
 }
 
 bool ComboBox::HasKeyboardFocus() const {

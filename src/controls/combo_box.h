@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/control_base.h"
+#include "controls/item_list_model.h"
 #include "forms/item_painter.h"
 
 namespace korset::ui {
@@ -29,7 +30,7 @@ class ComboBox : public QComboBox, public ControlBase {
   int SelectedIndex() const override { return currentIndex(); }
   void Select(int index) override;
   void InsertItem(int index, std::string_view text) override;
-  void InsertItems(int index, const std::vector<std::string>& texts) override;
+  void InsertItems(int index, const ItemLines& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
   /// Drops the list, making it on the first drop.
@@ -52,8 +53,7 @@ class ComboBox : public QComboBox, public ControlBase {
  private:
   bool popup_ready_ = false;
   void FitHeight();
-  void InsertBytes(int index, std::string_view text);
-
+  ItemListModel* items_;
   ItemLook look_;
   int dropped_height_ = 0;  ///< the designed height: field and dropped list
 };

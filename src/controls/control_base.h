@@ -57,7 +57,7 @@ class ControlBase : public ControlWindow {
   int SelectedIndex() const override { return -1; }
   void Select(int) override {}
   void InsertItem(int, std::string_view) override {}
-  void InsertItems(int, const std::vector<std::string>&) override {}
+  void InsertItems(int, const ItemLines&) override {}
   void DeleteItem(int) override {}
   void ClearItems() override {}
 

@@ -47,11 +47,14 @@ int ItemHeightOf(const ControlRec& c, const QFont& font) {
 }
 
 ListBox::ListBox(Form& form, ControlRec& c)
-    : QListWidget(form.ControlParent()), ControlBase(form, c, this) {
+    : QListView(form.ControlParent()),
+      ControlBase(form, c, this),
+      items_(new ItemListModel([this](std::string_view t) { return context().Text(t); }, this)) {
+  setModel(items_);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
   look_ = ItemLookOf(context(), c);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setUniformItemSizes(true);
-  setSortingEnabled(false);  // sorted placement is ours: the desktop's order
+  setUniformItemSizes(true);  // sorted placement is ours: the desktop's order
   setItemDelegate(new ListItemDelegate(this));
   setVerticalScrollBarPolicy(c.option7 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(c.option8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -69,17 +72,8 @@ ListBox::ListBox(Form& form, ControlRec& c)
   setVisible(c.visible != 0);
 }
 
-QListWidgetItem* ListBox::MakeItem(std::string_view text) const {
-  auto* item = new QListWidgetItem(context().Text(text));
-  item->setData(Qt::UserRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-  return item;
-}
-
 std::string ListBox::ItemText(int index) const {
-  const QListWidgetItem* it = item(index);
-  if (!it) return {};
-  const QByteArray bytes = it->data(Qt::UserRole).toByteArray();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return std::string(items_->Bytes(index));
 }
 
 int ListBox::SelectedIndex() const {
@@ -88,53 +82,45 @@ int ListBox::SelectedIndex() const {
 }
 
 void ListBox::Select(int index) {
-  if (index < 0 || index >= count()) {
+  if (index < 0 || index >= ItemCount()) {
     clearSelection();
     return;
   }
-  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-  scrollToItem(item(index));
+  const QModelIndex row = items_->index(index);
+  selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+  scrollTo(row);
 }
 
 void ListBox::InsertItem(int index, std::string_view text) {
-  // -1 appends; a place past the end inserts nothing.
-  if (index == -1) index = count();
-  if (index < 0 || index > count()) return;
-  insertItem(index, MakeItem(text));
+  InsertItems(index, ItemLines{text});
 }
 
-void ListBox::InsertItems(int index, const std::vector<std::string>& texts) {
-  if (index == -1) index = count();
-  if (index < 0 || index > count() || texts.empty()) return;
-  QStringList labels;
-  labels.reserve(static_cast<qsizetype>(texts.size()));
-  for (const std::string& t : texts) labels << context().Text(t);
-  insertItems(index, labels);  // one insertion into the model
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    item(index + static_cast<int>(i))
-        ->setData(Qt::UserRole,
-                  QByteArray(texts[i].data(), static_cast<qsizetype>(texts[i].size())));
+void ListBox::InsertItems(int index, const ItemLines& texts) {
+  // -1 appends; a place past the end inserts nothing.
+  if (index == -1) index = ItemCount();
+  if (index < 0 || index > ItemCount() || texts.empty()) return;
+  items_->Insert(index, texts);  // one insertion into the model
 }
 
 void ListBox::DeleteItem(int index) {
-  if (index < 0 || index >= count()) return;
+  if (index < 0 || index >= ItemCount()) return;
   const bool was_selected = index == SelectedIndex();
-  delete takeItem(index);
+  items_->removeRow(index);
   if (was_selected)
     clearSelection();  // Qt would select a neighbour: the selection goes with its item
 }
 
 void ListBox::ClearItems() {
-  clear();
+  items_->Clear();
 }
 
 bool ListBox::event(QEvent* e) {
   if (ForwardMouseToViewport(*this, e)) return true;
-  return QListWidget::event(e);
+  return QListView::event(e);
 }
 
 bool ListBox::viewportEvent(QEvent* e) {
-  const bool result = QListWidget::viewportEvent(e);
+  const bool result = QListView::viewportEvent(e);
   if (e->type() == QEvent::MouseMove)
     TrackPointer(static_cast<QMouseEvent*>(e)->position().toPoint(), false);
   if (e->type() == QEvent::Leave) PointerLeft(false);
@@ -143,7 +129,7 @@ bool ListBox::viewportEvent(QEvent* e) {
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::RightButton) {
-    QListWidget::mousePressEvent(e);
+    QListView::mousePressEvent(e);
     return;
   }
   e->accept();  // the list never sees the press: it does not select the row under it
@@ -159,7 +145,7 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void ListBox::keyPressEvent(QKeyEvent* e) {
   if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
-    QListWidget::keyPressEvent(e);
+    QListView::keyPressEvent(e);
     return;
   }
   PostClickName();

@@ -4,12 +4,13 @@
 // The list box (kind 5): items painted by the player, the click name on a
 // double click or Enter, and the right button's event.
 
-#include <QListWidget>
+#include <QListView>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "controls/control_base.h"
+#include "controls/item_list_model.h"
 #include "forms/item_painter.h"
 
 namespace korset::ui {
@@ -18,16 +19,16 @@ namespace korset::ui {
 /// else the height of its font.
 int ItemHeightOf(const ControlRec& c, const QFont& font);
 
-class ListBox : public QListWidget, public ControlBase {
+class ListBox : public QListView, public ControlBase {
  public:
   ListBox(Form& form, ControlRec& c);
 
-  int ItemCount() const override { return count(); }
+  int ItemCount() const override { return items_->rowCount(); }
   std::string ItemText(int index) const override;
   int SelectedIndex() const override;
   void Select(int index) override;
   void InsertItem(int index, std::string_view text) override;
-  void InsertItems(int index, const std::vector<std::string>& texts) override;
+  void InsertItems(int index, const ItemLines& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
 
@@ -41,8 +42,7 @@ class ListBox : public QListWidget, public ControlBase {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  QListWidgetItem* MakeItem(std::string_view text) const;
-
+  ItemListModel* items_;
   ItemLook look_;
 };
 

@@ -4,9 +4,12 @@
 // Texts of one name or item per line feed, as the application's list files
 // are written. The readers differ in small ways, which the rules say.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/item_lines.h"
 
 namespace korset {
 
@@ -24,6 +27,11 @@ struct LineListRules {
 /// The lines of `bytes` up to the first empty line (a line feed right after
 /// the one that ended a line) or the end. Each line is cut to 2047 bytes.
 std::vector<std::string> ReadLineList(std::string_view bytes, const LineListRules& rules);
+/// The same lines, held as one block (item files may hold millions).
+ItemLines ReadItemLines(std::string_view bytes, const LineListRules& rules);
+/// The same lines, one call each, in order.
+void ForEachLine(std::string_view bytes, const LineListRules& rules,
+                 const std::function<void(std::string_view)>& line);
 
 /// Field lists: names up to each line feed; a leading empty line means no
 /// fields; a last name without a line feed still counts.

@@ -18,7 +18,7 @@ std::size_t Capacity(const TextVarRec& v) {
 
 // Copies `n` bytes of the record from `pos`, zeros past its end.
 template <std::size_t N>
-std::array<unsigned char, N> Bytes(const std::string& record, std::size_t pos) {
+std::array<unsigned char, N> Bytes(std::string_view record, std::size_t pos) {
   std::array<unsigned char, N> out{};
   for (std::size_t i = 0; i < N && pos + i < record.size(); ++i)
     out[i] = static_cast<unsigned char>(record[pos + i]);
@@ -71,7 +71,7 @@ std::size_t EncodeField(const Application& app, std::string_view name, std::stri
   return pos;
 }
 
-std::size_t DecodeField(Player& p, std::string_view name, const std::string& record,
+std::size_t DecodeField(Player& p, std::string_view name, std::string_view record,
                         std::size_t pos) {
   Application& app = p.app();
   DatabaseScratch& d = p.database_scratch();
@@ -79,8 +79,7 @@ std::size_t DecodeField(Player& p, std::string_view name, const std::string& rec
     std::size_t k = Capacity(*v);
     // The buffer's byte k - 1 is set to zero: at most k - 1 characters survive.
     std::size_t keep = k == 0 ? 0 : k - 1;
-    std::string_view field =
-        pos < record.size() ? std::string_view(record).substr(pos, keep) : std::string_view();
+    std::string_view field = pos < record.size() ? record.substr(pos, keep) : std::string_view();
     v->data.assign(field.substr(0, field.find('\0')));
     std::string column = v->data;
     std::size_t width = std::min(keep, kMaxLine);

@@ -25,8 +25,7 @@ std::size_t EncodeField(const Application& app, std::string_view name, std::stri
 /// to the display line; returns the new position. Bytes beyond the record's
 /// end read as zero. The variables are written directly, without refreshing
 /// the controls that show them.
-std::size_t DecodeField(Player& p, std::string_view name, const std::string& record,
-                        std::size_t pos);
+std::size_t DecodeField(Player& p, std::string_view name, std::string_view record, std::size_t pos);
 
 /// Removes blanks from the end of a text.
 void TrimTrailingBlanks(std::string& text);

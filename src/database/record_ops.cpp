@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actions/item_rules.h"
+#include "actions/not_saved.h"
 #include "appfile/limits.h"
 #include "appfile/named_values.h"
 #include "database/field_list.h"
@@ -25,6 +26,13 @@ std::size_t RecordSize(const DbLinkRec& db) {
   return static_cast<std::size_t>(std::max(db.record_size, 0));
 }
 
+// The table, made for the database's record size when it holds none yet.
+RecordTable& Records(DbLinkRec& db) {
+  if (db.records.record_size() != RecordSize(db) && db.records.empty())
+    db.records.Reset(RecordSize(db));
+  return db.records;
+}
+
 void SyncCount(DbLinkRec& db) {
   db.record_count = static_cast<std::int32_t>(db.records.size());
 }
@@ -39,7 +47,7 @@ void SetRecordNumber(Player& p, std::int32_t value) {
 }
 
 // Decodes a whole record into the variables and the display line.
-void DecodeRecord(Player& p, const std::vector<std::string>& fields, const std::string& record) {
+void DecodeRecord(Player& p, const std::vector<std::string>& fields, std::string_view record) {
   p.database_scratch().display_line.clear();
   std::size_t pos = 0;
   for (const std::string& f : fields) pos = DecodeField(p, f, record, pos);
@@ -53,7 +61,7 @@ std::string BuildRecord(Player& p, const DbLinkRec& db, const std::vector<std::s
   return record;
 }
 
-bool IsEmptyRecord(const std::string& record) {
+bool IsEmptyRecord(std::string_view record) {
   return std::all_of(record.begin(), record.end(), [](char c) { return c == '\0'; });
 }
 
@@ -92,6 +100,30 @@ std::optional<std::vector<std::string>> Fields(Player& p, const DbLinkRec& db) {
   return fields;
 }
 
+// Writes the records to the data file: when the file is still as it was
+// read and the records it held are unchanged in front, only the rest is
+// added to it (nothing at all when there is none); otherwise the file is
+// replaced whole. A failure is said and leaves the file as it was.
+bool WriteDataFile(Player& p, const DbLinkRec& db, const std::filesystem::path& path) {
+  const RecordTable& records = db.records;
+  WriteFailure why;
+  if (records.file() && records.stored() * records.record_size() == records.file()->size) {
+    if (records.Unstored().empty() && StampOf(path) == records.file()) return true;
+    switch (AppendToFile(path, *records.file(), records.Unstored(), why)) {
+      case AppendResult::Appended:
+        return true;
+      case AppendResult::Failed:
+        SayNotSaved(p, path, why, SaveBox::Once);
+        return false;
+      case AppendResult::Changed:
+        break;  // someone else wrote it: ours replaces it, as before
+    }
+  }
+  if (ReplaceFileContents(path, records.bytes(), why)) return true;
+  SayNotSaved(p, path, why, SaveBox::Once);
+  return false;
+}
+
 }  // namespace
 
 bool DbOpen(Player& p, std::string_view t) {
@@ -103,13 +135,12 @@ bool DbOpen(Player& p, std::string_view t) {
   if (!path) return false;
   // What a save killed before its rename left beside the data file.
   RemoveStaleTempFiles(path->parent_path(), path->filename().string());
+  std::optional<FileStamp> stamp = StampOf(*path);
   if (!ReadWholeFile(*path, bytes, limits::kMaxDatabaseFile)) return false;
   // Records added while the database was closed stay in front of the
   // file's records, and the count covers them all.
-  std::size_t size = RecordSize(*db);
-  if (size > 0)
-    for (std::size_t pos = 0; pos + size <= bytes.size(); pos += size)
-      db->records.push_back(bytes.substr(pos, size));
+  if (stamp && stamp->size != bytes.size()) stamp.reset();  // written while read
+  Records(*db).TakeFileBytes(std::move(bytes), stamp);
   SyncCount(*db);
   db->open_flag = 1;
   db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(0);
@@ -126,11 +157,8 @@ bool DbClose(Player& p, std::string_view t) {
   std::optional<std::filesystem::path> path = DataFilePath(p, db->name);
   std::error_code ec;
   if (!path || !std::filesystem::is_regular_file(*path, ec)) return false;
-  std::string bytes;
-  bytes.reserve(db->records.size() * RecordSize(*db));
-  for (const std::string& r : db->records) bytes += r;
-  if (!ReplaceFileContents(*path, bytes)) return false;  // the old file and the records stay
-  db->records.clear();
+  if (!WriteDataFile(p, *db, *path)) return false;  // the old file and the records stay
+  db->records.Clear();
   db->current.reset();
   SyncCount(*db);
   db->open_flag = 0;
@@ -144,7 +172,7 @@ bool DbAdd(Player& p, std::string_view t, std::string_view list) {
   if (!fields) return false;
   std::string record = BuildRecord(p, *db, *fields);
   if (IsEmptyRecord(record)) return true;
-  db->records.push_back(std::move(record));
+  Records(*db).Append(record);
   db->current = db->records.size() - 1;
   SyncCount(*db);
   ShowRecordInList(p, *db, list, -1);
@@ -159,7 +187,7 @@ bool DbDelete(Player& p, std::string_view t, std::string_view position_var) {
   std::size_t n = v->value < 0 ? 0 : static_cast<std::size_t>(v->value);
   if (n >= db->records.size()) return false;
   std::size_t count = db->records.size();
-  db->records.erase(db->records.begin() + static_cast<std::ptrdiff_t>(n));
+  db->records.Erase(n);
   if (count == 1) {
     db->current.reset();
     ClearDatabaseVariables(p, db->name);
@@ -179,7 +207,7 @@ bool DbUpdate(Player& p, std::string_view t, std::string_view list) {
   if (!fields) return false;
   std::string record = BuildRecord(p, *db, *fields);
   bool empty = IsEmptyRecord(record);
-  if (!empty && db->current) db->records[*db->current] = record;
+  if (!empty && db->current) db->records.Replace(*db->current, record);
   const IntVarRec* number = FirstIntVar(p, kRecordNumber);
   std::int32_t line = number ? number->value : -1;
   if (!empty) ShowRecordInList(p, *db, list, line);
@@ -254,7 +282,7 @@ bool DbDeleteAll(Player& p, std::string_view t) {
   DbLinkRec* db = FindDb(p, t);
   if (!db) return false;
   if (db->records.empty()) return true;
-  db->records.clear();
+  db->records.Clear();
   db->current.reset();
   SyncCount(*db);
   ClearDatabaseVariables(p, db->name);
@@ -271,7 +299,8 @@ bool DbFillList(Player& p, std::string_view t, std::string_view list, std::strin
   if (!c || !c->window) return false;
   std::optional<std::vector<std::string>> fields = Fields(p, *db);
   if (!fields) return false;
-  for (const std::string& record : db->records) {
+  for (std::size_t i = 0; i < db->records.size(); ++i) {
+    const std::string_view record = db->records[i];
     p.database_scratch().display_line.clear();
     if (all_fields == 1) {
       DecodeRecord(p, *fields, record);
@@ -326,7 +355,7 @@ bool DbTotal(Player& p, std::string_view t, std::string_view total_var) {
   d.integer_total = 0;
   d.number_total = 0.0;
   d.last_numeric = DatabaseScratch::Numeric::None;
-  for (const std::string& record : db->records) DecodeRecord(p, *fields, record);
+  for (std::size_t i = 0; i < db->records.size(); ++i) DecodeRecord(p, *fields, db->records[i]);
   db->current.reset();
   if (d.last_numeric == DatabaseScratch::Numeric::Integer) {
     for (IntVarRec& v : p.app().int_vars)

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/item_lines.h"
+
 namespace korset {
 
 class ControlWindow {
@@ -65,7 +67,7 @@ class ControlWindow {
   /// Inserts all of `texts` in their order before `index`, in one step (a
   /// control filled from a file gets its lines at once), with InsertItem's
   /// rules for `index`.
-  virtual void InsertItems(int index, const std::vector<std::string>& texts) = 0;
+  virtual void InsertItems(int index, const ItemLines& texts) = 0;
   virtual void DeleteItem(int index) = 0;
   virtual void ClearItems() = 0;
 };

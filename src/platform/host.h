@@ -79,6 +79,13 @@ constexpr const char* BrowserCommandName(BrowserCommand command) {
 
 enum class FileDialog { Open, Save };
 
+/// What an application does with a file it names.
+enum class FileAccess { Read, Write };
+
+constexpr const char* FileAccessName(FileAccess access) {
+  return access == FileAccess::Read ? "read" : "write";
+}
+
 /// What a print action prints.
 enum class PrintSource { RichEdit, ListBox, Edit };
 
@@ -92,6 +99,9 @@ class Host {
                               MessageIcon icon) = 0;
   /// The error box: string-table text `id`, caption "ERROR".
   virtual void ShowErrorBox(int id) = 0;
+  /// A box of the player's own (not of the application) saying that a file
+  /// was not saved; `text` is UTF-8.
+  virtual void ShowNotSavedBox(std::string_view text) = 0;
 
   /// The window that has the keyboard focus.
   virtual WindowHandle FocusWindow() = 0;
@@ -128,6 +138,10 @@ class Host {
   virtual void StopSound() = 0;
   /// Starts a command line as a shell would split it; failures are ignored.
   virtual void RunProgram(std::string_view command_line) = 0;
+
+  /// Whether the application may read or write `file`, which is outside its
+  /// directory: the user's answer, given now or kept from before.
+  virtual bool MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) = 0;
 
   /// Lets the user pick an existing file; the chosen path (UTF-8), or
   /// nullopt when cancelled. `filter` is a description and a pattern.

@@ -15,9 +15,33 @@
 namespace korset {
 namespace {
 
-bool Fail(std::string* error, const std::string& what) {
-  if (error) *error = what + ": " + std::strerror(errno);
+// The system's reason for errno, as words inside a sentence.
+std::string Reason(int error_number) {
+  std::string reason = std::strerror(error_number);
+  if (!reason.empty() && std::isupper(static_cast<unsigned char>(reason[0])) &&
+      (reason.size() < 2 || !std::isupper(static_cast<unsigned char>(reason[1]))))
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  return reason;
+}
+
+bool Fail(WriteFailure& why, const std::string& what) {
+  why = {what, Reason(errno)};
   return false;
+}
+
+bool Fail(WriteFailure& why, const std::string& what, int error_number) {
+  errno = error_number;
+  return Fail(why, what);
+}
+
+bool Fail(WriteFailure& why, const std::string& what, const char* reason) {
+  why = {what, reason};
+  return false;
+}
+
+bool Told(bool ok, const WriteFailure& why, std::string* error) {
+  if (!ok && error) *error = why.Text();
+  return ok;
 }
 
 // What mkstemp puts in place of its six X.
@@ -144,9 +168,13 @@ namespace {
 // A new file beside `path` with a temporary name, open for writing, with the
 // permissions of the file it will replace (or the usual ones for the user's
 // umask); -1 and `error` when none can be made.
-int OpenTempBeside(const std::filesystem::path& path, std::string& temp, std::string* error) {
+int OpenTempBeside(const std::filesystem::path& path, std::string& temp, WriteFailure& error) {
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
+  // Renaming over a device, a pipe or a folder would replace it with a
+  // file: only regular files are written.
+  if (IsNonRegularFile(path))
+    return Fail(error, "cannot write " + path.string(), "not a regular file"), -1;
   // A file the user may not write stays as it is, although the rename could
   // replace it.
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
@@ -170,7 +198,7 @@ int OpenTempBeside(const std::filesystem::path& path, std::string& temp, std::st
 // Flushes and closes `fd`, the new file `temp`, and renames it over `path`;
 // removes it on failure.
 bool CommitTemp(int fd, const std::string& temp, const std::filesystem::path& path,
-                std::string* error) {
+                WriteFailure& error) {
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     int saved = errno;
     ::unlink(temp.c_str());
@@ -198,6 +226,12 @@ bool CommitTemp(int fd, const std::string& temp, const std::filesystem::path& pa
 
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
                          std::string* error) {
+  WriteFailure why;
+  return Told(ReplaceFileContents(path, data, why), why, error);
+}
+
+bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
+                         WriteFailure& error) {
   std::string temp;
   int fd = OpenTempBeside(path, temp, error);
   if (fd < 0) return false;
@@ -222,14 +256,17 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view dat
 std::optional<std::filesystem::path> CreateTempFileBeside(const std::filesystem::path& path,
                                                           std::string* error) {
   std::string temp;
-  int fd = OpenTempBeside(path, temp, error);
-  if (fd < 0) return std::nullopt;
+  WriteFailure why;
+  int fd = OpenTempBeside(path, temp, why);
+  if (fd < 0) return Told(false, why, error), std::nullopt;
   ::close(fd);
   return std::filesystem::path(temp);
 }
 
-bool CommitTempFile(const std::filesystem::path& temp, const std::filesystem::path& path,
-                    std::string* error) {
+namespace {
+
+bool CommitClosedTemp(const std::filesystem::path& temp, const std::filesystem::path& path,
+                      WriteFailure& error) {
   // The writer has closed the file; it is opened again only to flush it.
   int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
@@ -238,8 +275,13 @@ bool CommitTempFile(const std::filesystem::path& temp, const std::filesystem::pa
     errno = saved;
     return Fail(error, "cannot write " + path.string());
   }
-  // The same check as before the file was made: a file that became
-  // read-only meanwhile is not replaced either.
+  // The same checks as before the file was made: what became something else
+  // than a regular file, or read-only, meanwhile is not replaced either.
+  if (IsNonRegularFile(path)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return Fail(error, "cannot write " + path.string(), "not a regular file");
+  }
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
     ::close(fd);
     ::unlink(temp.c_str());
@@ -247,6 +289,62 @@ bool CommitTempFile(const std::filesystem::path& temp, const std::filesystem::pa
     return Fail(error, "cannot write " + path.string());
   }
   return CommitTemp(fd, temp.string(), path, error);
+}
+
+}  // namespace
+
+bool CommitTempFile(const std::filesystem::path& temp, const std::filesystem::path& path,
+                    std::string* error) {
+  WriteFailure why;
+  return Told(CommitClosedTemp(temp, path, why), why, error);
+}
+
+namespace {
+
+FileStamp StampOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StampOf(st);
+}
+
+AppendResult AppendToFile(const std::filesystem::path& path, const FileStamp& expected,
+                          std::string_view data, WriteFailure& why) {
+  const std::string what = "cannot write " + path.string();
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Fail(why, what), AppendResult::Failed;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(StampOf(st) == expected)) {
+    ::close(fd);
+    return AppendResult::Changed;
+  }
+  const off_t old_size = st.st_size;
+  off_t pos = old_size;
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::pwrite(fd, p, left, pos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int saved = n < 0 ? errno : ENOSPC;
+      // Back to what it was: nothing half-written stays behind.
+      [[maybe_unused]] int cut = ::ftruncate(fd, old_size);
+      ::close(fd);
+      return Fail(why, what, saved), AppendResult::Failed;
+    }
+    p += n;
+    pos += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return Fail(why, what), AppendResult::Failed;
+  return AppendResult::Appended;
 }
 
 }  // namespace korset

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_stamp.h"
+
 namespace korset {
 
 /// A regular file open for reading. Opening never blocks and never reads
@@ -48,13 +50,44 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::uin
 /// missing file does not keep from trying.
 bool IsNonRegularFile(const std::filesystem::path& path);
 
+/// Why a write failed: the step ("cannot write /a/B.DBS") and the system's
+/// reason in a few lower-case words ("read-only file system").
+struct WriteFailure {
+  std::string what;
+  std::string reason;
+  std::string Text() const { return what + ": " + reason; }
+};
+
 /// Replaces the file at `path` with `data` so that the file is never torn:
 /// the bytes go to a new file beside it, are flushed to disk, and the new
 /// file is renamed over the old one. On failure the old file is untouched,
-/// the new one removed, and `error` says why. The new file's name is
+/// the new one removed, and `why` says why. The new file's name is
 /// ".NAME" + kTempFileMark + six characters, NAME being the file's name.
+/// Something at `path` that is not a regular file (a device, a pipe, a
+/// folder; a link is followed) is never replaced.
+bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
+                         WriteFailure& why);
+/// The same, `error` (when given) receiving the failure's Text().
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
                          std::string* error = nullptr);
+
+/// The stamp of the regular file at `path` (links followed); nullopt when
+/// there is none.
+std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+
+enum class AppendResult {
+  Appended,
+  Changed,  ///< the file is no longer as expected; nothing was written
+  Failed,   ///< the write failed; the file is as it was
+};
+
+/// Adds `data` at the end of the regular file at `path`, which must still
+/// be as `expected` says (nobody wrote it since). What was in the file is
+/// never changed: on failure the file is cut back to its old size and `why`
+/// says why. Not flushed to disk: the old bytes are safe without it, and a
+/// crash can lose only the new ones (a short last record reads as none).
+AppendResult AppendToFile(const std::filesystem::path& path, const FileStamp& expected,
+                          std::string_view data, WriteFailure& why);
 
 /// For a writer that opens its file by name (a PDF printer): a new empty
 /// file beside `path`, named and permitted as ReplaceFileContents makes its

@@ -18,6 +18,9 @@ constexpr std::string_view kUsage =
     "                          dialogs never block: they are logged and answered from\n"
     "                          the script\n"
     "  --script FILE           drive the application from a script (see the README)\n"
+    "  --allow-outside-files   let a headless run read and write files outside the\n"
+    "                          application's folder (each use is logged; refused\n"
+    "                          without it); on the desktop the player asks\n"
     "  --trace                 print every name run and every action executed (stderr)\n"
     "  --codepage CP           code page of the application's texts (default windows-1252)\n"
     "  --fullscreen            the main window fills the screen\n"
@@ -102,9 +105,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (name == "version") {
       out.then = CommandLine::Then::Version;
       return out;
-    } else if (name == "headless" || name == "trace" || name == "fullscreen") {
+    } else if (name == "headless" || name == "trace" || name == "fullscreen" ||
+               name == "allow-outside-files") {
       if (inline_value) return fail("--" + name + " takes no value");
-      bool& on = name == "headless" ? o.headless : name == "trace" ? o.trace : o.fullscreen;
+      bool& on = name == "headless"     ? o.headless
+                 : name == "trace"      ? o.trace
+                 : name == "fullscreen" ? o.fullscreen
+                                        : o.allow_outside_files;
       on = true;
     } else if (name == "script") {
       std::optional<std::string> v = value();

@@ -46,6 +46,13 @@ void HeadlessHost::RunProgram(std::string_view command_line) {
   Note("run program " + Quote(command_line));
 }
 
+bool HeadlessHost::MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) {
+  Note(QString("outside file %1 %2 -> %3")
+           .arg(FileAccessName(access), QuoteText(QString::fromStdString(file.string())),
+                allow_outside_files_ ? "allowed" : "refused (--allow-outside-files allows it)"));
+  return allow_outside_files_;
+}
+
 namespace {
 
 // What an answer names, for the note of one that does not fit.

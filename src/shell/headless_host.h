@@ -30,6 +30,10 @@ class HeadlessHost : public QtHost {
   /// Logs to `log`, or to standard output without one.
   explicit HeadlessHost(Shell& shell, Log log = {});
 
+  /// Whether files outside the application's folder may be used; each use
+  /// is logged either way.
+  void set_allow_outside_files(bool allow) { allow_outside_files_ = allow; }
+
   void set_log(Log log) { log_ = std::move(log); }
 
   /// The answer of the next dialog, whichever comes: a file dialog or a
@@ -44,6 +48,7 @@ class HeadlessHost : public QtHost {
   void PlayWave(const std::filesystem::path& file, bool loop) override;
   void StopSound() override;
   void RunProgram(std::string_view command_line) override;
+  bool MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) override;
   std::optional<std::string> ChooseFile(FileDialog kind, WindowHandle owner, std::string_view title,
                                         std::string_view filter_description,
                                         std::string_view filter_pattern,
@@ -64,6 +69,7 @@ class HeadlessHost : public QtHost {
 
   Log log_;
   std::deque<DialogAnswer> answers_;
+  bool allow_outside_files_ = false;
 };
 
 }  // namespace korset::ui

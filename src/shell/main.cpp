@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // korset: plays an application made with the authoring tool.
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "shell/player_app.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit then fails with EFBIG, and the save
+  // that made it says so, instead of the signal ending the player mid-save.
+  std::signal(SIGXFSZ, SIG_IGN);
   using korset::ui::CommandLine;
   CommandLine line = korset::ui::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.then) {

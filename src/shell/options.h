@@ -22,8 +22,10 @@ struct Options {
   bool headless = false;                        ///< no display; boxes and dialogs never block
   std::optional<std::filesystem::path> script;  ///< drive the application from a script
   bool trace = false;                           ///< every name run and action executed, on stderr
-  bool fullscreen = false;                      ///< the main window fills the screen
-  int scale = 1;                                ///< whole-number enlargement of everything drawn
+  /// A headless run may use files outside the application's folder.
+  bool allow_outside_files = false;
+  bool fullscreen = false;  ///< the main window fills the screen
+  int scale = 1;            ///< whole-number enlargement of everything drawn
   ScaleFilter scale_filter = ScaleFilter::Smooth;
   std::vector<std::string> qt_arguments;  ///< Qt's own options (-platform, -style), passed on
   Codec codec;

@@ -227,6 +227,7 @@ int RunPlayer(const Options& given) {
   std::unique_ptr<QtHost> host_owner;
   if (options.headless) {
     auto h = std::make_unique<HeadlessHost>(shell);
+    h->set_allow_outside_files(options.allow_outside_files);
     headless = h.get();
     host_owner = std::move(h);
   } else {
@@ -240,6 +241,12 @@ int RunPlayer(const Options& given) {
       ProgramAnswers(ProgramAnswers::DefaultFile()), app_file,
       [&shell, app_file](const ProgramRequest& request) {
         return AskToStartProgram(shell.main_window(), app_file, request);
+      }));
+  // So is every file outside its folder that it reads or writes.
+  host.set_outside_files(std::make_unique<OutsideFileGate>(
+      ProgramAnswers(ProgramAnswers::DefaultFile(), ProgramAnswers::kOutsideFiles), app_file,
+      [&shell, app_file](const std::filesystem::path& file, FileAccess access) {
+        return AskToUseOutsideFile(shell.main_window(), app_file, file, access);
       }));
 
   qapp.set_out_of_memory([&host] { host.ShowErrorBox(kErrorAllocateMemory); });

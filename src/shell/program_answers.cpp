@@ -36,7 +36,7 @@ QString ProgramAnswers::KeyOf(const std::filesystem::path& app_file) {
 std::optional<ProgramAnswer> ProgramAnswers::Remembered(
     const std::filesystem::path& app_file) const {
   QSettings settings(file_, QSettings::IniFormat);
-  const QString answer = settings.value(KeyOf(app_file) + "/answer").toString();
+  const QString answer = settings.value(KeyOf(app_file) + "/" + topic_).toString();
   if (answer == kAlways) return ProgramAnswer::Always;
   if (answer == kNever) return ProgramAnswer::Never;
   return std::nullopt;
@@ -46,7 +46,7 @@ void ProgramAnswers::Remember(const std::filesystem::path& app_file, ProgramAnsw
   if (answer != ProgramAnswer::Always && answer != ProgramAnswer::Never) return;
   QSettings settings(file_, QSettings::IniFormat);
   settings.beginGroup(KeyOf(app_file));
-  settings.setValue("answer", answer == ProgramAnswer::Always ? kAlways : kNever);
+  settings.setValue(topic_, answer == ProgramAnswer::Always ? kAlways : kNever);
   // The path only tells a reader of the file which application it was.
   settings.setValue("file", CanonicalPath(app_file));
   settings.endGroup();

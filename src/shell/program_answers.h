@@ -2,7 +2,8 @@
 #pragma once
 
 // The "always" and "never" answers the user gave, per application file, in
-// an INI file of the user's configuration.
+// an INI file of the user's configuration: one key per question (starting
+// programs, using files outside the application's folder), side by side.
 
 #include <QString>
 #include <filesystem>
@@ -14,8 +15,15 @@ namespace korset::ui {
 
 class ProgramAnswers {
  public:
-  /// Answers kept in the INI file `file` (made when the first is kept).
-  explicit ProgramAnswers(QString file) : file_(std::move(file)) {}
+  /// The question about starting programs.
+  static constexpr char kPrograms[] = "answer";
+  /// The question about files outside the application's folder.
+  static constexpr char kOutsideFiles[] = "outside_files";
+
+  /// Answers to the question `topic` kept in the INI file `file` (made when
+  /// the first is kept).
+  explicit ProgramAnswers(QString file, QString topic = kPrograms)
+      : file_(std::move(file)), topic_(std::move(topic)) {}
 
   /// The player's own file: programs.ini in the user's configuration folder
   /// of korset ($XDG_CONFIG_HOME/korset, usually ~/.config/korset).
@@ -36,6 +44,7 @@ class ProgramAnswers {
 
  private:
   QString file_;
+  QString topic_;
 };
 
 }  // namespace korset::ui

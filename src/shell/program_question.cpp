@@ -49,14 +49,15 @@ QString ProgramQuestionText(const std::filesystem::path& app_file, const Program
   return text;
 }
 
-ProgramAnswer AskToStartProgram(QWidget* parent, const std::filesystem::path& app_file,
-                                const ProgramRequest& request) {
-  QMessageBox box(QMessageBox::Warning, "Start a program?", QString(), QMessageBox::NoButton,
-                  parent);
+namespace {
+
+ProgramAnswer AskThreeWays(QWidget* parent, const QString& title, const QString& text,
+                           const char* once_button) {
+  QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::NoButton, parent);
   // The words come from the application: they are shown, never read as markup.
   box.setTextFormat(Qt::PlainText);
-  box.setText(ProgramQuestionText(app_file, request));
-  QPushButton* once = box.addButton(kRunOnceButton, QMessageBox::ActionRole);
+  box.setText(text);
+  QPushButton* once = box.addButton(once_button, QMessageBox::ActionRole);
   QPushButton* always = box.addButton(kAlwaysButton, QMessageBox::ActionRole);
   QPushButton* never = box.addButton(kNeverButton, QMessageBox::ActionRole);
   box.setDefaultButton(never);
@@ -67,6 +68,32 @@ ProgramAnswer AskToStartProgram(QWidget* parent, const std::filesystem::path& ap
   if (clicked == always) return ProgramAnswer::Always;
   if (clicked == never) return ProgramAnswer::Never;
   return ProgramAnswer::NotNow;
+}
+
+}  // namespace
+
+ProgramAnswer AskToStartProgram(QWidget* parent, const std::filesystem::path& app_file,
+                                const ProgramRequest& request) {
+  return AskThreeWays(parent, "Start a program?", ProgramQuestionText(app_file, request),
+                      kRunOnceButton);
+}
+
+QString OutsideFileQuestionText(const std::filesystem::path& app_file,
+                                const std::filesystem::path& file, FileAccess access) {
+  QString text = "The application\n" + Shown(QString::fromStdString(app_file.string())) + "\n";
+  text += access == FileAccess::Read ? "asks to read a file outside its folder:\n\n"
+                                     : "asks to write (and replace) a file outside its folder:\n\n";
+  text += "File: " + Shown(QString::fromStdString(file.string())) + "\n";
+  text += "\nAllow it?";
+  return text;
+}
+
+ProgramAnswer AskToUseOutsideFile(QWidget* parent, const std::filesystem::path& app_file,
+                                  const std::filesystem::path& file, FileAccess access) {
+  return AskThreeWays(parent,
+                      access == FileAccess::Read ? "Read a file outside the application?"
+                                                 : "Write a file outside the application?",
+                      OutsideFileQuestionText(app_file, file, access), kAllowOnceButton);
 }
 
 }  // namespace korset::ui

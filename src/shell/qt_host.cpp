@@ -60,6 +60,10 @@ void QtHost::set_programs(std::unique_ptr<ProgramGate> programs) {
   programs_ = std::move(programs);
 }
 
+void QtHost::set_outside_files(std::unique_ptr<OutsideFileGate> files) {
+  outside_files_ = std::move(files);
+}
+
 QString QtHost::QuoteText(QString s) {
   s.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n").replace('\r', "\\r");
   return '"' + s + '"';
@@ -93,6 +97,11 @@ void QtHost::ShowStartErrorBox(int id, const QString& detail) {
   if (auto* line = box.findChild<QLabel*>("qt_msgbox_informativelabel"))
     line->setMinimumWidth(std::min(line->fontMetrics().horizontalAdvance(detail) + 8, 640));
   box.exec();
+}
+
+void QtHost::ShowNotSavedBox(std::string_view text) {
+  ShowBox(OwnerWindow(FocusWindow()), MessageIcon::Exclamation, "korset",
+          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 WindowHandle QtHost::FocusWindow() {
@@ -224,6 +233,10 @@ void QtHost::RunProgram(std::string_view command_line) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(request.document));
   else
     QProcess::startDetached(request.program, request.arguments);
+}
+
+bool QtHost::MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) {
+  return outside_files_ && outside_files_->MayUse(file, access);
 }
 
 std::optional<std::string> QtHost::ChooseFile(FileDialog kind, WindowHandle owner,

@@ -17,6 +17,7 @@ namespace korset::ui {
 
 class PrinterJob;
 class WebBrowserHost;
+class OutsideFileGate;
 class ProgramGate;
 class SoundPlayer;
 
@@ -30,12 +31,16 @@ class QtHost : public Host, public PageBoxes {
   /// What decides whether the application may start programs; without it
   /// none starts.
   void set_programs(std::unique_ptr<ProgramGate> programs);
+  /// What decides whether the application may use files outside its
+  /// folder; without it none is used.
+  void set_outside_files(std::unique_ptr<OutsideFileGate> files);
   /// The program and arguments, or the document, that `command_line` names.
   ProgramRequest RequestOf(std::string_view command_line) const;
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
   void ShowErrorBox(int id) override;
+  void ShowNotSavedBox(std::string_view text) override;
   /// The error box of a start that failed, with `detail` (the file it is
   /// about and why) beneath its text.
   virtual void ShowStartErrorBox(int id, const QString& detail);
@@ -54,6 +59,7 @@ class QtHost : public Host, public PageBoxes {
   void PlayWave(const std::filesystem::path& file, bool loop) override;
   void StopSound() override;
   void RunProgram(std::string_view command_line) override;
+  bool MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) override;
   std::optional<std::string> ChooseFile(FileDialog kind, WindowHandle owner, std::string_view title,
                                         std::string_view filter_description,
                                         std::string_view filter_pattern,
@@ -106,6 +112,7 @@ class QtHost : public Host, public PageBoxes {
 
   Shell& shell_;
   std::unique_ptr<ProgramGate> programs_;
+  std::unique_ptr<OutsideFileGate> outside_files_;
   std::unique_ptr<SoundPlayer> sound_;  // loaded with the first sound
   bool sound_tried_ = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The application's own files stay inside its directory also when links in
-// it point elsewhere; edit files go wherever their paths lead.
+// it point elsewhere; edit files go wherever their paths lead, outside the
+// directory only when the user allows.
 
 #include <gtest/gtest.h>
 
@@ -62,11 +63,19 @@ TEST_F(AppDirLinks, NothingIsSavedIntoAFolderOutside) {
   EXPECT_EQ(list->items.size(), 2u);  // kept, as for any save that fails
 }
 
-TEST_F(AppDirLinks, AnEditFileIsReadWhereItsPathLeads) {
+TEST_F(AppDirLinks, AnEditFileWhoseLinkLeadsOutsideIsReadOnlyWhenAllowed) {
   Player& p = Start();
   t.Text("FILE").data = "out\\items.txt";
   LoadEditFile(p, "EDIT", "FILE");
-  EXPECT_TRUE(t.host.message_boxes.empty());
+  ASSERT_EQ(t.host.message_boxes.size(), 1u);
+  EXPECT_EQ(t.host.message_boxes[0].text, "error opening file");
+  EXPECT_EQ(edit->text, "out\\items.txt");
+  EXPECT_EQ(t.host.calls.front(),
+            "outside_file read \"" + (t.dir.path() / "out/items.txt").string() + "\" refused");
+
+  t.host.allow_outside_files = true;
+  LoadEditFile(p, "EDIT", "FILE");
+  EXPECT_EQ(t.host.message_boxes.size(), 1u);
   EXPECT_EQ(edit->text, "secret\r\n");
 }
 

@@ -31,6 +31,8 @@ TEST_P(LineListTest, EachReaderFollowsItsRules) {
   const LineCase& c = GetParam();
   EXPECT_EQ(ReadLineList(c.bytes, kFieldListRules), c.field_list);
   EXPECT_EQ(ReadLineList(c.bytes, kItemFileRules), c.item_file);
+  // Held as one block, an item file reads the same lines.
+  EXPECT_EQ(ReadItemLines(c.bytes, kItemFileRules).ToStrings(), c.item_file);
   EXPECT_EQ(ReadLineList(c.bytes, kAnimationListRules), c.animation_list);
 }
 
@@ -69,6 +71,23 @@ TEST(LineListTest, LinesAreCutToTheScratchTextLength) {
   Lines expected{std::string(2047, 'x'), "y"};
   for (const LineListRules& rules : {kFieldListRules, kItemFileRules, kAnimationListRules})
     EXPECT_EQ(ReadLineList(long_line + "\ny\n", rules), expected);
+}
+
+// The block of items changes as a list of strings would.
+TEST(ItemLinesTest, InsertsAndErasesAnywhere) {
+  ItemLines items{"a", "", "ccc"};
+  items.Insert(1, ItemLines{"x", "yy"});
+  EXPECT_EQ(items.ToStrings(), (std::vector<std::string>{"a", "x", "yy", "", "ccc"}));
+  items.Insert(0, ItemLines{"first"});
+  items.Insert(items.size(), ItemLines{"last"});
+  EXPECT_EQ(items.ToStrings(),
+            (std::vector<std::string>{"first", "a", "x", "yy", "", "ccc", "last"}));
+  items.Erase(2, 3);
+  EXPECT_EQ(items.ToStrings(), (std::vector<std::string>{"first", "a", "ccc", "last"}));
+  items.Erase(0);
+  items.Erase(items.size() - 1);
+  EXPECT_EQ(items.ToStrings(), (std::vector<std::string>{"a", "ccc"}));
+  EXPECT_EQ(items[1], "ccc");
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "actions/dispatcher.h"
+#include "actions/text_file_ops.h"
 #include "appfile/app_file.h"
 #include "database/record_ops.h"
 #include "engine/player_in_dir.h"
 #include "support/make_records.h"
+#include "support/resident_memory.h"
 
 namespace korset {
 namespace {
@@ -59,6 +61,55 @@ TEST(MemoryLimits, RunningOutOfMemoryEndsTheRunWithErrorThree) {
   EXPECT_EQ(t.host.calls, (Lines{"play_wave " + dir + "/A.WAV once",
                                  "error_box " + std::to_string(kErrorAllocateMemory),
                                  "play_wave " + dir + "/C.WAV once"}));
+}
+
+// A database of many small records costs about its file's size in memory,
+// not a string or a node per record.
+TEST(MemoryLimits, ADatabaseIsHeldInAboutTheSizeOfItsFile) {
+  PlayerInDir t("dbmemory");
+  t.app.int_vars.push_back(MakeIntVar("QTY", 0, 3));
+  t.app.databases.push_back(MakeDatabase("MANY", 4));
+  t.Write("MANY.REC", "QTY\n\n");
+  constexpr std::size_t kRecords = std::size_t{16} << 20;  // 64 MiB of records
+  {
+    std::string data(kRecords * 4, '\1');
+    t.Write("MANY.DBS", data);
+  }
+  Player& p = t.Start();
+  const std::size_t before = ResidentBytes();
+  ASSERT_TRUE(DbOpen(p, "MANY"));
+  const std::size_t held = GrownSince(before);
+  EXPECT_EQ(t.Db("MANY").record_count, static_cast<std::int32_t>(kRecords));
+  // The file's bytes and a little more; a string per record would be 32
+  // bytes each, 512 MiB.
+  EXPECT_LT(held, kRecords * 4 + kRecords * 4 / 4) << held / (1 << 20) << " MiB";
+  ASSERT_TRUE(DbClose(p, "MANY"));
+}
+
+// An item file of millions of short or empty lines is held in its bytes and
+// one number per line, not a string per line.
+TEST(MemoryLimits, AnItemFileIsHeldInAFewBytesPerLine) {
+  TempDir dir("itemmemory");
+  constexpr std::size_t kLines = std::size_t{8} << 20;
+  for (const std::string line : {"ab\r\n", "\r\n"}) {
+    SCOPED_TRACE(line.size());
+    std::filesystem::path file;
+    {
+      std::string bytes;
+      bytes.reserve(kLines * line.size());
+      for (std::size_t i = 0; i < kLines; ++i) bytes += line;
+      file = dir.Write("items.txt", bytes);
+    }
+    const std::size_t before = ResidentBytes();
+    std::optional<ItemLines> lines = ReadItemFile(file);
+    const std::size_t held = GrownSince(before);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), kLines);
+    EXPECT_EQ((*lines)[kLines - 1], line.substr(0, line.size() - 2));
+    // The file is read whole first, then its text and 8 bytes a line are
+    // held. A string per line would be 32 bytes each, 256 MiB.
+    EXPECT_LT(held, 2 * kLines * line.size() + kLines * 12) << held / (1 << 20) << " MiB";
+  }
 }
 
 }  // namespace

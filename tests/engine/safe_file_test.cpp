@@ -48,17 +48,39 @@ TEST_F(SafeFile, ReplacesContentAndKeepsPermissions) {
 }
 
 TEST_F(SafeFile, FailureLeavesTheOldFileAndNoTemporary) {
-  // Renaming a file over a non-empty directory fails after the data was written.
-  fs::path target = dir_ / "occupied";
-  fs::create_directories(target / "inside");
   std::string error;
-  EXPECT_FALSE(ReplaceFileContents(target, "data", &error));
-  EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
-  EXPECT_TRUE(fs::is_directory(target / "inside"));
-  EXPECT_EQ(Entries(), 1u);
-
   EXPECT_FALSE(ReplaceFileContents(dir_ / "no" / "such" / "dir.txt", "x", &error));
   EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+  EXPECT_EQ(Entries(), 0u);
+
+  // The reason alone, as words for a sentence.
+  WriteFailure why;
+  EXPECT_FALSE(ReplaceFileContents(dir_ / "no" / "dir.txt", "x", why));
+  EXPECT_EQ(why.reason, "no such file or directory");
+  EXPECT_EQ(why.Text(), why.what + ": no such file or directory");
+}
+
+// A rename over a device, a pipe or a folder would put a file in its place:
+// none is written, also when a link leads to it.
+TEST_F(SafeFile, NothingButARegularFileIsReplaced) {
+  fs::path folder = dir_ / "occupied";
+  fs::create_directories(folder / "inside");
+  fs::path pipe = dir_ / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::path device_link = dir_ / "zero";
+  fs::create_symlink("/dev/zero", device_link);
+  for (const fs::path& target : {folder, pipe, device_link}) {
+    SCOPED_TRACE(target);
+    WriteFailure why;
+    EXPECT_FALSE(ReplaceFileContents(target, "data", why));
+    EXPECT_EQ(why.reason, "not a regular file");
+    EXPECT_FALSE(CreateTempFileBeside(target));
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "inside"));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_symlink(device_link));
+  EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+  EXPECT_EQ(Entries(), 3u);  // no temporary left behind
 }
 
 // A writer that opens its file by name writes into the temporary file, and
@@ -86,13 +108,14 @@ TEST_F(SafeFile, TemporaryBesideFailsCleanly) {
   EXPECT_FALSE(CreateTempFileBeside(dir_ / "no" / "such" / "out.pdf", &error));
   EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
 
-  // A commit that cannot rename removes its temporary and keeps the target.
+  // A commit over what became a folder meanwhile removes its temporary and
+  // keeps the folder.
   fs::path occupied = dir_ / "occupied";
-  fs::create_directories(occupied / "inside");
   std::optional<fs::path> temp = CreateTempFileBeside(occupied);
   ASSERT_TRUE(temp);
+  fs::create_directories(occupied / "inside");
   EXPECT_FALSE(CommitTempFile(*temp, occupied, &error));
-  EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists(*temp));
   EXPECT_TRUE(fs::is_directory(occupied / "inside"));
   EXPECT_EQ(Entries(), 1u);

@@ -4,6 +4,7 @@
 #include "actions/text_file_ops.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -182,12 +183,15 @@ TEST_F(TextFileOpsTest, AFailedListSaveKeepsTheOldFileAndTheItems) {
     FileSizeLimit limit(8);
     ASSERT_TRUE(limit.active());
     SaveItemFile(p, "LIST", "FILE");
+    SaveItemFile(p, "LIST", "FILE");
   }
   EXPECT_EQ(t.Read("items.txt"), "old\r\n");
   EXPECT_EQ(list->items, (Items{"first item", "second item"}));
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(t.dir.path())) ++files;
   EXPECT_EQ(files, 1u);
+  // Said by one box, however often it fails.
+  EXPECT_EQ(t.host.calls, (Items{"not_saved_box \"Couldn't save items.txt: file too large\""}));
 }
 
 TEST_F(TextFileOpsTest, EditSaveWritesLineFeedsAndLoadsBackAsCrLf) {
@@ -292,6 +296,80 @@ TEST_F(TextFileOpsTest, AFailedEditSaveKeepsTheOldFile) {
   EXPECT_EQ(t.Read("notes.txt"), "old\n");
   ASSERT_EQ(t.host.message_boxes.size(), 1u);
   EXPECT_EQ(t.host.message_boxes[0].text, "error opening file");
+  EXPECT_EQ(t.host.calls.size(), 1u);  // that box alone: no box of the player's
+}
+
+// Edit files outside the application's folder are read and written only as
+// the user allows, wherever the name points: a full path, a name climbing
+// out with "..", a link leading out. Inside nothing is asked.
+TEST_F(TextFileOpsTest, EditFilesOutsideTheFolderOnlyWhenAllowed) {
+  TempDir outside("textfiles-outside");
+  outside.Write("notes.txt", "theirs\n");
+  std::filesystem::create_symlink(outside.path(), t.File("link"));
+  const std::string up = "..\\" + outside.path().filename().string() + "\\notes.txt";
+  Player& p = Start();
+  for (const std::string& name :
+       {(outside.path() / "notes.txt").string(), up, std::string("link\\notes.txt")}) {
+    SCOPED_TRACE(name);
+    t.host.calls.clear();
+    t.host.message_boxes.clear();
+    FileValue() = name;
+    t.host.allow_outside_files = false;
+    edit->text = "mine";
+    SaveEditFile(p, "EDIT", "FILE");
+    LoadEditFile(p, "EDIT", "FILE");
+    EXPECT_EQ(edit->text, name);
+    EXPECT_EQ(PlayerInDir::ReadFile(outside.path() / "notes.txt"), "theirs\n");
+    ASSERT_EQ(t.host.message_boxes.size(), 2u);
+    EXPECT_EQ(t.host.message_boxes[1].text, "error opening file");
+    ASSERT_GE(t.host.calls.size(), 1u);
+    EXPECT_TRUE(t.host.calls[0].starts_with("outside_file write \"")) << t.host.calls[0];
+    EXPECT_TRUE(t.host.calls[0].ends_with("notes.txt\" refused")) << t.host.calls[0];
+
+    t.host.allow_outside_files = true;
+    edit->text = "mine";
+    SaveEditFile(p, "EDIT", "FILE");
+    EXPECT_EQ(PlayerInDir::ReadFile(outside.path() / "notes.txt"), "mine\n");
+    LoadEditFile(p, "EDIT", "FILE");
+    EXPECT_EQ(edit->text, "mine\r\n");
+    EXPECT_EQ(t.host.message_boxes.size(), 2u);
+    outside.Write("notes.txt", "theirs\n");
+  }
+
+  // Inside the folder, by a full path or a relative name, nothing is asked.
+  t.host.calls.clear();
+  t.host.allow_outside_files = false;
+  for (const std::string& name : {t.File("mine.txt").string(), std::string("mine.txt")}) {
+    FileValue() = name;
+    edit->text = "inside";
+    SaveEditFile(p, "EDIT", "FILE");
+    LoadEditFile(p, "EDIT", "FILE");
+    EXPECT_EQ(edit->text, "inside\r\n");
+  }
+  EXPECT_TRUE(t.host.calls.empty());
+}
+
+// Allowed or not, a save never replaces a device, a pipe or a folder.
+TEST_F(TextFileOpsTest, AnEditSaveWritesNothingButARegularFile) {
+  Player& p = Start();
+  t.host.allow_outside_files = true;
+  // A link to a device rather than the device itself: a save that went
+  // wrong would replace the link, never the system's device.
+  std::filesystem::create_symlink("/dev/null", t.File("device"));
+  ASSERT_EQ(::mkfifo(t.File("pipe").c_str(), 0600), 0);
+  std::filesystem::create_directories(t.File("folder"));
+  for (const char* name : {"device", "pipe", "folder"}) {
+    SCOPED_TRACE(name);
+    FileValue() = t.File(name).string();
+    edit->text = "two\r\nlines";
+    SaveEditFile(p, "EDIT", "FILE");
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file(t.File("device")));
+  EXPECT_TRUE(std::filesystem::is_fifo(t.File("pipe")));
+  EXPECT_TRUE(std::filesystem::is_directory(t.File("folder")));
+  ASSERT_EQ(t.host.message_boxes.size(), 3u);
+  for (const RecordingHost::MessageBoxCall& box : t.host.message_boxes)
+    EXPECT_EQ(box.text, "error opening file");
 }
 
 TEST_F(TextFileOpsTest, ChooseOpenFileStoresThePathAndTheAnswer) {

@@ -89,10 +89,11 @@ void MemoryControlWindow::InsertItem(int index, std::string_view t) {
   if (selected >= index) ++selected;
 }
 
-void MemoryControlWindow::InsertItems(int index, const std::vector<std::string>& texts) {
-  calls.push_back("insert " + std::to_string(index) + " x" + std::to_string(texts.size()));
+void MemoryControlWindow::InsertItems(int index, const ItemLines& lines) {
+  calls.push_back("insert " + std::to_string(index) + " x" + std::to_string(lines.size()));
   if (index == -1) index = ItemCount();
   if (index < 0 || index > ItemCount()) return;
+  const std::vector<std::string> texts = lines.ToStrings();
   items.insert(items.begin() + index, texts.begin(), texts.end());
   if (selected >= index) selected += static_cast<int>(texts.size());
 }

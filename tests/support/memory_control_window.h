@@ -57,7 +57,7 @@ class MemoryControlWindow : public ControlWindow {
   int SelectedIndex() const override { return selected; }
   void Select(int index) override;
   void InsertItem(int index, std::string_view t) override;
-  void InsertItems(int index, const std::vector<std::string>& texts) override;
+  void InsertItems(int index, const ItemLines& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
 };

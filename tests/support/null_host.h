@@ -11,6 +11,7 @@ class NullHost : public Host {
  public:
   void ShowMessageBox(WindowHandle, std::string_view, std::string_view, MessageIcon) override {}
   void ShowErrorBox(int) override {}
+  void ShowNotSavedBox(std::string_view) override {}
   WindowHandle FocusWindow() override { return 0; }
   void InvalidateFocusWindow() override {}
   void OpenDialog(const DialogRec&, WindowHandle) override {}
@@ -26,6 +27,7 @@ class NullHost : public Host {
   void PlayWave(const std::filesystem::path&, bool) override {}
   void StopSound() override {}
   void RunProgram(std::string_view) override {}
+  bool MayUseOutsideFile(const std::filesystem::path&, FileAccess) override { return false; }
   std::optional<std::string> ChooseFile(FileDialog, WindowHandle, std::string_view,
                                         std::string_view, std::string_view,
                                         std::string_view) override {

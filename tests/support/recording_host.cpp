@@ -83,6 +83,10 @@ void RecordingHost::ShowErrorBox(int id) {
   Record("error_box " + std::to_string(id));
 }
 
+void RecordingHost::ShowNotSavedBox(std::string_view text) {
+  Record("not_saved_box " + Quoted(text));
+}
+
 void RecordingHost::InvalidateFocusWindow() {
   Record("invalidate_focus " + std::to_string(focus));
 }
@@ -152,6 +156,12 @@ void RecordingHost::StopSound() {
 
 void RecordingHost::RunProgram(std::string_view command_line) {
   Record("run_program " + Quoted(command_line));
+}
+
+bool RecordingHost::MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) {
+  Record(std::string("outside_file ") + FileAccessName(access) + " " + Quoted(file.string()) +
+         (allow_outside_files ? " allowed" : " refused"));
+  return allow_outside_files;
 }
 
 std::optional<std::string> RecordingHost::ChooseFile(FileDialog kind, WindowHandle owner,

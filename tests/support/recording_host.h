@@ -53,6 +53,8 @@ class RecordingHost : public Host {
   /// Answers of the file dialogs, first in, first out; none left: cancelled.
   std::deque<std::optional<std::string>> file_choices;
   WindowHandle focus = 0;
+  /// The answer to every question about a file outside the application.
+  bool allow_outside_files = false;
   /// What each print was asked to print, in order.
   std::vector<PrintRequest> prints;
   std::deque<Posted> posted;
@@ -68,6 +70,7 @@ class RecordingHost : public Host {
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
   void ShowErrorBox(int id) override;
+  void ShowNotSavedBox(std::string_view text) override;
   WindowHandle FocusWindow() override { return focus; }
   void InvalidateFocusWindow() override;
   void OpenDialog(const DialogRec& dialog, WindowHandle owner) override;
@@ -83,6 +86,7 @@ class RecordingHost : public Host {
   void PlayWave(const std::filesystem::path& file, bool loop) override;
   void StopSound() override;
   void RunProgram(std::string_view command_line) override;
+  bool MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) override;
   std::optional<std::string> ChooseFile(FileDialog kind, WindowHandle owner, std::string_view title,
                                         std::string_view filter_description,
                                         std::string_view filter_pattern,

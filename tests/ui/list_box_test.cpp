@@ -12,6 +12,7 @@
 #include "actions/control_ops.h"
 #include "actions/text_file_ops.h"
 #include "support/make_records.h"
+#include "support/resident_memory.h"
 #include "support/temp_dir.h"
 #include "ui/ui_fixture.h"
 
@@ -137,8 +138,39 @@ TEST(ListBox, FilledFromItsFileSortedAsTheDesktopDid) {
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(Items(*l), c.items) << "sorted " << c.sorted;
     EXPECT_EQ(l->SelectedIndex(), c.selected);
-    EXPECT_EQ(l->item(5)->text(), QString::fromStdString(p.player().codec().ToUtf8(c.items[5])));
+    EXPECT_EQ(l->model()->index(5, 0).data().toString(),
+              QString::fromStdString(p.player().codec().ToUtf8(c.items[5])));
   }
+}
+
+// A list filled from a file of millions of short lines holds about their
+// bytes and a few more per item, not a Qt object per item; the last item
+// can be reached and shown.
+TEST(ListBox, MillionsOfItemsCostAFewBytesEach) {
+  constexpr int kLines = 4 << 20;
+  TempDir dir;
+  {
+    std::string bytes;
+    bytes.reserve(std::size_t{kLines} * 3);
+    for (int i = 0; i < kLines; ++i) bytes += "x\r\n";
+    dir.Write("items.txt", bytes);
+  }
+  RunningPlayer p(ListApp(ListRec()), dir.path());
+  ListBox* l = ListOf(p);
+  ASSERT_NE(l, nullptr);
+  const std::size_t before = korset::testing::ResidentBytes();
+  LoadItemFile(p.player(), "L", "FILE");
+  ASSERT_EQ(l->ItemCount(), kLines);
+  l->Select(kLines - 1);
+  RunningPlayer::Settle();
+  EXPECT_EQ(l->ItemText(kLines - 1), "x");
+  EXPECT_EQ(l->SelectedIndex(), kLines - 1);
+  (void)l->viewport()->grab();
+  const std::size_t held = korset::testing::GrownSince(before);
+  // The file read whole, its text and a number per line in the engine and
+  // in the list, the view's row positions; the sanitizers' own bookkeeping
+  // about doubles it. A Qt item per row costs hundreds of bytes.
+  EXPECT_LT(held, std::size_t{kLines} * 64) << held / (1 << 20) << " MiB";
 }
 
 TEST(ListBox, CreationStyles) {
@@ -189,7 +221,7 @@ TEST(ListBox, EngineOperationsOnTheRealList) {
   FindByName(p.app().text_vars, "NEW")->data = "zz";
   ListAdd(player, "L", "NEW");
   EXPECT_EQ(Items(*l), (std::vector<std::string>{"apple", "zz", "banana", "Cherry", "date"}));
-  EXPECT_EQ(l->currentItem()->text(), "banana");  // the selection stays with its item
+  EXPECT_EQ(l->currentIndex().data().toString(), "banana");  // the selection stays with its item
   EXPECT_EQ(l->SelectedIndex(), 2);
 
   ListDeleteSelected(player, "L");
@@ -210,7 +242,7 @@ TEST(ListBox, EngineOperationsOnTheRealList) {
   l->Select(7);  // outside the list
   EXPECT_EQ(l->SelectedIndex(), -1);
   ListClear(player, "L");
-  EXPECT_EQ(l->count(), 0);
+  EXPECT_EQ(l->ItemCount(), 0);
 }
 
 TEST(ListBox, LoadAndSaveItemFiles) {
@@ -225,7 +257,7 @@ TEST(ListBox, LoadAndSaveItemFiles) {
   FindByName(p.app().text_vars, "FILE")->data = "out.txt";
   SaveItemFile(p.player(), "L", "FILE");
   EXPECT_EQ(ReadFile(dir.path() / "out.txt"), "one\r\ntwo\r\n\r\nfour\r\n");
-  EXPECT_EQ(l->count(), 0);  // saved, then emptied
+  EXPECT_EQ(l->ItemCount(), 0);  // saved, then emptied
 }
 
 TEST(ListBox, DoubleClickAndEnterPostTheClickName) {
@@ -376,7 +408,8 @@ TEST(ListBox, FocusRectangleOnTheCurrentRow) {
   p.window().activateWindow();
   QApplication::setActiveWindow(&p.window());
   l->setFocus();
-  l->setCurrentRow(1, QItemSelectionModel::NoUpdate);  // current, not selected
+  l->selectionModel()->setCurrentIndex(l->model()->index(1, 0),
+                                       QItemSelectionModel::NoUpdate);  // current, not selected
   const QImage image = Painted(l);
   ASSERT_TRUE(l->hasFocus());
   // The dotted outline inverts the stripe under it, every other pixel.

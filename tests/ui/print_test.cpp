@@ -81,7 +81,7 @@ class Printing : public ::testing::Test {
   void SetItems(const std::vector<std::string>& items) {
     ControlRec* c = FindByName(p_->app().controls, "L");
     c->window->ClearItems();
-    c->window->InsertItems(-1, items);
+    c->window->InsertItems(-1, ItemLines(items));
   }
   void SetEditText(const std::string& text) {
     FindByName(p_->app().controls, "ED")->window->SetText(text);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <deque>
 #include <vector>
@@ -132,6 +133,47 @@ TEST_F(Programs, AHeadlessRunLogsTheCommandAndNeitherAsksNorStarts) {
   RunNamed(p.player(), p.main_form().handle(), "go");
   EXPECT_TRUE(asked_.empty());
   EXPECT_EQ(p.log(), QStringList{"run program \"rm -rf \\\"my files\\\"\""});
+}
+
+// Answers about files outside the folder are kept beside those about
+// programs, in the same file and group, and neither stands for the other.
+TEST_F(Programs, OutsideFileAnswersAreKeptBesideProgramAnswers) {
+  ProgramAnswers programs(IniFile());
+  ProgramAnswers files(IniFile(), ProgramAnswers::kOutsideFiles);
+  programs.Remember(app_file_, A::Always);
+  EXPECT_EQ(files.Remembered(app_file_), std::nullopt);
+  files.Remember(app_file_, A::Never);
+  EXPECT_EQ(programs.Remembered(app_file_), A::Always);
+  EXPECT_EQ(files.Remembered(app_file_), A::Never);
+  QFile ini_file(IniFile());
+  ASSERT_TRUE(ini_file.open(QIODevice::ReadOnly));
+  const QString ini = QString::fromUtf8(ini_file.readAll());
+  EXPECT_EQ(ini.count('['), 1) << ini.toStdString();  // one group for the application
+
+  std::vector<std::pair<std::filesystem::path, FileAccess>> asked;
+  auto gate = [&](std::deque<A> answers) {
+    return OutsideFileGate(ProgramAnswers(IniFile(), ProgramAnswers::kOutsideFiles), other_file_,
+                           [&asked, answers](const std::filesystem::path& f, FileAccess a) mutable {
+                             asked.emplace_back(f, a);
+                             A answer = answers.front();
+                             answers.pop_front();
+                             return answer;
+                           });
+  };
+  OutsideFileGate first = gate({A::RunOnce, A::Always});
+  EXPECT_TRUE(first.MayUse("/etc/hostname", FileAccess::Read));
+  EXPECT_TRUE(first.MayUse("/etc/hostname", FileAccess::Write));  // once was once: asked again
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1], std::make_pair(std::filesystem::path("/etc/hostname"), FileAccess::Write));
+  // "Always" was kept: a later run asks nothing.
+  OutsideFileGate later = gate({A::Never});
+  EXPECT_TRUE(later.MayUse("/etc/passwd", FileAccess::Write));
+  EXPECT_EQ(asked.size(), 2u);
+  // Without a gate the Qt host allows nothing.
+  Options options;
+  Shell shell(options);
+  QtHost host(shell);
+  EXPECT_FALSE(host.MayUseOutsideFile("/etc/passwd", FileAccess::Read));
 }
 
 // The host starts what was allowed, with the words the user was shown.

@@ -64,5 +64,48 @@ TEST(ProgramQuestion, ADocumentIsNamedAsADocument) {
   EXPECT_FALSE(text.contains("Program:")) << text.toStdString();
 }
 
+// The question about a file outside the application's folder: the file,
+// whether it is read or written, and the three answers.
+TEST(ProgramQuestion, AFileOutsideIsNamedWithWhatIsDoneToIt) {
+  const struct {
+    FileAccess access;
+    const char* button;
+    ProgramAnswer answer;
+    const char* words;
+  } cases[] = {
+      {FileAccess::Read, kAllowOnceButton, ProgramAnswer::RunOnce, "asks to read a file"},
+      {FileAccess::Write, kAlwaysButton, ProgramAnswer::Always,
+       "asks to write (and replace) a file"},
+      {FileAccess::Write, kNeverButton, ProgramAnswer::Never, "asks to write (and replace) a file"},
+  };
+  for (const auto& c : cases) {
+    QString shown, title, default_button;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shown = box->text();
+      title = box->windowTitle();
+      if (box->defaultButton()) default_button = box->defaultButton()->text();
+      QAbstractButton* chosen = nullptr;
+      for (QAbstractButton* b : box->buttons()) {
+        buttons << b->text();
+        if (b->text() == c.button) chosen = b;
+      }
+      if (chosen) chosen->click();
+    });
+    EXPECT_EQ(AskToUseOutsideFile(nullptr, "/apps/shop.dat", "/home/user/.bashrc", c.access),
+              c.answer)
+        << c.button;
+    EXPECT_EQ(buttons, QStringList({kAllowOnceButton, kAlwaysButton, kNeverButton}));
+    EXPECT_EQ(default_button, kNeverButton);
+    EXPECT_TRUE(shown.contains(c.words)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("File: \"/home/user/.bashrc\"\n")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\"/apps/shop.dat\"")) << shown.toStdString();
+    EXPECT_TRUE(title.contains(c.access == FileAccess::Read ? "Read" : "Write"))
+        << title.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace korset::ui

@@ -27,12 +27,13 @@ void ConsoleControl::Select(int index) {
 }
 
 void ConsoleControl::InsertItem(int index, std::string_view text) {
-  InsertItems(index, {std::string(text)});
+  InsertItems(index, ItemLines{text});
 }
 
-void ConsoleControl::InsertItems(int index, const std::vector<std::string>& texts) {
+void ConsoleControl::InsertItems(int index, const ItemLines& lines) {
   if (index == -1) index = ItemCount();
   if (index < 0 || index > ItemCount()) return;
+  const std::vector<std::string> texts = lines.ToStrings();
   items_.insert(items_.begin() + index, texts.begin(), texts.end());
   if (selected_ >= index) selected_ += static_cast<int>(texts.size());
 }

@@ -38,7 +38,7 @@ class ConsoleControl : public ControlWindow {
   int SelectedIndex() const override { return selected_; }
   void Select(int index) override;
   void InsertItem(int index, std::string_view text) override;
-  void InsertItems(int index, const std::vector<std::string>& texts) override;
+  void InsertItems(int index, const ItemLines& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
 

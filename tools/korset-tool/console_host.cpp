@@ -103,6 +103,10 @@ void ConsoleHost::ShowErrorBox(int id) {
   out_ << "error box " << Quote(kErrorBoxCaption) << " " << Quote(StringTableText(id)) << "\n";
 }
 
+void ConsoleHost::ShowNotSavedBox(std::string_view text) {
+  out_ << "not saved \"" << text << "\"\n";
+}
+
 void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
   out_ << "open dialog " << Name(dialog.name) << "\n";
 }
@@ -163,6 +167,12 @@ void ConsoleHost::StopSound() {
 
 void ConsoleHost::RunProgram(std::string_view command_line) {
   out_ << "run program " << Quote(command_line) << " (not started)\n";
+}
+
+// Nobody is there to allow it: the user's files stay untouched.
+bool ConsoleHost::MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) {
+  out_ << "outside file " << FileAccessName(access) << " \"" << file.string() << "\" (refused)\n";
+  return false;
 }
 
 // Nobody is there to pick a file: the dialog is cancelled.

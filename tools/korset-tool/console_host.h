@@ -51,6 +51,7 @@ class ConsoleHost : public Host {
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
   void ShowErrorBox(int id) override;
+  void ShowNotSavedBox(std::string_view text) override;
   WindowHandle FocusWindow() override { return 0; }
   void InvalidateFocusWindow() override {}
   void OpenDialog(const DialogRec& dialog, WindowHandle owner) override;
@@ -66,6 +67,7 @@ class ConsoleHost : public Host {
   void PlayWave(const std::filesystem::path& file, bool loop) override;
   void StopSound() override;
   void RunProgram(std::string_view command_line) override;
+  bool MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) override;
   std::optional<std::string> ChooseFile(FileDialog kind, WindowHandle owner, std::string_view title,
                                         std::string_view filter_description,
                                         std::string_view filter_pattern,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // korset-tool: the authoring tool of korset applications.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   using namespace korset::tool;
+  // A run's saves past the file-size limit fail and say so (EFBIG) instead
+  // of the signal ending the tool mid-save.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << kUsage;

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "actions/not_saved.h"
+
+#include <cstdio>
+
+namespace korset {
+
+std::string NotSavedText(const std::filesystem::path& file, const WriteFailure& why) {
+  return "Couldn't save " + file.filename().string() + ": " + why.reason;
+}
+
+void SayNotSaved(Player& p, const std::filesystem::path& file, const WriteFailure& why,
+                 SaveBox box) {
+  std::fprintf(stderr, "korset: couldn't save %s: %s (%s)\n", file.string().c_str(),
+               why.reason.c_str(), why.what.c_str());
+  std::fflush(stderr);
+  if (box == SaveBox::Once && p.FirstFailedSaveOf(file))
+    p.host().ShowNotSavedBox(NotSavedText(file, why));
+}
+
+}  // namespace korset
