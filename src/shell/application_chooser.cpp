@@ -95,7 +95,11 @@ void ApplicationChooser::dragMoveEvent(QDragMoveEvent* event) {
 void ApplicationChooser::dropEvent(QDropEvent* event) {
   if (std::optional<QString> path = DroppedPath(event->mimeData())) {
     event->acceptProposedAction();
-    Choose(*path);
+    // The window system is still inside its drop while this runs: closing
+    // the dialog here brings the player down under X11, so it closes once
+    // the drop is over.
+    QMetaObject::invokeMethod(
+        this, [this, chosen = *path] { Choose(chosen); }, Qt::QueuedConnection);
   }
 }
 
