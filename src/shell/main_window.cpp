@@ -23,6 +23,7 @@
 #include "forms/frame_metrics.h"
 #include "forms/run_name_event.h"
 #include "resources/bitmap_image.h"
+#include "shell/full_screen.h"
 #include "shell/menu_bar.h"
 #include "shell/player_menu.h"
 
@@ -54,7 +55,9 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   // The client area holds the main frame, which scrolls the main form by
   // the header's extents, between the bands of the docked windows.
   client_ = new QWidget(this);
-  frame_ = new FormFrame(shell_, std::string(kMainWindow), FormLookOf(shell_, h), client_);
+  FormLook look = FormLookOf(shell_, h);
+  full_screen_ = new FullScreen(*this, look.background.colour);
+  frame_ = new FormFrame(shell_, std::string(kMainWindow), std::move(look), client_);
   main_child_ = frame_->form();
   main_child_->set_holder(this);
   setCentralWidget(client_);
@@ -100,9 +103,12 @@ WindowHandle MainWindow::handle() {
 }
 
 QSize MainWindow::DesignedClientSize() const {
-  const AppHeader& h = shell_.app().header;
+  return DesignedClientSize(shell_.app().header, !menus_->empty());
+}
+
+QSize MainWindow::DesignedClientSize(const AppHeader& h, bool menu_bar) {
   return FrameMetrics::ClientSize(QSize(h.width, h.height), MainFrameKind(h), true, false) -
-         QSize(0, menus_->empty() ? 0 : FrameMetrics::kMenuBar);
+         QSize(0, menu_bar ? FrameMetrics::kMenuBar : 0);
 }
 
 void MainWindow::ApplyHeader() {
@@ -142,11 +148,7 @@ void MainWindow::ShowAtStart() {
   // control (the window itself holds it until Tab or a click moves it).
   if (h.keep_focus != 0) setFocus(Qt::OtherFocusReason);
   if (shell_.options().fullscreen) {
-    // The designed size gives way to the screen's; the main frame scrolls
-    // the form inside it as in any larger window.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFullScreen();
+    full_screen_->Enter();
     return;
   }
   if (h.start_maximized)

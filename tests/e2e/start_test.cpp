@@ -89,7 +89,7 @@ TEST_F(Start, ACommandLineMistakeOrNoDisplayIsOneLineAndStatus2) {
   struct Case {
     std::string args, prefix, err;
   } cases[] = {
-      {"--scale=0 .", "", "korset: --scale takes a whole number from 1 to 8, not '0'\n"},
+      {"--scale=0 .", "", "korset: --scale takes a whole number from 1 to 8 or fit, not '0'\n"},
       {"--bogus .", "", "korset: unknown option --bogus (see korset --help)\n"},
       {". other", "", "korset: one application only (see korset --help)\n"},
       {".", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
