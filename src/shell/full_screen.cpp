@@ -33,9 +33,10 @@ void FullScreen::Toggle() {
 
 void FullScreen::Enter() {
   if (active()) return;
-  if (window_.minimumSize() == window_.maximumSize()) {
+  if (window_.minimumSize() == window_.maximumSize() || restore_) {
     // The designed size stays; the screen around it takes the form's colour.
-    fixed_ = window_.size();
+    fixed_ = restore_.value_or(window_.size());
+    restore_.reset();
     backdrop_ = new QWidget(&window_);
     QPalette palette = backdrop_->palette();
     palette.setColor(QPalette::Window, background_);
@@ -54,11 +55,13 @@ void FullScreen::Leave() {
   if (!active()) return;
   // Taken first: the margins' change comes back as a resize, which must
   // not centre again.
-  const std::optional<QSize> fixed = std::exchange(fixed_, std::nullopt);
+  restore_ = std::exchange(fixed_, std::nullopt);
   delete backdrop_;
   window_.setContentsMargins(0, 0, 0, 0);
   window_.showNormal();
-  if (fixed) window_.setFixedSize(*fixed);
+  // A fixed size is given back once the window is back at it: a window
+  // manager takes new size limits in the middle of leaving full screen as
+  // a size and place of its own, and drops the window's frame.
 }
 
 void FullScreen::Centre() {
@@ -72,7 +75,14 @@ void FullScreen::Centre() {
 }
 
 bool FullScreen::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == &window_ && e->type() == QEvent::Resize && active()) Centre();
+  if (watched == &window_ && e->type() == QEvent::Resize) {
+    if (active()) {
+      Centre();
+    } else if (restore_ && window_.size() == *restore_) {
+      window_.setFixedSize(*restore_);
+      restore_.reset();
+    }
+  }
   return QObject::eventFilter(watched, e);
 }
 

@@ -40,6 +40,8 @@ class FullScreen : public QObject {
   QColor background_;
   /// A fixed-size window's size, kept while it is full screen.
   std::optional<QSize> fixed_;
+  /// The fixed size to give back once the window has left full screen.
+  std::optional<QSize> restore_;
   /// Behind the menu bar and the client: the background around a fixed size.
   QPointer<QWidget> backdrop_;
 };

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "shell/screen_fit.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "appfile/limits.h"
 #include "shell/command_line.h"

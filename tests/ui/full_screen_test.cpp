@@ -115,20 +115,20 @@ TEST(ScaleChoice, TheLargestThatFitsTheScreenOnTheDesktop) {
       {{520, 430}, {1280, 900}, 3, false, false, 2, true},
       {{520, 430}, {1280, 900}, 2, false, false, 2, false},
       {{520, 430}, {1280, 900}, 1, true, false, 2, false},
-      {{200, 150}, {1280, 900}, 1, true, false, 6, false},  // 1200 x 900 fits exactly
-      {{100, 50}, {3840, 2160}, 1, true, false, 8, false},  // never past the largest
+      {{200, 150}, {1280, 900}, 1, true, false, 6, false},    // 1200 x 900 fits exactly
+      {{100, 50}, {3840, 2160}, 1, true, false, 8, false},    // never past the largest
       {{2000, 1000}, {1280, 900}, 1, true, false, 1, false},  // never below 1
       {{2000, 1000}, {1280, 900}, 4, false, false, 1, true},
       {{520, 430}, {1280, 900}, 3, false, true, 3, false},  // headless: as asked
-      {{520, 430}, {800, 800}, 1, true, true, 1, false},  // fit: the virtual screen
+      {{520, 430}, {800, 800}, 1, true, true, 1, false},    // fit: the virtual screen
       {{200, 150}, {800, 800}, 1, true, true, 4, false},
       {{520, 430}, {0, 0}, 3, false, false, 3, false},  // no screen to go by
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.needs.width() << "x" << c.needs.height() << " on "
-                                      << c.room.width() << "x" << c.room.height() << " asked "
-                                      << c.asked << (c.fit ? " fit" : "")
-                                      << (c.headless ? " headless" : ""));
+    SCOPED_TRACE(::testing::Message()
+                 << c.needs.width() << "x" << c.needs.height() << " on " << c.room.width() << "x"
+                 << c.room.height() << " asked " << c.asked << (c.fit ? " fit" : "")
+                 << (c.headless ? " headless" : ""));
     Options options;
     options.scale = c.asked;
     options.scale_fit = c.fit;
