@@ -185,10 +185,13 @@ void MainWindow::LayoutWindows() {
 void MainWindow::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
   LayoutWindows();
-  if (shell_.app().header.fixed_position == 1 && isVisible() && e->pos() != e->oldPos() &&
-      !isMaximized()) {
-    // The window cannot be moved: it goes back where it was.
-    QPoint back = e->oldPos();
+  // The window cannot be moved: it goes back to its place. Full screen and
+  // maximising are not moves, and leave the place as it was.
+  if (shell_.app().header.fixed_position != 1 || isMaximized() || isFullScreen()) return;
+  if (!isVisible() || !fixed_place_) {
+    fixed_place_ = e->pos();
+  } else if (e->pos() != *fixed_place_) {
+    QPoint back = *fixed_place_;
     QMetaObject::invokeMethod(
         this, [this, back] { move(back); }, Qt::QueuedConnection);
   }

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "actions/window_layout.h"
 #include "shell/shell.h"
@@ -83,6 +84,8 @@ class MainWindow : public QMainWindow {
   QTimer clock_timer_;
   DockBands bands_;
   QPoint designed_pos_;
+  /// Where a window of a fixed position stays, once it is placed.
+  std::optional<QPoint> fixed_place_;
   bool closing_ = false;
 };
 

@@ -46,7 +46,11 @@ void PressF11(RunningPlayer& p) {
 }
 
 TEST(FullScreen, AFixedSizeApplicationIsCentredOnItsColourUntilF11) {
-  RunningPlayer p(App(0));
+  Application app = App(0);
+  app.header.x = 30;
+  app.header.y = 40;
+  app.header.fixed_position = 1;  // the user cannot move it; full screen still can
+  RunningPlayer p(std::move(app));
   MainWindow& w = p.window();
   ASSERT_EQ(w.minimumSize(), w.maximumSize());
   const QSize designed = w.size();
@@ -74,6 +78,10 @@ TEST(FullScreen, AFixedSizeApplicationIsCentredOnItsColourUntilF11) {
   PressF11(p);
   EXPECT_FALSE(w.isFullScreen());
   EXPECT_EQ(w.size(), designed);
+  EXPECT_EQ(w.pos(), QPoint(30, 40));
+  w.move(200, 100);  // as a drag of the caption would
+  RunningPlayer::Settle();
+  EXPECT_EQ(w.pos(), QPoint(30, 40));
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   EXPECT_EQ(w.menuBar()->geometry().topLeft(), QPoint(0, 0));
   EXPECT_EQ(w.centralWidget()->size(), client);
