@@ -103,8 +103,10 @@ void ApplicationChooser::dropEvent(QDropEvent* event) {
   }
 }
 
-std::optional<QString> ChooseApplication(const QStringList& recent, QWidget* parent) {
+std::optional<QString> ChooseApplication(const QStringList& recent, QWidget* parent,
+                                         const std::function<void(QSize)>& sized) {
   ApplicationChooser chooser(recent, parent);
+  if (sized) sized(chooser.size());
   if (chooser.exec() != QDialog::Accepted) return std::nullopt;
   return chooser.chosen();
 }

@@ -197,7 +197,12 @@ int RunPlayer(const Options& given) {
   // the one the user chooses (a headless run has no one to ask).
   RecentApplications recent(RecentApplications::DefaultFile());
   AppOpening with;
-  with.choose = [&recent] { return ChooseApplication(recent.List()); };
+  // The chooser, too, is drawn as large as asked and as fits the screen.
+  with.choose = [&recent, &options] {
+    return ChooseApplication(recent.List(), nullptr, [&options](QSize size) {
+      SetScale(ChooseScale(options, size, ScreenRoom(false)).scale);
+    });
+  };
   with.tell = [&options](const StartProblem& problem) {
     // The box keeps its text; the line beneath it, also on standard error,
     // names the file and why.
