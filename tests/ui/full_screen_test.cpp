@@ -18,7 +18,9 @@ namespace korset::ui {
 namespace {
 
 using korset::testing::MakeMenuItem;
+using korset::testing::MakeMessageBox;
 using korset::testing::MakePlacedControl;
+using korset::testing::MakeStringVar;
 using testing::RunningPlayer;
 
 const QColor kForm(10, 120, 200);
@@ -31,7 +33,13 @@ Application App(int border_style) {
   app.header.red = kForm.red();
   app.header.green = kForm.green();
   app.header.blue = kForm.blue();
+  // An item that shows F11 as its key: without Ctrl, Shift or Alt it has no
+  // accelerator, and the key stays the player's.
   app.menu_items = {MakeMenuItem("mi_one", "ONE")};
+  app.menu_items[0].key = 0x7A;  // the F11 virtual key
+  app.menu_items[0].shortcut = "F11";
+  app.string_vars = {MakeStringVar("CAP", "c"), MakeStringVar("TXT", "t")};
+  app.message_boxes = {MakeMessageBox("ONE", "CAP", "TXT")};
   app.controls = {MakePlacedControl("WIDE", ControlKind::Label, "MAIN_WINDOW", 10, 10, -1, 30)};
   return app;
 }
@@ -61,6 +69,7 @@ TEST(FullScreen, AFixedSizeApplicationIsCentredOnItsColourUntilF11) {
   PressF11(p);
   ASSERT_TRUE(w.isFullScreen());
   EXPECT_EQ(w.geometry(), Screen());
+  EXPECT_TRUE(p.log().isEmpty()) << p.log().join("\n").toStdString();  // no menu item ran
   // The menu bar and the client area keep their designed sizes, as one
   // block in the middle of the screen.
   const QPoint corner((Screen().width() - designed.width()) / 2,
