@@ -48,7 +48,12 @@ QSize ScreenRoom(bool full_screen) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen || !screen->handle()) return {};
   const QPlatformScreen* native = screen->handle();
-  return (full_screen ? native->geometry() : native->availableGeometry()).size();
+  // A desktop that scales by itself (from the screen's resolution) makes
+  // each of the window's pixels that many of the screen's.
+  const qreal desktop = QHighDpiScaling::factor(native) /
+                        QHighDpiScaling::factor(static_cast<const QPlatformScreen*>(nullptr));
+  const QSize pixels = (full_screen ? native->geometry() : native->availableGeometry()).size();
+  return (QSizeF(pixels) / desktop).toSize();
 }
 
 void SetScale(int scale) {

@@ -27,8 +27,8 @@ ScaleChoice ChooseScale(const Options& options, QSize needs, QSize room);
 /// window, its client area with the menu bar in full screen.
 QSize MainWindowNeeds(const AppHeader& header, bool full_screen);
 
-/// The primary screen's room in its own pixels, whatever the scale: its
-/// available area for a window, all of it in full screen.
+/// The primary screen's room in the window's pixels at scale 1, whatever
+/// scale is set: its available area for a window, all of it in full screen.
 QSize ScreenRoom(bool full_screen);
 
 /// Draws every window made from now on `scale` times as large.
