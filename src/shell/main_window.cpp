@@ -55,9 +55,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   // The client area holds the main frame, which scrolls the main form by
   // the header's extents, between the bands of the docked windows.
   client_ = new QWidget(this);
-  FormLook look = FormLookOf(shell_, h);
-  full_screen_ = new FullScreen(*this, look.background.colour);
-  frame_ = new FormFrame(shell_, std::string(kMainWindow), std::move(look), client_);
+  frame_ = new FormFrame(shell_, std::string(kMainWindow), FormLookOf(shell_, h), client_);
   main_child_ = frame_->form();
   main_child_->set_holder(this);
   setCentralWidget(client_);
@@ -72,6 +70,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   }
 
   ApplyHeader();
+  full_screen_ = new FullScreen(*this, FormColourOf(h));
   main_child_->CreateFormControls();
   OpenFormWindows(*main_child_, *client_);
   bands_ = {};
