@@ -314,9 +314,8 @@ TEST(Dialog, AModalDialogsOwnLoopRunsPostedNamesAndTimersUntilItCloses) {
   RunningPlayer p(App([](DialogRec& d) { d.mode = 0; }));
   std::string log_inside;
   bool was_modal = false;
-  // Whatever happens, the loop ends; the guard goes with the player, so it
-  // never fires in a later test.
-  QTimer::singleShot(5000, &p.window(), [&] {
+  // Whatever happens, the loop ends.
+  QTimer::singleShot(5000, [&] {
     if (DialogWindow* w = DialogWindow::OpenNamed(p.shell(), "D")) w->hide();
   });
   QTimer::singleShot(0, [&] {
