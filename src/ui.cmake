@@ -67,6 +67,8 @@ add_library(korset_ui STATIC
   shell/script_input.cpp
   shell/script_keys.cpp
   shell/script_runner.cpp
+  shell/full_screen.cpp
+  shell/screen_fit.cpp
   forms/form_context.cpp
   shell/shell.cpp
   forms/size_grip.cpp

@@ -9,12 +9,17 @@ namespace {
 
 // The header, windows and dialogs name these fields alike.
 template <class Rec>
+QColor ColourOf(const Rec& r) {
+  return r.system_dialog_colour   ? FormContext::ButtonFaceColour()
+         : r.system_window_colour ? FormContext::WindowColour()
+                                  : FormContext::ColourOf(r.red, r.green, r.blue);
+}
+
+template <class Rec>
 FormLook LookOf(FormContext& context, const Rec& r) {
   FormLook look;
   FormBackground& b = look.background;
-  b.colour = r.system_dialog_colour   ? FormContext::ButtonFaceColour()
-             : r.system_window_colour ? FormContext::WindowColour()
-                                      : FormContext::ColourOf(r.red, r.green, r.blue);
+  b.colour = ColourOf(r);
   if (r.bitmap_background == 1) {
     b.bitmap = context.LoadBitmap(r.background_bitmap);
     b.mode = r.stretch_bitmap  ? FormBackground::Mode::Stretched
@@ -29,6 +34,10 @@ FormLook LookOf(FormContext& context, const Rec& r) {
 }
 
 }  // namespace
+
+QColor FormColourOf(const AppHeader& header) {
+  return ColourOf(header);
+}
 
 FormLook FormLookOf(FormContext& context, const AppHeader& header) {
   return LookOf(context, header);

@@ -32,6 +32,8 @@ struct FormLook {
 };
 
 FormLook FormLookOf(FormContext& context, const AppHeader& header);
+/// The main form's background colour alone (its bitmap aside).
+QColor FormColourOf(const AppHeader& header);
 FormLook FormLookOf(FormContext& context, const WindowRec& window);
 FormLook FormLookOf(FormContext& context, const DialogRec& dialog);
 

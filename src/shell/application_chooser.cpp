@@ -95,12 +95,18 @@ void ApplicationChooser::dragMoveEvent(QDragMoveEvent* event) {
 void ApplicationChooser::dropEvent(QDropEvent* event) {
   if (std::optional<QString> path = DroppedPath(event->mimeData())) {
     event->acceptProposedAction();
-    Choose(*path);
+    // The window system is still inside its drop while this runs: closing
+    // the dialog here brings the player down under X11, so it closes once
+    // the drop is over.
+    QMetaObject::invokeMethod(
+        this, [this, chosen = *path] { Choose(chosen); }, Qt::QueuedConnection);
   }
 }
 
-std::optional<QString> ChooseApplication(const QStringList& recent, QWidget* parent) {
+std::optional<QString> ChooseApplication(const QStringList& recent, QWidget* parent,
+                                         const std::function<void(QSize)>& sized) {
   ApplicationChooser chooser(recent, parent);
+  if (sized) sized(chooser.size());
   if (chooser.exec() != QDialog::Accepted) return std::nullopt;
   return chooser.chosen();
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QListWidget;
@@ -48,7 +49,8 @@ class ApplicationChooser : public QDialog {
 };
 
 /// Shows the chooser over `parent`; the path chosen, or nullopt when the
-/// user cancelled.
-std::optional<QString> ChooseApplication(const QStringList& recent, QWidget* parent = nullptr);
+/// user cancelled. `sized` learns the chooser's size before it shows.
+std::optional<QString> ChooseApplication(const QStringList& recent, QWidget* parent = nullptr,
+                                         const std::function<void(QSize)>& sized = {});
 
 }  // namespace korset::ui

@@ -23,8 +23,11 @@ constexpr std::string_view kUsage =
     "                          without it); on the desktop the player asks\n"
     "  --trace                 print every name run and every action executed (stderr)\n"
     "  --codepage CP           code page of the application's texts (default windows-1252)\n"
-    "  --fullscreen            the main window fills the screen\n"
-    "  --scale N               draw everything N times as large (1 to 8, default 1)\n"
+    "  --fullscreen            full screen (F11 toggles it): a resizable application\n"
+    "                          gets the whole screen, a fixed-size one is centred\n"
+    "  --scale N               draw everything N times as large (1 to 8, default 1);\n"
+    "                          lowered to the largest that fits the screen\n"
+    "  --scale fit             the largest scale at which the window fits the screen\n"
     "  --scale-filter F        how bitmaps are enlarged: smooth (default) or pixel\n"
     "  -platform NAME          Qt's window-system plugin (xcb, wayland, offscreen, ...)\n"
     "  -style NAME             Qt's widget style (fusion, windows, ...)\n"
@@ -128,10 +131,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (name == "scale") {
       std::optional<std::string> v = value();
       if (!v) return needs("a number");
-      std::optional<int> n = WholeNumber(*v);
+      o.scale_fit = *v == "fit";
+      std::optional<int> n = o.scale_fit ? 1 : WholeNumber(*v);
       if (!n || *n < 1 || *n > kMaxScale)
         return fail("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) +
-                    ", not '" + *v + "'");
+                    " or fit, not '" + *v + "'");
       o.scale = *n;
     } else if (name == "scale-filter") {
       std::optional<std::string> v = value();

@@ -27,6 +27,7 @@
 #include "forms/frame_metrics.h"
 #include "forms/run_name_event.h"
 #include "resources/bitmap_image.h"
+#include "shell/full_screen.h"
 #include "shell/menu_bar.h"
 #include "shell/player_menu.h"
 
@@ -107,6 +108,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   }
 
   ApplyHeader();
+  full_screen_ = new FullScreen(*this, FormColourOf(h));
   main_child_->CreateFormControls();
   OpenFormWindows(*main_child_, *client_);
   bands_ = {};
@@ -138,9 +140,12 @@ WindowHandle MainWindow::handle() {
 }
 
 QSize MainWindow::DesignedClientSize() const {
-  const AppHeader& h = shell_.app().header;
+  return DesignedClientSize(shell_.app().header, !menus_->empty());
+}
+
+QSize MainWindow::DesignedClientSize(const AppHeader& h, bool menu_bar) {
   return FrameMetrics::ClientSize(QSize(h.width, h.height), MainFrameKind(h), true, false) -
-         QSize(0, menus_->empty() ? 0 : FrameMetrics::kMenuBar);
+         QSize(0, menu_bar ? FrameMetrics::kMenuBar : 0);
 }
 
 void MainWindow::ApplyHeader() {
@@ -180,11 +185,7 @@ void MainWindow::ShowAtStart() {
   // control (the window itself holds it until Tab or a click moves it).
   if (h.keep_focus != 0) setFocus(Qt::OtherFocusReason);
   if (shell_.options().fullscreen) {
-    // The designed size gives way to the screen's; the main frame scrolls
-    // the form inside it as in any larger window.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFullScreen();
+    full_screen_->Enter();
     return;
   }
   if (h.start_maximized)
@@ -226,10 +227,13 @@ void MainWindow::LayoutWindows() {
 void MainWindow::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
   LayoutWindows();
-  if (shell_.app().header.fixed_position == 1 && isVisible() && e->pos() != e->oldPos() &&
-      !isMaximized()) {
-    // The window cannot be moved: it goes back where it was.
-    QPoint back = e->oldPos();
+  // The window cannot be moved: it goes back to its place. Full screen and
+  // maximising are not moves, and leave the place as it was.
+  if (shell_.app().header.fixed_position != 1 || isMaximized() || isFullScreen()) return;
+  if (!isVisible() || !fixed_place_) {
+    fixed_place_ = e->pos();
+  } else if (e->pos() != *fixed_place_) {
+    QPoint back = *fixed_place_;
     QMetaObject::invokeMethod(
         this, [this, back] { move(back); }, Qt::QueuedConnection);
   }

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "actions/window_layout.h"
 #include "shell/shell.h"
@@ -18,6 +19,7 @@ namespace korset::ui {
 
 class Form;
 class FormFrame;
+class FullScreen;
 class MenuBar;
 class PlayerMenu;
 
@@ -37,13 +39,18 @@ class MainWindow : public QMainWindow {
 
   /// The client size the header's outer size leaves for the main frame.
   QSize DesignedClientSize() const;
+  /// The client size of `header`'s outer size, with the menu bar's row
+  /// taken off when `menu_bar`.
+  static QSize DesignedClientSize(const AppHeader& header, bool menu_bar);
+  /// Full screen (--fullscreen, F11).
+  FullScreen* full_screen() const { return full_screen_; }
 
   /// Shows " X x - Y y" in the caption (the header's pointer-position flag).
   void ShowPointerPosition(QPoint pos);
 
   /// Places the window as the start-up does: centred or at the header's
-  /// position, maximised when the header says so; with --fullscreen it
-  /// fills the screen instead.
+  /// position, maximised when the header says so; with --fullscreen full
+  /// screen instead.
   void ShowAtStart();
 
   /// Runs `name` after the current event for the window that has the focus.
@@ -74,10 +81,13 @@ class MainWindow : public QMainWindow {
   Form* main_child_ = nullptr;
   std::unique_ptr<MenuBar> menus_;
   std::unique_ptr<PlayerMenu> player_menu_;
+  FullScreen* full_screen_ = nullptr;  ///< owned by the window
   QTimer slow_timer_;
   QTimer clock_timer_;
   DockBands bands_;
   QPoint designed_pos_;
+  /// Where a window of a fixed position stays, once it is placed.
+  std::optional<QPoint> fixed_place_;
   bool closing_ = false;
 };
 

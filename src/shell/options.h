@@ -26,6 +26,7 @@ struct Options {
   bool allow_outside_files = false;
   bool fullscreen = false;  ///< the main window fills the screen
   int scale = 1;            ///< whole-number enlargement of everything drawn
+  bool scale_fit = false;   ///< --scale fit: the largest scale at which the window fits the screen
   ScaleFilter scale_filter = ScaleFilter::Smooth;
   std::vector<std::string> qt_arguments;  ///< Qt's own options (-platform, -style), passed on
   Codec codec;

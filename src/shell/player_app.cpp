@@ -31,6 +31,7 @@
 #include "shell/program_question.h"
 #include "shell/qt_host.h"
 #include "shell/recent_applications.h"
+#include "shell/screen_fit.h"
 #include "shell/script_runner.h"
 #include "shell/shell.h"
 
@@ -160,11 +161,6 @@ int RunPlayer(const Options& given) {
       qputenv("XDG_RUNTIME_DIR", dir);
     }
   }
-  // Everything is drawn `scale` times as large by Qt's own scaling: the
-  // designed sizes stay what the application works with.
-  const bool scaled = options.scale > 1;
-  if (scaled) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
-
   // Qt's own options go to Qt; a headless run keeps its offscreen platform.
   std::vector<std::string> qt_args{"korset"};
   for (std::size_t i = 0; i + 1 < options.qt_arguments.size(); i += 2) {
@@ -186,8 +182,11 @@ int RunPlayer(const Options& given) {
   BrowserModule::PrepareProcess(options.headless,
                                 ask || (named->opened && HasBrowserControl(named->opened->app)));
   PlayerApplication qapp(argc, argv.data());
-  // Qt has read it; the programs the application starts are not scaled.
-  if (scaled) qunsetenv("QT_SCALE_FACTOR");
+  // Everything is drawn `scale` times as large by Qt's own scaling, set in
+  // the process and not in its environment, so that the programs the
+  // application starts are not scaled: the designed sizes stay what the
+  // application works with.
+  SetScale(options.scale);
   qInstallMessageHandler(options.headless ? QuietOffscreenMessages : nullptr);
   QApplication::setApplicationName("korset");
   // Lets the desktop match the windows to the installed launcher and icon.
@@ -198,7 +197,12 @@ int RunPlayer(const Options& given) {
   // the one the user chooses (a headless run has no one to ask).
   RecentApplications recent(RecentApplications::DefaultFile());
   AppOpening with;
-  with.choose = [&recent] { return ChooseApplication(recent.List()); };
+  // The chooser, too, is drawn as large as asked and as fits the screen.
+  with.choose = [&recent, &options] {
+    return ChooseApplication(recent.List(), nullptr, [&options](QSize size) {
+      SetScale(ChooseScale(options, size, ScreenRoom(false)).scale);
+    });
+  };
   with.tell = [&options](const StartProblem& problem) {
     // The box keeps its text; the line beneath it, also on standard error,
     // names the file and why.
@@ -218,6 +222,13 @@ int RunPlayer(const Options& given) {
   if (!opened) return failed ? kExitStartFailed : 0;
   options.app_dir = opened->dir;
   Application app = std::move(opened->app);
+  // Now that its size is known, the main window is drawn as large as it
+  // may be and still fit the screen.
+  const ScaleChoice scale = ChooseScale(options, MainWindowNeeds(app.header, options.fullscreen),
+                                        ScreenRoom(options.fullscreen));
+  if (!scale.note.empty()) std::fprintf(stderr, "%s\n", scale.note.c_str());
+  options.scale = scale.scale;
+  SetScale(options.scale);
   const std::filesystem::path app_file = opened->app_file;
 
   Shell shell(options);

@@ -18,8 +18,8 @@ namespace korset::ui {
 QStringList NewPlayerArguments(const Options& options, const QString& path) {
   QStringList args;
   args << "--codepage" << QString::fromUtf8(options.codec.name());
-  if (options.scale != 1) {
-    args << "--scale" << QString::number(options.scale);
+  if (options.scale != 1 || options.scale_fit) {
+    args << "--scale" << (options.scale_fit ? QString("fit") : QString::number(options.scale));
     args << "--scale-filter" << (options.scale_filter == ScaleFilter::Pixel ? "pixel" : "smooth");
   }
   if (options.fullscreen) args << "--fullscreen";

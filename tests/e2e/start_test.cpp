@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <cstdlib>
+#include <utility>
 
 #include "e2e/player_run.h"
 #include "support/temp_dir.h"
@@ -89,7 +90,7 @@ TEST_F(Start, ACommandLineMistakeOrNoDisplayIsOneLineAndStatus2) {
   struct Case {
     std::string args, prefix, err;
   } cases[] = {
-      {"--scale=0 .", "", "korset: --scale takes a whole number from 1 to 8, not '0'\n"},
+      {"--scale=0 .", "", "korset: --scale takes a whole number from 1 to 8 or fit, not '0'\n"},
       {"--bogus .", "", "korset: unknown option --bogus (see korset --help)\n"},
       {". other", "", "korset: one application only (see korset --help)\n"},
       {".", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
@@ -166,6 +167,53 @@ TEST_F(Start, FullScreenFillsTheScreenWithTheMainWindow) {
   EXPECT_GT(full.width(), 400);
   EXPECT_GT(full.height(), 300);
   EXPECT_EQ(full.pixelColor(full.width() - 20, full.height() - 20), QColor(10, 120, 200));
+}
+
+// On a desktop screen of a known size (Qt's offscreen platform, not
+// headless, with a screen of 1280 x 900): a scale that makes the window
+// larger than the screen is lowered, with a line that says so; full screen
+// centres the fixed-size window, as large as fits with --scale fit.
+TEST_F(Start, OnTheDesktopTheScaleFitsTheScreen) {
+  Build(R"(
+header: {title: Big, width: 520, height: 430, red: 0, green: 0, blue: 255}
+brushes: [{name: RED, red: 255}]
+controls:
+  - {name: mark, form_name: MAIN_WINDOW, kind: label, visible: 1, x: 0, y: 0, width: 40, height: 20, back_name: RED}
+)");
+  dir_.Write("screen.json",
+             R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1280, "height": 900,)"
+             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  auto shot = [&](const std::string& flags, const std::string& name) {
+    dir_.Write("test.script", "screenshot " + Path(name) + "\n");
+    Played r = Run(flags + " --script " + Path("test.script") + " .");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return std::pair{QImage(QString::fromStdString(Path(name))), r.err};
+  };
+  const std::string desktop = "-platform offscreen:configfile=" + Path("screen.json");
+  const auto [one, quiet] = shot("--headless", "one.png");
+  ASSERT_FALSE(one.isNull());
+  ASSERT_GT(one.width() * 3, 1280);
+
+  const auto [lowered, said] = shot(desktop + " --scale 3", "lowered.png");
+  EXPECT_EQ(lowered.size(), one.size() * 2);
+  EXPECT_NE(said.find("korset: at --scale 3 the window (1560 x 1290) does not fit the screen "
+                      "(1280 x 900): drawn at --scale 2\n"),
+            std::string::npos)
+      << said;
+  // Headless runs draw as asked.
+  EXPECT_EQ(shot("--headless --scale 3", "headless.png").first.size(), one.size() * 3);
+
+  const auto [full, nothing] = shot(desktop + " --fullscreen --scale fit", "full.png");
+  EXPECT_EQ(full.size(), QSize(1280, 900));
+  EXPECT_EQ(nothing.find("--scale"), std::string::npos) << nothing;
+  // The window twice as large in the middle of the screen: the mark at its
+  // client area's top-left corner, the form's colour around it.
+  const QPoint corner((1280 - 2 * one.width()) / 2, (900 - 2 * one.height()) / 2);
+  EXPECT_EQ(full.pixelColor(corner + QPoint(4, 4)), QColor(255, 0, 0));
+  EXPECT_EQ(full.pixelColor(corner + QPoint(76, 36)), QColor(255, 0, 0));
+  EXPECT_EQ(full.pixelColor(corner + QPoint(84, 4)), QColor(0, 0, 255));
+  EXPECT_EQ(full.pixelColor(corner - QPoint(4, 4)), QColor(0, 0, 255));
+  EXPECT_EQ(full.pixelColor(2, 2), QColor(0, 0, 255));
 }
 
 TEST_F(Start, AnApplicationPlayedOnTheDesktopIsRemembered) {

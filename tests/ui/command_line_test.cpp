@@ -29,6 +29,7 @@ std::string Summary(const Options& o) {
   if (o.trace) s += "trace ";
   if (o.fullscreen) s += "fullscreen ";
   if (o.scale != 1) s += "scale=" + std::to_string(o.scale) + " ";
+  if (o.scale_fit) s += "scale=fit ";
   if (o.scale_filter == ScaleFilter::Pixel) s += "pixel ";
   if (o.codec.name() != Codec().name()) s += "codepage=" + std::string(o.codec.name()) + " ";
   for (const std::string& a : o.qt_arguments) s += "qt" + a + " ";
@@ -52,6 +53,8 @@ TEST(CommandLine, EveryOptionInBothForms) {
       {"--scale=2 --scale-filter=pixel", "scale=2 pixel"},
       {"--scale-filter pixel --scale-filter smooth", ""},
       {"--scale 8", "scale=8"},
+      {"--scale fit", "scale=fit"},
+      {"--scale=fit --scale 2", "scale=2"},  // the last one counts
       {"-platform offscreen", "qt-platform qtoffscreen"},
       {"-platform=xcb -style fusion", "qt-platform qtxcb qt-style qtfusion"},
       {"--style=windows app", "app=app qt-style qtwindows"},
@@ -72,8 +75,8 @@ TEST(CommandLine, HelpAndVersionWinOverWhatFollows) {
   EXPECT_EQ(ParseCommandLine(Words("dir --version")).then, Then::Version);
   // The help lists every option the parser knows.
   for (const char* option : {"--headless", "--script", "--trace", "--codepage", "--fullscreen",
-                             "--scale N", "--scale-filter", "-platform", "-style", "--help",
-                             "--version", "Ctrl+Shift+F1", "Exit status"})
+                             "--scale N", "--scale fit", "F11", "--scale-filter", "-platform",
+                             "-style", "--help", "--version", "Ctrl+Shift+F1", "Exit status"})
     EXPECT_NE(UsageText().find(option), std::string_view::npos) << option;
 }
 
@@ -86,10 +89,11 @@ TEST(CommandLine, MistakesAreOneLineEach) {
       {"--script=", "--script needs a script file (see korset --help)"},
       {"--codepage", "--codepage needs a code page (see korset --help)"},
       {"--codepage=klingon", "unknown code page 'klingon' (known: "},
-      {"--scale 0", "--scale takes a whole number from 1 to 8, not '0'"},
-      {"--scale 9", "--scale takes a whole number from 1 to 8, not '9'"},
-      {"--scale=2x", "--scale takes a whole number from 1 to 8, not '2x'"},
+      {"--scale 0", "--scale takes a whole number from 1 to 8 or fit, not '0'"},
+      {"--scale 9", "--scale takes a whole number from 1 to 8 or fit, not '9'"},
+      {"--scale=2x", "--scale takes a whole number from 1 to 8 or fit, not '2x'"},
       {"--scale", "--scale needs a number (see korset --help)"},
+      {"--scale=Fit", "--scale takes a whole number from 1 to 8 or fit, not 'Fit'"},
       {"--scale-filter=blur", "--scale-filter takes smooth or pixel, not 'blur'"},
       {"--headless=yes", "--headless takes no value"},
       {"-platform", "-platform needs a name (see korset --help)"},

@@ -136,6 +136,12 @@ TEST(PlayerMenu, AnotherApplicationOpensInAPlayerThatLooksLikeThisOne) {
   EXPECT_TRUE(o.fullscreen);
   EXPECT_EQ(o.qt_arguments, options.qt_arguments);
   EXPECT_FALSE(o.headless || o.trace || o.script);
+
+  // A scale that fits the screen is chosen again for the other application.
+  options.scale_fit = true;
+  args.clear();
+  for (const QString& a : NewPlayerArguments(options, "app")) args.push_back(a.toStdString());
+  EXPECT_TRUE(ParseCommandLine(args).options.scale_fit);
 }
 
 TEST(PlayerMenu, WithTraceTheTraceShowsTheLastLines) {

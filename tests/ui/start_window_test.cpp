@@ -4,10 +4,11 @@
 // hands back what the user chose.
 
 #include <gtest/gtest.h>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <cstdlib>
 
 #include "appfile/app_file.h"
@@ -94,24 +96,44 @@ TEST_F(StartWindow, TheChooserOffersTheRecentOnesAndTakesWhatIsDropped) {
   EXPECT_EQ(chooser.result(), QDialog::Accepted);
   EXPECT_EQ(chooser.chosen(), Q(apps_[3]));
 
-  // A folder dropped on the window is the choice; things that are not
-  // local files are refused.
-  ApplicationChooser dropped({});
+  // Only local files and folders can be dropped.
   QMimeData web;
   web.setUrls({QUrl("https://example.org/app")});
   EXPECT_EQ(ApplicationChooser::DroppedPath(&web), std::nullopt);
   QMimeData folder;
   folder.setUrls({QUrl("https://example.org/app"), QUrl::fromLocalFile(Q(apps_[4]))});
   EXPECT_EQ(ApplicationChooser::DroppedPath(&folder), Q(apps_[4]));
-  dropped.show();
-  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &folder, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&dropped, &enter);
-  EXPECT_TRUE(enter.isAccepted());
-  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &folder, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&dropped, &drop);
-  EXPECT_TRUE(drop.isAccepted());
-  EXPECT_EQ(dropped.result(), QDialog::Accepted);
-  EXPECT_EQ(dropped.chosen(), Q(apps_[4]));
+}
+
+TEST_F(StartWindow, ADroppedFolderIsTheChoiceOnceTheDropIsOver) {
+  // The drag and the drop come to the waiting chooser's window as the
+  // window system brings them; the window is still open when the drop
+  // returns to it, and closes afterwards with the folder as the choice.
+  QMimeData folder;
+  folder.setUrls({QUrl::fromLocalFile(Q(apps_[4]))});
+  bool entered = false, dropped = false, open_after_drop = false;
+  QObject guard;
+  QTimer::singleShot(0, &guard, [&] {
+    QWidget* chooser = QApplication::activeModalWidget();
+    if (!chooser || !chooser->windowHandle()) return ADD_FAILURE() << "no chooser";
+    QWindow* window = chooser->windowHandle();
+    const QPoint middle = chooser->rect().center();
+    entered = QWindowSystemInterface::handleDrag(window, &folder, middle, Qt::CopyAction,
+                                                 Qt::LeftButton, Qt::NoModifier)
+                  .isAccepted();
+    dropped = QWindowSystemInterface::handleDrop(window, &folder, middle, Qt::CopyAction,
+                                                 Qt::LeftButton, Qt::NoModifier)
+                  .isAccepted();
+    open_after_drop = chooser->isVisible();
+  });
+  // Whatever happens, the chooser ends.
+  QTimer::singleShot(5000, &guard, [] {
+    if (QWidget* chooser = QApplication::activeModalWidget()) chooser->close();
+  });
+  EXPECT_EQ(ChooseApplication({}), Q(apps_[4]));
+  EXPECT_TRUE(entered);
+  EXPECT_TRUE(dropped);
+  EXPECT_TRUE(open_after_drop);
 }
 
 TEST_F(StartWindow, TheUserIsAskedUntilAnApplicationStarts) {
