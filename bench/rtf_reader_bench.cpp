@@ -8,6 +8,7 @@
 #include <string>
 
 #include "richtext/rtf_reader.h"
+#include "support/hostile_rtf.h"
 
 namespace korset::richtext {
 namespace {
@@ -46,6 +47,36 @@ void BM_ReadRtf10MB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * rtf.size()));
 }
 BENCHMARK(BM_ReadRtf10MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korset::richtext
+
+namespace korset::richtext {
+namespace {
+
+// Files whose cost grows with their shape (see support/hostile_rtf.h), read
+// at 1 MB and 2 MB: time per MB stays about the same when the reading is
+// linear in the file.
+const bool kHostileRegistered = [] {
+  for (const testing::HostileRtf& file : testing::HostileRtfFiles()) {
+    benchmark::RegisterBenchmark(
+        ("BM_ReadHostileRtf/" + std::string(file.name)).c_str(),
+        [file](benchmark::State& state) {
+          const std::string bytes = file.make(static_cast<std::size_t>(state.range(0)) << 20);
+          for (auto _ : state) {
+            RichDocument doc = ReadRichText(bytes, Codec());
+            benchmark::DoNotOptimize(doc.blocks.data());
+          }
+          state.counters["s_per_MB"] = benchmark::Counter(
+              static_cast<double>(bytes.size()) / (1 << 20),
+              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        })
+        ->Arg(1)
+        ->Arg(2)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace korset::richtext

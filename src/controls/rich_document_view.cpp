@@ -10,6 +10,9 @@
 
 #include "images/bitmap_decoder.h"
 #include "images/bitmap_file.h"
+#include "richtext/picture_size.h"
+#include "richtext/rtf_limits.h"
+#include "richtext/table_grid.h"
 
 namespace korset::ui {
 namespace {
@@ -27,6 +30,9 @@ using richtext::VerticalPosition;
 constexpr double kTwipsPerPixel = 1440.0 / 96.0;
 double Pixels(int twips) {
   return twips / kTwipsPerPixel;
+}
+int Twips(int pixels) {
+  return static_cast<int>(std::min<double>(pixels * kTwipsPerPixel, richtext::kMaxMeasure));
 }
 
 QColor ColourOf(const richtext::Rgb& rgb) {
@@ -77,21 +83,9 @@ bool IsSpace(QChar c) {
   return c.isSpace() || c == QChar::LineSeparator;
 }
 
-// Fixed widths from the cells' right edges, taken from the row that says
-// most; rows that disagree share its columns. None when the edges do not
-// grow from left to right.
-QList<QTextLength> ColumnWidths(const Table& table, int columns) {
-  const richtext::TableRow* widest = nullptr;
-  for (const richtext::TableRow& row : table.rows)
-    if (!widest || row.cells.size() > widest->cells.size()) widest = &row;
-  if (!widest || static_cast<int>(widest->cells.size()) != columns) return {};
+QList<QTextLength> ColumnWidths(const richtext::TableGrid& grid) {
   QList<QTextLength> widths;
-  int left = widest->left_edge;
-  for (const richtext::TableCell& cell : widest->cells) {
-    if (cell.right_edge <= left) return {};
-    widths.append(QTextLength(QTextLength::FixedLength, Pixels(cell.right_edge - left)));
-    left = cell.right_edge;
-  }
+  for (int width : grid.widths) widths.append(QTextLength(QTextLength::FixedLength, Pixels(width)));
   return widths;
 }
 
@@ -233,28 +227,33 @@ class Builder {
   }
 
   void AddTable(QTextCursor& cursor, const Table& table) {
-    int columns = 0;
-    for (const richtext::TableRow& row : table.rows)
-      columns = std::max(columns, static_cast<int>(row.cells.size()));
-    if (table.rows.empty() || columns == 0) return;
+    const richtext::TableGrid placed = richtext::PlaceCells(table);
+    if (table.rows.empty() || placed.columns == 0) return;
     QTextTableFormat format;
     format.setBorder(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setCellPadding(2);
     format.setCellSpacing(0);
-    format.setColumnWidthConstraints(ColumnWidths(table, columns));
-    QTextTable* grid = cursor.insertTable(static_cast<int>(table.rows.size()), columns, format);
+    format.setColumnWidthConstraints(ColumnWidths(placed));
+    QTextTable* grid =
+        cursor.insertTable(static_cast<int>(table.rows.size()), placed.columns, format);
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r)
+      for (const richtext::CellPlace& place : placed.rows[r])
+        if (!place.covered && (place.row_span > 1 || place.column_span > 1))
+          grid->mergeCells(r, place.column, place.row_span, place.column_span);
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
       const std::vector<richtext::TableCell>& cells = table.rows[r].cells;
-      for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        QTextCursor in = grid->cellAt(r, c).firstCursorPosition();
-        Blocks(in, cells[c].blocks);
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        const richtext::CellPlace& place = placed.rows[r][i];
+        if (place.covered) continue;
+        QTextCursor in = grid->cellAt(r, place.column).firstCursorPosition();
+        Blocks(in, cells[i].blocks);
         // After the cell's text: the format of its first block is the cell's.
-        if (cells[c].background) {
-          QTextTableCell cell = grid->cellAt(r, c);
+        if (cells[i].background) {
+          QTextTableCell cell = grid->cellAt(r, place.column);
           QTextTableCellFormat shaded = cell.format().toTableCellFormat();
-          shaded.setBackground(ColourOf(*cells[c].background));
+          shaded.setBackground(ColourOf(*cells[i].background));
           cell.setFormat(shaded);
         }
       }
@@ -265,14 +264,18 @@ class Builder {
 
   void AddPicture(QTextCursor& cursor, const Picture& picture) {
     QImage image = PictureImage(picture);
-    QSizeF size(Pixels(picture.goal_width), Pixels(picture.goal_height));
-    if (picture.kind == PictureKind::kMetafile || image.isNull()) {
+    const bool placeholder = picture.kind == PictureKind::kMetafile || image.isNull();
+    // A placeholder has no size of its own: only the file's goal sizes it.
+    const richtext::TwipSize natural =
+        placeholder ? richtext::TwipSize{}
+                    : richtext::TwipSize{Twips(image.width()), Twips(image.height())};
+    const richtext::TwipSize shown = richtext::ShownSize(picture, natural);
+    const QSizeF size(Pixels(shown.width), Pixels(shown.height));
+    if (size.width() < 1 || size.height() < 1) return;
+    if (placeholder) {
       // Shown as an empty box of the size the file asks for.
-      if (size.width() < 1 || size.height() < 1) return;
       image = QImage(size.toSize(), QImage::Format_ARGB32);
       image.fill(Qt::transparent);
-    } else if (size.width() < 1 || size.height() < 1) {
-      size = image.size();
     }
     const QString name = QString("korset-picture:%1").arg(++pictures_);
     doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -320,6 +323,9 @@ QImage PictureImage(const Picture& picture) {
 void ShowRichDocument(const richtext::RichDocument& rich, QTextDocument& doc) {
   doc.clear();
   doc.setUndoRedoEnabled(false);
+  QTextOption option = doc.defaultTextOption();
+  option.setTabStopDistance(Pixels(rich.default_tab));
+  doc.setDefaultTextOption(option);
   QTextCursor cursor(&doc);
   cursor.beginEditBlock();
   Builder(doc).Blocks(cursor, rich.blocks);

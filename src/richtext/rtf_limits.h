@@ -3,6 +3,7 @@
 
 // Bounds on what one RTF file can make the reader hold, whatever it says.
 
+#include <algorithm>
 #include <cstddef>
 
 namespace korset::richtext {
@@ -23,6 +24,17 @@ inline constexpr std::size_t kElementCost = 64;
 
 /// Tables nested deeper than this keep their rows in the deepest table kept.
 inline constexpr int kMaxTableDepth = 16;
+
+/// Lengths in twips (indents, spacing, tab stops, cell edges, picture sizes)
+/// are held to the largest page a word processor lays out, 22 inches either
+/// way: sums and differences of a few of them never overflow.
+inline constexpr int kMaxMeasure = 22 * 1440;
+inline int Measure(int twips) {
+  return std::clamp(twips, -kMaxMeasure, kMaxMeasure);
+}
+
+/// \picscalex and \picscaley, in percent; the size they give is a measure too.
+inline constexpr int kMaxPictureScale = 10000;
 
 /// Tab stops kept per paragraph; the rest are ignored.
 inline constexpr std::size_t kMaxTabStops = 64;
