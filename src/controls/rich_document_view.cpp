@@ -83,9 +83,16 @@ bool IsSpace(QChar c) {
   return c.isSpace() || c == QChar::LineSeparator;
 }
 
-QList<QTextLength> ColumnWidths(const richtext::TableGrid& grid) {
+// The widths the edges give. A table inside a cell shares out the cell's
+// width in the same proportions: one too wide for its cell would make the
+// layout lay out all it holds once more, at every level of nesting.
+QList<QTextLength> ColumnWidths(const richtext::TableGrid& grid, bool nested) {
+  double total = 0;
+  for (int width : grid.widths) total += width;
   QList<QTextLength> widths;
-  for (int width : grid.widths) widths.append(QTextLength(QTextLength::FixedLength, Pixels(width)));
+  for (int width : grid.widths)
+    widths.append(nested ? QTextLength(QTextLength::PercentageLength, 100.0 * width / total)
+                         : QTextLength(QTextLength::FixedLength, Pixels(width)));
   return widths;
 }
 
@@ -235,7 +242,7 @@ class Builder {
     format.setBorderCollapse(true);
     format.setCellPadding(2);
     format.setCellSpacing(0);
-    format.setColumnWidthConstraints(ColumnWidths(placed));
+    format.setColumnWidthConstraints(ColumnWidths(placed, depth_ > 0));
     QTextTable* grid =
         cursor.insertTable(static_cast<int>(table.rows.size()), placed.columns, format);
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r)
@@ -248,7 +255,9 @@ class Builder {
         const richtext::CellPlace& place = placed.rows[r][i];
         if (place.covered) continue;
         QTextCursor in = grid->cellAt(r, place.column).firstCursorPosition();
+        ++depth_;
         Blocks(in, cells[i].blocks);
+        --depth_;
         // After the cell's text: the format of its first block is the cell's.
         if (cells[i].background) {
           QTextTableCell cell = grid->cellAt(r, place.column);
@@ -288,6 +297,7 @@ class Builder {
 
   QTextDocument& doc_;
   int pictures_ = 0;
+  int depth_ = 0;  ///< tables around the blocks being added
 };
 
 }  // namespace

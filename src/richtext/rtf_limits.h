@@ -23,7 +23,14 @@ inline constexpr std::size_t kMaxDocumentBytes = 256u << 20;
 inline constexpr std::size_t kElementCost = 64;
 
 /// Tables nested deeper than this keep their rows in the deepest table kept.
-inline constexpr int kMaxTableDepth = 16;
+/// Laying out a table lays out what its cells hold at least twice (once to
+/// measure the columns, once at their widths), so each level of nesting
+/// doubles the cost of what is inside it: real documents nest two or three.
+inline constexpr int kMaxTableDepth = 3;
+
+/// Cells kept in one row; what later cells of the row hold goes on in the
+/// last one. Word processors make at most a few dozen columns.
+inline constexpr std::size_t kMaxTableColumns = 64;
 
 /// Lengths in twips (indents, spacing, tab stops, cell edges, picture sizes)
 /// are held to the largest page a word processor lays out, 22 inches either

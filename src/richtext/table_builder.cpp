@@ -2,6 +2,7 @@
 #include "richtext/table_builder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "richtext/rtf_limits.h"
@@ -50,7 +51,13 @@ void TableBuilder::EndCell(int level) {
   level = std::max(1, Bounded(level));
   CloseBelow(level);
   Level& at = At(level);
-  at.row.cells.push_back(std::move(at.cell));
+  if (at.row.cells.size() < kMaxTableColumns) {
+    at.row.cells.push_back(std::move(at.cell));
+  } else {
+    std::vector<Block>& last = at.row.cells.back().blocks;
+    last.insert(last.end(), std::make_move_iterator(at.cell.blocks.begin()),
+                std::make_move_iterator(at.cell.blocks.end()));
+  }
   at.cell = TableCell{};
 }
 
@@ -95,7 +102,7 @@ void TableBuilder::SetRowLeft(int level, int left) {
 void TableBuilder::AddCellEdge(int level, int edge) {
   Level& at = At(std::max(1, Bounded(level)));
   at.next.right_edge = edge;
-  if (at.definitions.size() < kMaxTableEntries) at.definitions.push_back(at.next);
+  if (at.definitions.size() < kMaxTableColumns) at.definitions.push_back(at.next);
   at.next = CellDefinition{};
 }
 

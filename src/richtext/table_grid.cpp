@@ -5,8 +5,13 @@
 #include <cstddef>
 #include <map>
 
+#include "richtext/rtf_limits.h"
+
 namespace korset::richtext {
 namespace {
+
+// A grid from the edges has at most this many places for each cell.
+constexpr std::size_t kMaxPlacesPerCell = 4;
 
 // Every cell has its right edge, each one right of the one before.
 bool HasEdges(const TableRow& row) {
@@ -66,6 +71,16 @@ TableGrid PlaceCells(const Table& table) {
   }
   std::sort(bounds.begin(), bounds.end());
   bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+  // Edges that hardly any two rows share make a grid of mostly empty places,
+  // as many as rows times edges: such rows are placed as rows without edges.
+  std::size_t cells = 0;
+  for (const TableRow& row : table.rows) cells += row.cells.size();
+  if (!bounds.empty() && (bounds.size() > kMaxTableColumns + 1 ||
+                          (bounds.size() - 1) * table.rows.size() > kMaxPlacesPerCell * cells)) {
+    bounds.clear();
+    has_edges.assign(table.rows.size(), false);
+    all_have_edges = false;
+  }
   grid.columns = bounds.empty() ? 0 : static_cast<int>(bounds.size()) - 1;
   grid.rows.resize(table.rows.size());
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -86,7 +101,8 @@ TableGrid PlaceCells(const Table& table) {
     }
   }
   if (all_have_edges)
-    for (std::size_t i = 1; i < bounds.size(); ++i) grid.widths.push_back(bounds[i] - bounds[i - 1]);
+    for (std::size_t i = 1; i < bounds.size(); ++i)
+      grid.widths.push_back(bounds[i] - bounds[i - 1]);
   MergeVertically(table, grid);
   return grid;
 }

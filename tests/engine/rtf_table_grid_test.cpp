@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Where the cells of a table stand: spans from their edges, vertical merges.
 
-#include "richtext/table_grid.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "richtext/rtf_reader.h"
+#include "richtext/table_grid.h"
 #include "rtf_test_text.h"
 
 namespace korset::richtext {
@@ -113,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\\trowd\\cellx1000\\cellx2000\\intbl d\\cell e\\cell\\row",
                  "a@0+1 b@1+1 c@2+1 / d@0+1 e@1+1", 3},
         GridCase{"edges that go back left",
-                 "\\trowd\\cellx2000\\cellx1000\\intbl a\\cell b\\cell\\row",
-                 "a@0+1 b@1+1", 2}));
+                 "\\trowd\\cellx2000\\cellx1000\\intbl a\\cell b\\cell\\row", "a@0+1 b@1+1", 2}));
 
 TEST(RtfTableGrid, WidthsOnlyWhereEveryRowGivesItsEdges) {
   RichDocument measured = ReadRtf(
