@@ -83,16 +83,9 @@ bool IsSpace(QChar c) {
   return c.isSpace() || c == QChar::LineSeparator;
 }
 
-// The widths the edges give. A table inside a cell shares out the cell's
-// width in the same proportions: one too wide for its cell would make the
-// layout lay out all it holds once more, at every level of nesting.
-QList<QTextLength> ColumnWidths(const richtext::TableGrid& grid, bool nested) {
-  double total = 0;
-  for (int width : grid.widths) total += width;
+QList<QTextLength> ColumnWidths(const richtext::TableGrid& grid) {
   QList<QTextLength> widths;
-  for (int width : grid.widths)
-    widths.append(nested ? QTextLength(QTextLength::PercentageLength, 100.0 * width / total)
-                         : QTextLength(QTextLength::FixedLength, Pixels(width)));
+  for (int width : grid.widths) widths.append(QTextLength(QTextLength::FixedLength, Pixels(width)));
   return widths;
 }
 
@@ -242,22 +235,16 @@ class Builder {
     format.setBorderCollapse(true);
     format.setCellPadding(2);
     format.setCellSpacing(0);
-    format.setColumnWidthConstraints(ColumnWidths(placed, depth_ > 0));
+    format.setColumnWidthConstraints(ColumnWidths(placed));
     QTextTable* grid =
         cursor.insertTable(static_cast<int>(table.rows.size()), placed.columns, format);
-    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r)
-      for (const richtext::CellPlace& place : placed.rows[r])
-        if (!place.covered && (place.row_span > 1 || place.column_span > 1))
-          grid->mergeCells(r, place.column, place.row_span, place.column_span);
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
       const std::vector<richtext::TableCell>& cells = table.rows[r].cells;
       for (std::size_t i = 0; i < cells.size(); ++i) {
         const richtext::CellPlace& place = placed.rows[r][i];
         if (place.covered) continue;
         QTextCursor in = grid->cellAt(r, place.column).firstCursorPosition();
-        ++depth_;
         Blocks(in, cells[i].blocks);
-        --depth_;
         // After the cell's text: the format of its first block is the cell's.
         if (cells[i].background) {
           QTextTableCell cell = grid->cellAt(r, place.column);
@@ -267,6 +254,11 @@ class Builder {
         }
       }
     }
+    // Last: a cell's span is part of its format, which its text sets anew.
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r)
+      for (const richtext::CellPlace& place : placed.rows[r])
+        if (!place.covered && (place.row_span > 1 || place.column_span > 1))
+          grid->mergeCells(r, place.column, place.row_span, place.column_span);
     cursor = grid->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
   }
@@ -297,7 +289,6 @@ class Builder {
 
   QTextDocument& doc_;
   int pictures_ = 0;
-  int depth_ = 0;  ///< tables around the blocks being added
 };
 
 }  // namespace

@@ -40,18 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureSizeTest,
     testing::Values(
         SizeCase{"its own size", "\\picw60\\pich40", {900, 600}, {900, 600}},
-        SizeCase{"half its own size", "\\picw60\\pich40\\picscalex50\\picscaley50", {900, 600},
+        SizeCase{"half its own size",
+                 "\\picw60\\pich40\\picscalex50\\picscaley50",
+                 {900, 600},
                  {450, 300}},
         SizeCase{"the goal size", "\\picwgoal1200\\pichgoal300", {900, 600}, {1200, 300}},
         // The word processor writes every picture this way.
-        SizeCase{"three quarters of the goal", "\\picwgoal960\\picscalex75\\pichgoal639\\picscaley75",
-                 {720, 480}, {720, 479}},
+        SizeCase{"three quarters of the goal",
+                 "\\picwgoal960\\picscalex75\\pichgoal639\\picscaley75",
+                 {720, 480},
+                 {720, 479}},
         SizeCase{"each side its own scale", "\\picscalex200\\picscaley10", {900, 600}, {1800, 60}},
         SizeCase{"a goal for one side only is no goal", "\\picwgoal1200", {900, 600}, {900, 600}},
-        SizeCase{"scales beyond reason", "\\picscalex2147483647\\picscaley0", {900, 600},
+        SizeCase{"scales beyond reason",
+                 "\\picscalex2147483647\\picscaley0",
+                 {900, 600},
                  {kMaxMeasure, 6}},
-        SizeCase{"goals beyond reason", "\\picwgoal2147483647\\pichgoal-5", {900, 600},
-                 {900, 600}}));
+        SizeCase{
+            "goals beyond reason", "\\picwgoal2147483647\\pichgoal-5", {900, 600}, {900, 600}}));
 
 TEST(RtfMeasures, TheDefaultTabStopIsHalfAnInchUnlessTheFileSays) {
   EXPECT_EQ(Read("a\\par").default_tab, 720);

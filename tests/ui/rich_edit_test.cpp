@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QToolTip>
 #include <functional>
@@ -188,6 +189,50 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
          EXPECT_EQ(outer->cellAt(0, 0).firstCursorPosition().block().text(), "out");
          EXPECT_EQ(inner->format().columnWidthConstraints().value(0),
                    QTextLength(QTextLength::FixedLength, 60));
+       }},
+      {"cells spanning columns and rows",
+       "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000 a\\cell b\\cell c\\cell\\row"
+       "\\trowd\\cellx2000\\clvmgf\\cellx3000 X\\cell tall\\cell\\row"
+       "\\trowd\\cellx1000\\cellx2000\\clvmrg\\cellx3000 d\\cell e\\cell\\cell\\row}",
+       "X",
+       [](const QTextCursor& c) {
+         QTextTable* table = c.currentTable();
+         ASSERT_NE(table, nullptr);
+         ASSERT_EQ(table->rows(), 3);
+         ASSERT_EQ(table->columns(), 3);
+         const QTextTableCell wide = table->cellAt(c);
+         EXPECT_EQ(wide.row(), 1);
+         EXPECT_EQ(wide.column(), 0);
+         EXPECT_EQ(wide.columnSpan(), 2);
+         const QTextTableCell tall = table->cellAt(2, 2);
+         EXPECT_EQ(tall.row(), 1);
+         EXPECT_EQ(tall.rowSpan(), 2);
+         EXPECT_EQ(tall.firstCursorPosition().block().text(), "tall");
+         EXPECT_EQ(tall.firstCursorPosition().block(), tall.lastCursorPosition().block());
+         EXPECT_EQ(table->cellAt(2, 1).firstCursorPosition().block().text(), "e");
+       }},
+      {"a picture scaled by half",
+       "{\\rtf1 X{\\pict\\dibitmap0\\picscalex50\\picscaley50\\picwgoal1200\\pichgoal600 " +
+           std::string(kRedDib) + "}\\par}",
+       "X",
+       [](const QTextCursor& c) {
+         QTextCursor next = c;
+         next.setPosition(c.position() + 1);
+         ASSERT_TRUE(next.charFormat().isImageFormat());
+         const QTextImageFormat image = next.charFormat().toImageFormat();
+         EXPECT_DOUBLE_EQ(image.width(), 40);
+         EXPECT_DOUBLE_EQ(image.height(), 20);
+       }},
+      {"default tab stops every half inch", "{\\rtf1 a\\tab X\\par}", "X",
+       [](const QTextCursor& c) {
+         EXPECT_DOUBLE_EQ(c.document()->defaultTextOption().tabStopDistance(), 48);
+         const QTextLine line = c.block().layout()->lineForTextPosition(0);
+         EXPECT_NEAR(line.cursorToX(c.positionInBlock() - 1), 48, 0.5);
+       }},
+      {"default tab stops as the file sets them", "{\\rtf1\\deftab1440 a\\tab X\\par}", "X",
+       [](const QTextCursor& c) {
+         const QTextLine line = c.block().layout()->lineForTextPosition(0);
+         EXPECT_NEAR(line.cursorToX(c.positionInBlock() - 1), 96, 0.5);
        }},
       {"a picture in a table cell",
        "{\\rtf1\\trowd\\cellx3000 X{\\pict\\dibitmap0 " + std::string(kRedDib) + "}\\cell\\row}",
