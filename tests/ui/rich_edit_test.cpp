@@ -16,7 +16,11 @@
 
 #include "actions/dispatcher.h"
 #include "appfile/control_kinds.h"
+#include "controls/rich_document_view.h"
 #include "forms/dialog_window.h"
+#include "richtext/rtf_limits.h"
+#include "richtext/rtf_reader.h"
+#include "support/hostile_rtf.h"
 #include "support/make_records.h"
 #include "support/temp_dir.h"
 #include "ui/ui_fixture.h"
@@ -233,6 +237,14 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
        [](const QTextCursor& c) {
          const QTextLine line = c.block().layout()->lineForTextPosition(0);
          EXPECT_NEAR(line.cursorToX(c.positionInBlock() - 1), 96, 0.5);
+       }},
+      {"measures beyond any page",
+       "{\\rtf1\\li2147483647\\fi2147483647\\ri-2147483648\\tx2147483647 a\\tab X\\par}", "X",
+       [](const QTextCursor& c) {
+         const QTextBlockFormat f = c.blockFormat();
+         EXPECT_DOUBLE_EQ(f.leftMargin(), richtext::kMaxMeasure / 15.0);
+         EXPECT_DOUBLE_EQ(f.textIndent(), richtext::kMaxMeasure / 15.0);
+         EXPECT_DOUBLE_EQ(f.rightMargin(), -richtext::kMaxMeasure / 15.0);
        }},
       {"a picture in a table cell",
        "{\\rtf1\\trowd\\cellx3000 X{\\pict\\dibitmap0 " + std::string(kRedDib) + "}\\cell\\row}",
@@ -513,6 +525,27 @@ TEST(RichEdit, PressesMoveTheCaretWhileMovesAndReleasesAreNotSeen) {
   QApplication::sendEvent(view, &help);
   EXPECT_EQ(QToolTip::text(), "A tip");
   QToolTip::hideText();
+}
+
+// Files whose shape once made the layout take time that grew faster than
+// the file: each is shown whole, its tables no deeper than the reader keeps.
+TEST(RichEdit, HostileShapesAreLaidOutWithinTheBounds) {
+  for (const korset::testing::HostileRtf& file : korset::testing::HostileRtfFiles()) {
+    SCOPED_TRACE(file.name);
+    QTextDocument doc;
+    ShowRichDocument(richtext::ReadRichText(file.make(256u << 10), Codec()), doc);
+    doc.setTextWidth(300);
+    EXPECT_GT(doc.size().height(), 300);
+    int deepest = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      int depth = 0;
+      for (QTextFrame* f = QTextCursor(b).currentFrame(); f && f != doc.rootFrame();
+           f = f->parentFrame())
+        depth += qobject_cast<QTextTable*>(f) ? 1 : 0;
+      deepest = std::max(deepest, depth);
+    }
+    EXPECT_LE(deepest, richtext::kMaxTableDepth);
+  }
 }
 
 }  // namespace
