@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "hostile_rtf_bench.h"
 #include "richtext/rtf_reader.h"
-#include "support/hostile_rtf.h"
 
 namespace korset::richtext {
 namespace {
@@ -54,29 +54,11 @@ BENCHMARK(BM_ReadRtf10MB)->Unit(benchmark::kMillisecond);
 namespace korset::richtext {
 namespace {
 
-// Files whose cost grows with their shape (see support/hostile_rtf.h), read
-// at 1 MB and 2 MB: time per MB stays about the same when the reading is
-// linear in the file.
-const bool kHostileRegistered = [] {
-  for (const testing::HostileRtf& file : testing::HostileRtfFiles()) {
-    benchmark::RegisterBenchmark(
-        ("BM_ReadHostileRtf/" + std::string(file.name)).c_str(),
-        [file](benchmark::State& state) {
-          const std::string bytes = file.make(static_cast<std::size_t>(state.range(0)) << 20);
-          for (auto _ : state) {
-            RichDocument doc = ReadRichText(bytes, Codec());
-            benchmark::DoNotOptimize(doc.blocks.data());
-          }
-          state.counters["s_per_MB"] = benchmark::Counter(
-              static_cast<double>(bytes.size()) / (1 << 20),
-              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-        })
-        ->Arg(1)
-        ->Arg(2)
-        ->Unit(benchmark::kMillisecond);
-  }
-  return true;
-}();
+const bool kHostileRegistered =
+    bench::RegisterHostileRtf("BM_ReadHostileRtf", [](const std::string& bytes) {
+      RichDocument doc = ReadRichText(bytes, Codec());
+      benchmark::DoNotOptimize(doc.blocks.data());
+    });
 
 }  // namespace
 }  // namespace korset::richtext

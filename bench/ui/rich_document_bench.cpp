@@ -10,8 +10,8 @@
 #include <string>
 
 #include "controls/rich_document_view.h"
+#include "hostile_rtf_bench.h"
 #include "richtext/rtf_reader.h"
-#include "support/hostile_rtf.h"
 
 namespace korset::bench {
 namespace {
@@ -87,32 +87,14 @@ BENCHMARK(BM_QtSetHtml10MB)->Unit(benchmark::kMillisecond);
 namespace korset::bench {
 namespace {
 
-// Files whose cost grows with their shape (see support/hostile_rtf.h), read
-// and laid out in the rich edit's document at a rich edit's width, at 1 MB
-// and 2 MB: time per MB stays about the same when both are linear in the
-// file.
-const bool kHostileRegistered = [] {
-  for (const testing::HostileRtf& file : testing::HostileRtfFiles()) {
-    benchmark::RegisterBenchmark(
-        ("BM_RichEditHostile/" + std::string(file.name)).c_str(),
-        [file](benchmark::State& state) {
-          const std::string bytes = file.make(static_cast<std::size_t>(state.range(0)) << 20);
-          for (auto _ : state) {
-            QTextDocument doc;
-            ui::ShowRichDocument(richtext::ReadRichText(bytes, Codec()), doc);
-            doc.setTextWidth(400);
-            benchmark::DoNotOptimize(doc.size());
-          }
-          state.counters["s_per_MB"] = benchmark::Counter(
-              static_cast<double>(bytes.size()) / (1 << 20),
-              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-        })
-        ->Arg(1)
-        ->Arg(2)
-        ->Unit(benchmark::kMillisecond);
-  }
-  return true;
-}();
+// Read, built into the rich edit's document and laid out a rich edit's width.
+const bool kHostileRegistered =
+    RegisterHostileRtf("BM_RichEditHostile", [](const std::string& bytes) {
+      QTextDocument doc;
+      ui::ShowRichDocument(richtext::ReadRichText(bytes, Codec()), doc);
+      doc.setTextWidth(400);
+      benchmark::DoNotOptimize(doc.size());
+    });
 
 }  // namespace
 }  // namespace korset::bench
