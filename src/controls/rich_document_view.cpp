@@ -83,6 +83,15 @@ bool IsSpace(QChar c) {
   return c.isSpace() || c == QChar::LineSeparator;
 }
 
+// The layout looks for where a line may end as far as the end of the word,
+// once for every line of it: a word of a whole file took time growing with
+// the square of its length. A word this long gets a place where a line may
+// end after each stretch of it, a zero-width space marked as the view's own
+// so that the text read back leaves it out.
+constexpr int kLongestStretch = 512;
+constexpr int kAddedBreak = QTextFormat::UserProperty + 1;
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
 QList<QTextLength> ColumnWidths(const richtext::TableGrid& grid) {
   QList<QTextLength> widths;
   for (int width : grid.widths) widths.append(QTextLength(QTextLength::FixedLength, Pixels(width)));
@@ -207,13 +216,14 @@ class Builder {
       if (run.format.underline == Underline::kWords)
         InsertUnderlinedWords(cursor, text, look);
       else
-        cursor.insertText(text, look);
+        InsertText(cursor, text, look);
     }
+    stretch_ = 0;
   }
 
   // The words underlined, the spaces between them not.
-  static void InsertUnderlinedWords(QTextCursor& cursor, const QString& text,
-                                    const QTextCharFormat& format) {
+  void InsertUnderlinedWords(QTextCursor& cursor, const QString& text,
+                             const QTextCharFormat& format) {
     QTextCharFormat spaces = format;
     spaces.setUnderlineStyle(QTextCharFormat::NoUnderline);
     qsizetype start = 0;
@@ -221,9 +231,25 @@ class Builder {
       const bool space = IsSpace(text[start]);
       qsizetype end = start;
       while (end < text.size() && IsSpace(text[end]) == space) ++end;
-      cursor.insertText(text.mid(start, end - start), space ? spaces : format);
+      InsertText(cursor, text.mid(start, end - start), space ? spaces : format);
       start = end;
     }
+  }
+
+  // `text`, with a break added after each long stretch without a blank.
+  void InsertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      stretch_ = IsSpace(text[i]) ? 0 : stretch_ + 1;
+      if (stretch_ < kLongestStretch || text[i].isHighSurrogate()) continue;
+      QTextCharFormat added = format;
+      added.setProperty(kAddedBreak, true);
+      cursor.insertText(text.mid(start, i + 1 - start), format);
+      cursor.insertText(QString(QChar(kZeroWidthSpace)), added);
+      start = i + 1;
+      stretch_ = 0;
+    }
+    cursor.insertText(text.mid(start), format);
   }
 
   void AddTable(QTextCursor& cursor, const Table& table) {
@@ -289,6 +315,7 @@ class Builder {
 
   QTextDocument& doc_;
   int pictures_ = 0;
+  int stretch_ = 0;  ///< characters without a blank at the end of the paragraph so far
 };
 
 }  // namespace
@@ -319,6 +346,27 @@ QImage PictureImage(const Picture& picture) {
       break;
   }
   return image;
+}
+
+QString ShownText(const QTextDocument& doc) {
+  QString text = doc.toPlainText();  // one character for each position
+  std::vector<int> added;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().hasProperty(kAddedBreak))
+        for (int i = 0; i < it.fragment().length(); ++i)
+          added.push_back(it.fragment().position() + i);
+  if (added.empty()) return text;
+  std::sort(added.begin(), added.end());
+  QString shown;
+  shown.reserve(text.size());
+  qsizetype from = 0;
+  for (int at : added) {
+    shown += QStringView(text).mid(from, at - from);
+    from = at + 1;
+  }
+  shown += QStringView(text).mid(from);
+  return shown;
 }
 
 void ShowRichDocument(const richtext::RichDocument& rich, QTextDocument& doc) {

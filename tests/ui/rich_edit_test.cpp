@@ -527,6 +527,23 @@ TEST(RichEdit, PressesMoveTheCaretWhileMovesAndReleasesAreNotSeen) {
   QToolTip::hideText();
 }
 
+// A word far longer than a line gets places where a line may end, so that
+// laying it out takes time in proportion to it; the text read back is the
+// file's, its own zero-width spaces kept.
+TEST(RichEdit, AVeryLongWordReadsBackAsTheFileGaveIt) {
+  const std::string word(5000, 'w');
+  TempDir dir;
+  dir.Write("doc.rtf", "{\\rtf1 " + word + "\\u8203?" + word + "\\par{\\ul " + word + "}}");
+  RunningPlayer p(RichApp("doc.rtf"), dir.path());
+  RichEdit* r = RichOf(p);
+  ASSERT_NE(r, nullptr);
+  const QString expected = QString::fromStdString(word) + QChar(0x200B) +
+                           QString::fromStdString(word) + '\n' + QString::fromStdString(word);
+  EXPECT_EQ(r->PlainText(), expected);
+  EXPECT_EQ(r->Text(), word + "?" + word + "\r\n" + word);
+  EXPECT_GT(r->document()->toPlainText().count(QChar(0x200B)), 10);
+}
+
 // Files whose shape once made the layout take time that grew faster than
 // the file: each is shown whole, its tables no deeper than the reader keeps.
 TEST(RichEdit, HostileShapesAreLaidOutWithinTheBounds) {
