@@ -28,8 +28,9 @@ inline constexpr std::size_t kElementCost = 64;
 /// doubles the cost of what is inside it: real documents nest two or three.
 inline constexpr int kMaxTableDepth = 3;
 
-/// Cells kept in one row; what later cells of the row hold goes on in the
-/// last one. Word processors make at most a few dozen columns.
+/// Cells kept in one row; the row ends there, and what its later cells hold
+/// follows the table as paragraphs. Word processors make at most a few
+/// dozen columns, and a table's layout costs far more than paragraphs'.
 inline constexpr std::size_t kMaxTableColumns = 64;
 
 /// Lengths in twips (indents, spacing, tab stops, cell edges, picture sizes)

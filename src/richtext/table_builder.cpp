@@ -38,6 +38,7 @@ void TableBuilder::CloseBelow(int level) {
   for (int deeper = static_cast<int>(levels_.size()); deeper > level; --deeper) {
     if (RowIsOpen(deeper)) EndRow(deeper);
     levels_[deeper - 1].table_open = false;
+    levels_[deeper - 1].row_full = false;
   }
 }
 
@@ -51,14 +52,21 @@ void TableBuilder::EndCell(int level) {
   level = std::max(1, Bounded(level));
   CloseBelow(level);
   Level& at = At(level);
-  if (at.row.cells.size() < kMaxTableColumns) {
+  if (!at.row_full && at.row.cells.size() < kMaxTableColumns) {
     at.row.cells.push_back(std::move(at.cell));
-  } else {
-    std::vector<Block>& last = at.row.cells.back().blocks;
-    last.insert(last.end(), std::make_move_iterator(at.cell.blocks.begin()),
-                std::make_move_iterator(at.cell.blocks.end()));
+    at.cell = TableCell{};
+    return;
   }
+  // A full row ends, and what its later cells hold follows its table.
+  std::vector<Block> blocks = std::move(at.cell.blocks);
   at.cell = TableCell{};
+  if (!at.row_full) {
+    EndRow(level);
+    At(level).row_full = true;
+  }
+  std::vector<Block>& parent = Container(level - 1);
+  parent.insert(parent.end(), std::make_move_iterator(blocks.begin()),
+                std::make_move_iterator(blocks.end()));
 }
 
 void TableBuilder::EndRow(int level) {
@@ -66,6 +74,7 @@ void TableBuilder::EndRow(int level) {
   CloseBelow(level);
   if (!At(level).cell.blocks.empty()) EndCell(level);
   Level& at = At(level);
+  at.row_full = false;
   // A producer may end one cell more than the row defines; an empty one
   // beyond the definitions is not a cell of the table.
   while (!at.definitions.empty() && at.row.cells.size() > at.definitions.size() &&
@@ -92,6 +101,7 @@ void TableBuilder::StartRowDefinition(int level) {
   Level& at = At(std::max(1, Bounded(level)));
   at.definitions.clear();
   at.next = CellDefinition{};
+  at.row_full = false;
   at.left = 0;
 }
 

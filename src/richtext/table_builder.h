@@ -62,6 +62,7 @@ class TableBuilder {
     CellDefinition next;                      ///< the cell the next \cellx defines
     int left = 0;
     bool table_open = false;  ///< the level's table is the parent's last block
+    bool row_full = false;    ///< the row ended at its last cell kept; later cells follow the table
   };
 
   Level& At(int level);

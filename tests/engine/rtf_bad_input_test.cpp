@@ -89,16 +89,21 @@ TEST(RtfBadInput, TheDocumentBudgetStopsReading) {
 namespace korset::richtext {
 namespace {
 
-TEST(RtfBadInput, ARowOfMoreCellsThanColumnsKeepsTheirTextInItsLastCell) {
+TEST(RtfBadInput, ARowOfMoreCellsThanColumnsEndsAndItsLaterCellsFollowTheTable) {
   std::string rtf = "{\\rtf1\\trowd\\cellx1000\\intbl ";
   for (std::size_t i = 0; i < kMaxTableColumns + 2; ++i) rtf += std::to_string(i) + "\\cell ";
-  RichDocument doc = ReadRtf(rtf + "\\row}");
+  RichDocument doc =
+      ReadRtf(rtf + "\\row\\trowd\\cellx1000\\intbl next\\cell\\row\\pard end\\par}");
+  const std::string last = std::to_string(kMaxTableColumns);
+  EXPECT_EQ(DocumentText(doc),
+            "[table]|" + last + "|" + std::to_string(kMaxTableColumns + 1) + "|[table]|end");
   const TableRow& row = std::get<Table>(doc.blocks.at(0)).rows.at(0);
   ASSERT_EQ(row.cells.size(), kMaxTableColumns);
-  const TableCell& last = row.cells.back();
-  ASSERT_EQ(last.blocks.size(), 3u);
-  EXPECT_EQ(ParagraphText(std::get<Paragraph>(last.blocks[2])),
-            std::to_string(kMaxTableColumns + 1));
+  EXPECT_EQ(ParagraphText(CellParagraph(row.cells.back(), 0)),
+            std::to_string(kMaxTableColumns - 1));
+  EXPECT_EQ(
+      ParagraphText(CellParagraph(std::get<Table>(doc.blocks.at(3)).rows.at(0).cells.at(0), 0)),
+      "next");
 }
 
 // Files whose shape, not their text, once made reading slow or deep: each
