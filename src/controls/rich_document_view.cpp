@@ -6,6 +6,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "images/bitmap_decoder.h"
@@ -194,14 +195,14 @@ class Builder {
 
  private:
   void AddParagraph(QTextCursor& cursor, const Paragraph& p, bool fresh) {
-    const QTextBlockFormat format = BlockFormatOf(p);
-    const QTextCharFormat first =
-        p.runs.empty() ? QTextCharFormat() : CharFormatOf(p.runs.front().format);
-    if (fresh)
+    const QTextBlockFormat& format = BlockLook(p);
+    const QTextCharFormat first = p.runs.empty() ? QTextCharFormat() : Look(p.runs.front().format);
+    if (fresh) {
       cursor.setBlockFormat(format);
-    else
+      cursor.setBlockCharFormat(first);
+    } else {
       cursor.insertBlock(format, first);
-    cursor.setBlockCharFormat(first);
+    }
     if (!p.list_marker.empty())
       cursor.insertText(QString::fromStdString(p.list_marker) + '\t', first);
     for (const richtext::Run& run : p.runs) {
@@ -212,13 +213,32 @@ class Builder {
       }
       QString text = QString::fromStdString(run.text);
       text.replace('\n', QChar::LineSeparator);
-      const QTextCharFormat look = CharFormatOf(run.format);
+      const QTextCharFormat look = Look(run.format);
       if (run.format.underline == Underline::kWords)
         InsertUnderlinedWords(cursor, text, look);
       else
         InsertText(cursor, text, look);
     }
     stretch_ = 0;
+  }
+
+  // Documents repeat a few formats over and over: each is turned into Qt's
+  // once for as long as it goes on.
+  const QTextCharFormat& Look(const CharFormat& f) {
+    if (!last_char_ || !(*last_char_ == f)) {
+      last_char_ = f;
+      last_look_ = CharFormatOf(f);
+    }
+    return last_look_;
+  }
+  const QTextBlockFormat& BlockLook(const Paragraph& p) {
+    if (!last_paragraph_ || !(last_paragraph_->format == p.format) ||
+        last_paragraph_->continued != p.continued ||
+        last_paragraph_->page_break_before != p.page_break_before) {
+      last_paragraph_ = &p;
+      last_block_look_ = BlockFormatOf(p);
+    }
+    return last_block_look_;
   }
 
   // The words underlined, the spaces between them not.
@@ -315,7 +335,12 @@ class Builder {
 
   QTextDocument& doc_;
   int pictures_ = 0;
-  int stretch_ = 0;  ///< characters without a blank at the end of the paragraph so far
+  int stretch_ = 0;
+  std::optional<CharFormat> last_char_;
+  QTextCharFormat last_look_;
+  const Paragraph* last_paragraph_ = nullptr;  ///< of the rich document, which outlives the builder
+  QTextBlockFormat
+      last_block_look_;  ///< characters without a blank at the end of the paragraph so far
 };
 
 }  // namespace
