@@ -99,6 +99,16 @@ QList<QTextLength> ColumnWidths(const richtext::TableGrid& grid) {
   return widths;
 }
 
+// A placeholder has no size of its own: only the file's goal sizes it.
+QSizeF ShownPixels(const Picture& picture, const QImage& image) {
+  const bool placeholder = picture.kind == PictureKind::kMetafile || image.isNull();
+  const richtext::TwipSize natural =
+      placeholder ? richtext::TwipSize{}
+                  : richtext::TwipSize{Twips(image.width()), Twips(image.height())};
+  const richtext::TwipSize shown = richtext::ShownSize(picture, natural);
+  return QSizeF(Pixels(shown.width), Pixels(shown.height));
+}
+
 QTextCharFormat CharFormatOf(const CharFormat& f) {
   QTextCharFormat out;
   // The face goes through the substitutions the player set up at start.
@@ -197,12 +207,11 @@ class Builder {
   void AddParagraph(QTextCursor& cursor, const Paragraph& p, bool fresh) {
     const QTextBlockFormat& format = BlockLook(p);
     const QTextCharFormat first = p.runs.empty() ? QTextCharFormat() : Look(p.runs.front().format);
-    if (fresh) {
+    if (fresh)
       cursor.setBlockFormat(format);
-      cursor.setBlockCharFormat(first);
-    } else {
+    else
       cursor.insertBlock(format, first);
-    }
+    cursor.setBlockCharFormat(first);
     if (!p.list_marker.empty())
       cursor.insertText(QString::fromStdString(p.list_marker) + '\t', first);
     for (const richtext::Run& run : p.runs) {
@@ -311,18 +320,14 @@ class Builder {
 
   void AddPicture(QTextCursor& cursor, const Picture& picture) {
     QImage image = PictureImage(picture);
-    const bool placeholder = picture.kind == PictureKind::kMetafile || image.isNull();
-    // A placeholder has no size of its own: only the file's goal sizes it.
-    const richtext::TwipSize natural =
-        placeholder ? richtext::TwipSize{}
-                    : richtext::TwipSize{Twips(image.width()), Twips(image.height())};
-    const richtext::TwipSize shown = richtext::ShownSize(picture, natural);
-    const QSizeF size(Pixels(shown.width), Pixels(shown.height));
-    if (size.width() < 1 || size.height() < 1) return;
-    if (placeholder) {
+    const QSizeF size = ShownPixels(picture, image);
+    if (picture.kind == PictureKind::kMetafile || image.isNull()) {
       // Shown as an empty box of the size the file asks for.
+      if (size.width() < 1 || size.height() < 1) return;
       image = QImage(size.toSize(), QImage::Format_ARGB32);
       image.fill(Qt::transparent);
+    } else if (size.width() < 1 || size.height() < 1) {
+      return;  // scaled down to nothing
     }
     const QString name = QString("korset-picture:%1").arg(++pictures_);
     doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
