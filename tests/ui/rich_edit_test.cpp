@@ -88,6 +88,13 @@ constexpr std::string_view kRedDib =
     "00000000"
     "0000ff0000ff0000";
 
+/// The picture right after `c`; an invalid format when there is none.
+QTextImageFormat ImageAfter(const QTextCursor& c) {
+  QTextCursor next = c;
+  next.setPosition(c.position() + 1);
+  return next.charFormat().toImageFormat();
+}
+
 struct FormatCase {
   const char* name;
   std::string rtf;
@@ -220,10 +227,8 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
            std::string(kRedDib) + "}\\par}",
        "X",
        [](const QTextCursor& c) {
-         QTextCursor next = c;
-         next.setPosition(c.position() + 1);
-         ASSERT_TRUE(next.charFormat().isImageFormat());
-         const QTextImageFormat image = next.charFormat().toImageFormat();
+         const QTextImageFormat image = ImageAfter(c);
+         ASSERT_TRUE(image.isValid());
          EXPECT_DOUBLE_EQ(image.width(), 40);
          EXPECT_DOUBLE_EQ(image.height(), 20);
        }},
@@ -279,19 +284,15 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
        }},
       {"metafile", "{\\rtf1 X{\\pict\\wmetafile8\\picwgoal300\\pichgoal150 0100}\\par}", "X",
        [](const QTextCursor& c) {
-         QTextCursor next = c;
-         next.setPosition(c.position() + 1);
-         ASSERT_TRUE(next.charFormat().isImageFormat());
-         const QTextImageFormat image = next.charFormat().toImageFormat();
+         const QTextImageFormat image = ImageAfter(c);
+         ASSERT_TRUE(image.isValid());
          EXPECT_DOUBLE_EQ(image.width(), 20);
          EXPECT_DOUBLE_EQ(image.height(), 10);
        }},
       {"packed bitmap", "{\\rtf1 X{\\pict\\dibitmap0 " + std::string(kRedDib) + "}\\par}", "X",
        [](const QTextCursor& c) {
-         QTextCursor next = c;
-         next.setPosition(c.position() + 1);
-         ASSERT_TRUE(next.charFormat().isImageFormat());
-         const QTextImageFormat image = next.charFormat().toImageFormat();
+         const QTextImageFormat image = ImageAfter(c);
+         ASSERT_TRUE(image.isValid());
          EXPECT_DOUBLE_EQ(image.width(), 2);
          EXPECT_DOUBLE_EQ(image.height(), 1);
          const QImage pixels = c.document()
