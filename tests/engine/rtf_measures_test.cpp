@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "richtext/picture_size.h"
@@ -58,6 +60,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {kMaxMeasure, 6}},
         SizeCase{
             "goals beyond reason", "\\picwgoal2147483647\\pichgoal-5", {900, 600}, {900, 600}}));
+
+// The word processor writes its pictures at a goal size scaled by 75 %: the
+// handbook's logo, 48 by 32 pixels, shows at its own size.
+TEST(RtfMeasures, TheWordProcessorsPictureShowsAtItsOwnSize) {
+  std::ifstream in(std::string(KORSET_RTF_FIXTURES) + "/producer_word_processor.rtf",
+                   std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  RichDocument doc = ReadRtf(bytes.str());
+  const Picture* picture = nullptr;
+  for (const Paragraph* p : Paragraphs(doc))
+    for (const richtext::Run& run : p->runs)
+      if (run.picture && !picture) picture = &*run.picture;
+  ASSERT_NE(picture, nullptr);
+  const TwipSize shown = ShownSize(*picture, {48 * 15, 32 * 15});
+  EXPECT_EQ(shown.width, 48 * 15);
+  EXPECT_NEAR(shown.height, 32 * 15, 1);
+}
 
 TEST(RtfMeasures, TheDefaultTabStopIsHalfAnInchUnlessTheFileSays) {
   EXPECT_EQ(Read("a\\par").default_tab, 720);
