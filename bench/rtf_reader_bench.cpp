@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "hostile_rtf_bench.h"
 #include "richtext/rtf_reader.h"
 
 namespace korset::richtext {
@@ -46,6 +47,18 @@ void BM_ReadRtf10MB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * rtf.size()));
 }
 BENCHMARK(BM_ReadRtf10MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korset::richtext
+
+namespace korset::richtext {
+namespace {
+
+const bool kHostileRegistered =
+    bench::RegisterHostileRtf("BM_ReadHostileRtf", [](const std::string& bytes) {
+      RichDocument doc = ReadRichText(bytes, Codec());
+      benchmark::DoNotOptimize(doc.blocks.data());
+    });
 
 }  // namespace
 }  // namespace korset::richtext

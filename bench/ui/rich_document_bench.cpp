@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/rich_document_view.h"
+#include "hostile_rtf_bench.h"
 #include "richtext/rtf_reader.h"
 
 namespace korset::bench {
@@ -79,6 +80,21 @@ void BM_QtSetHtml10MB(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QtSetHtml10MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korset::bench
+
+namespace korset::bench {
+namespace {
+
+// Read, built into the rich edit's document and laid out a rich edit's width.
+const bool kHostileRegistered =
+    RegisterHostileRtf("BM_RichEditHostile", [](const std::string& bytes) {
+      QTextDocument doc;
+      ui::ShowRichDocument(richtext::ReadRichText(bytes, Codec()), doc);
+      doc.setTextWidth(400);
+      benchmark::DoNotOptimize(doc.size());
+    });
 
 }  // namespace
 }  // namespace korset::bench

@@ -6,12 +6,16 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "appfile/limits.h"
 #include "images/bitmap_decoder.h"
 #include "images/bitmap_file.h"
 #include "resources/bitmap_image.h"
+#include "richtext/picture_size.h"
+#include "richtext/rtf_limits.h"
+#include "richtext/table_grid.h"
 
 namespace korset::ui {
 namespace {
@@ -29,6 +33,9 @@ using richtext::VerticalPosition;
 constexpr double kTwipsPerPixel = 1440.0 / 96.0;
 double Pixels(int twips) {
   return twips / kTwipsPerPixel;
+}
+int Twips(int pixels) {
+  return static_cast<int>(std::min<double>(pixels * kTwipsPerPixel, richtext::kMaxMeasure));
 }
 
 QColor ColourOf(const richtext::Rgb& rgb) {
@@ -79,22 +86,29 @@ bool IsSpace(QChar c) {
   return c.isSpace() || c == QChar::LineSeparator;
 }
 
-// Fixed widths from the cells' right edges, taken from the row that says
-// most; rows that disagree share its columns. None when the edges do not
-// grow from left to right.
-QList<QTextLength> ColumnWidths(const Table& table, int columns) {
-  const richtext::TableRow* widest = nullptr;
-  for (const richtext::TableRow& row : table.rows)
-    if (!widest || row.cells.size() > widest->cells.size()) widest = &row;
-  if (!widest || static_cast<int>(widest->cells.size()) != columns) return {};
+// The layout looks for where a line may end as far as the end of the word,
+// once for every line of it: a word of a whole file took time growing with
+// the square of its length. A word this long gets a place where a line may
+// end after each stretch of it, a zero-width space marked as the view's own
+// so that the text read back leaves it out.
+constexpr int kLongestStretch = 512;
+constexpr int kAddedBreak = QTextFormat::UserProperty + 1;
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+QList<QTextLength> ColumnWidths(const richtext::TableGrid& grid) {
   QList<QTextLength> widths;
-  int left = widest->left_edge;
-  for (const richtext::TableCell& cell : widest->cells) {
-    if (cell.right_edge <= left) return {};
-    widths.append(QTextLength(QTextLength::FixedLength, Pixels(cell.right_edge - left)));
-    left = cell.right_edge;
-  }
+  for (int width : grid.widths) widths.append(QTextLength(QTextLength::FixedLength, Pixels(width)));
   return widths;
+}
+
+// A placeholder has no size of its own: only the file's goal sizes it.
+QSizeF ShownPixels(const Picture& picture, const QImage& image) {
+  const bool placeholder = picture.kind == PictureKind::kMetafile || image.isNull();
+  const richtext::TwipSize natural =
+      placeholder ? richtext::TwipSize{}
+                  : richtext::TwipSize{Twips(image.width()), Twips(image.height())};
+  const richtext::TwipSize shown = richtext::ShownSize(picture, natural);
+  return QSizeF(Pixels(shown.width), Pixels(shown.height));
 }
 
 QTextCharFormat CharFormatOf(const CharFormat& f) {
@@ -193,9 +207,8 @@ class Builder {
 
  private:
   void AddParagraph(QTextCursor& cursor, const Paragraph& p, bool fresh) {
-    const QTextBlockFormat format = BlockFormatOf(p);
-    const QTextCharFormat first =
-        p.runs.empty() ? QTextCharFormat() : CharFormatOf(p.runs.front().format);
+    const QTextBlockFormat& format = BlockLook(p);
+    const QTextCharFormat first = p.runs.empty() ? QTextCharFormat() : Look(p.runs.front().format);
     if (fresh)
       cursor.setBlockFormat(format);
     else
@@ -222,17 +235,37 @@ class Builder {
       if (text.size() > room) text.truncate(text[room - 1].isHighSurrogate() ? room - 1 : room);
       room -= text.size();
       text.replace('\n', QChar::LineSeparator);
-      const QTextCharFormat look = CharFormatOf(run.format);
+      const QTextCharFormat look = Look(run.format);
       if (run.format.underline == Underline::kWords)
         InsertUnderlinedWords(cursor, text, look);
       else
-        cursor.insertText(text, look);
+        InsertText(cursor, text, look);
     }
+    stretch_ = 0;
+  }
+
+  // Documents repeat a few formats over and over: each is turned into Qt's
+  // once for as long as it goes on.
+  const QTextCharFormat& Look(const CharFormat& f) {
+    if (!last_char_ || !(*last_char_ == f)) {
+      last_char_ = f;
+      last_look_ = CharFormatOf(f);
+    }
+    return last_look_;
+  }
+  const QTextBlockFormat& BlockLook(const Paragraph& p) {
+    if (!last_paragraph_ || !(last_paragraph_->format == p.format) ||
+        last_paragraph_->continued != p.continued ||
+        last_paragraph_->page_break_before != p.page_break_before) {
+      last_paragraph_ = &p;
+      last_block_look_ = BlockFormatOf(p);
+    }
+    return last_block_look_;
   }
 
   // The words underlined, the spaces between them not.
-  static void InsertUnderlinedWords(QTextCursor& cursor, const QString& text,
-                                    const QTextCharFormat& format) {
+  void InsertUnderlinedWords(QTextCursor& cursor, const QString& text,
+                             const QTextCharFormat& format) {
     QTextCharFormat spaces = format;
     spaces.setUnderlineStyle(QTextCharFormat::NoUnderline);
     qsizetype start = 0;
@@ -240,45 +273,67 @@ class Builder {
       const bool space = IsSpace(text[start]);
       qsizetype end = start;
       while (end < text.size() && IsSpace(text[end]) == space) ++end;
-      cursor.insertText(text.mid(start, end - start), space ? spaces : format);
+      InsertText(cursor, text.mid(start, end - start), space ? spaces : format);
       start = end;
     }
   }
 
+  // `text`, with a break added after each long stretch without a blank.
+  void InsertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      stretch_ = IsSpace(text[i]) ? 0 : stretch_ + 1;
+      if (stretch_ < kLongestStretch || text[i].isHighSurrogate()) continue;
+      QTextCharFormat added = format;
+      added.setProperty(kAddedBreak, true);
+      cursor.insertText(text.mid(start, i + 1 - start), format);
+      cursor.insertText(QString(QChar(kZeroWidthSpace)), added);
+      start = i + 1;
+      stretch_ = 0;
+    }
+    cursor.insertText(text.mid(start), format);
+  }
+
   void AddTable(QTextCursor& cursor, const Table& table) {
-    int columns = 0;
-    for (const richtext::TableRow& row : table.rows)
-      columns = std::max(columns, static_cast<int>(row.cells.size()));
-    if (table.rows.empty() || columns == 0) return;
+    const richtext::TableGrid placed = richtext::PlaceCells(table);
+    if (table.rows.empty() || placed.columns == 0) return;
     QTextTableFormat format;
     format.setBorder(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setCellPadding(2);
     format.setCellSpacing(0);
-    format.setColumnWidthConstraints(ColumnWidths(table, columns));
-    QTextTable* grid = cursor.insertTable(static_cast<int>(table.rows.size()), columns, format);
+    format.setColumnWidthConstraints(ColumnWidths(placed));
+    QTextTable* grid =
+        cursor.insertTable(static_cast<int>(table.rows.size()), placed.columns, format);
     for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
       const std::vector<richtext::TableCell>& cells = table.rows[r].cells;
-      for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        QTextCursor in = grid->cellAt(r, c).firstCursorPosition();
-        Blocks(in, cells[c].blocks);
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        const richtext::CellPlace& place = placed.rows[r][i];
+        if (place.covered) continue;
+        QTextCursor in = grid->cellAt(r, place.column).firstCursorPosition();
+        Blocks(in, cells[i].blocks);
         // After the cell's text: the format of its first block is the cell's.
-        if (cells[c].background) {
-          QTextTableCell cell = grid->cellAt(r, c);
+        if (cells[i].background) {
+          QTextTableCell cell = grid->cellAt(r, place.column);
           QTextTableCellFormat shaded = cell.format().toTableCellFormat();
-          shaded.setBackground(ColourOf(*cells[c].background));
+          shaded.setBackground(ColourOf(*cells[i].background));
           cell.setFormat(shaded);
         }
       }
     }
+    // Last: a cell's span is part of its format, which its text sets anew.
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r)
+      for (const richtext::CellPlace& place : placed.rows[r])
+        if (!place.covered && (place.row_span > 1 || place.column_span > 1))
+          grid->mergeCells(r, place.column, place.row_span, place.column_span);
     cursor = grid->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
   }
 
   void AddPicture(QTextCursor& cursor, const Picture& picture) {
     QImage image = PictureImage(picture);
-    QSizeF size(Pixels(picture.goal_width), Pixels(picture.goal_height));
+    const QSizeF size = ShownPixels(picture, image);
     if (picture.kind == PictureKind::kMetafile || image.isNull()) {
       // Shown as an empty box of the size the file asks for: one clear
       // pixel drawn at that size, whatever size the file names.
@@ -286,7 +341,7 @@ class Builder {
       image = QImage(1, 1, QImage::Format_ARGB32);
       image.fill(Qt::transparent);
     } else if (size.width() < 1 || size.height() < 1) {
-      size = image.size();
+      return;  // scaled down to nothing
     }
     const QString name = QString("korset-picture:%1").arg(++pictures_);
     doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -299,6 +354,12 @@ class Builder {
 
   QTextDocument& doc_;
   int pictures_ = 0;
+  int stretch_ = 0;
+  std::optional<CharFormat> last_char_;
+  QTextCharFormat last_look_;
+  const Paragraph* last_paragraph_ = nullptr;  ///< of the rich document, which outlives the builder
+  QTextBlockFormat
+      last_block_look_;  ///< characters without a blank at the end of the paragraph so far
 };
 
 }  // namespace
@@ -327,9 +388,33 @@ QImage PictureImage(const Picture& picture) {
   return image;
 }
 
+QString ShownText(const QTextDocument& doc) {
+  QString text = doc.toPlainText();  // one character for each position
+  std::vector<int> added;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().hasProperty(kAddedBreak))
+        for (int i = 0; i < it.fragment().length(); ++i)
+          added.push_back(it.fragment().position() + i);
+  if (added.empty()) return text;
+  std::sort(added.begin(), added.end());
+  QString shown;
+  shown.reserve(text.size());
+  qsizetype from = 0;
+  for (int at : added) {
+    shown += QStringView(text).mid(from, at - from);
+    from = at + 1;
+  }
+  shown += QStringView(text).mid(from);
+  return shown;
+}
+
 void ShowRichDocument(const richtext::RichDocument& rich, QTextDocument& doc) {
   doc.clear();
   doc.setUndoRedoEnabled(false);
+  QTextOption option = doc.defaultTextOption();
+  option.setTabStopDistance(Pixels(rich.default_tab));
+  doc.setDefaultTextOption(option);
   QTextCursor cursor(&doc);
   cursor.beginEditBlock();
   Builder(doc).Blocks(cursor, rich.blocks);

@@ -47,13 +47,13 @@ bool RichEdit::ShowFile(const std::filesystem::path& file) {
 }
 
 QString RichEdit::PlainText() const {
-  QString text = toPlainText();
+  QString text = ShownText(*document());
   text.remove(QChar::ObjectReplacementCharacter);  // pictures have no text
   return text;
 }
 
 std::string RichEdit::Text() const {
-  return context().Bytes(toPlainText().replace('\n', "\r\n"));
+  return context().Bytes(ShownText(*document()).replace('\n', "\r\n"));
 }
 
 void RichEdit::SetText(std::string_view text) {

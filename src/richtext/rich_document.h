@@ -52,6 +52,8 @@ struct Picture {
   int height = 0;
   int goal_width = 0;  ///< the size to show it at, 0 when not given
   int goal_height = 0;
+  int scale_x = 100;  ///< percent of that size, across and down
+  int scale_y = 100;
 };
 
 /// A stretch of text in one format, or one picture. Text is UTF-8; '\t' is a
@@ -89,10 +91,14 @@ struct Table;
 /// A paragraph, or a table: in the document, and in a table's cells.
 using Block = std::variant<Paragraph, Table>;
 
+/// A cell's part in a merge with the cells above and below it.
+enum class VerticalMerge { kNone, kFirst, kContinued };
+
 struct TableCell {
   int right_edge = 0;             ///< from the row's cell boundaries; 0 when not given
   std::optional<Rgb> background;  ///< the cell's shading; none: the page shows
-  std::vector<Block> blocks;      ///< paragraphs, and the tables nested in the cell
+  VerticalMerge vertical_merge = VerticalMerge::kNone;
+  std::vector<Block> blocks;  ///< paragraphs, and the tables nested in the cell
 };
 
 struct TableRow {
@@ -106,6 +112,7 @@ struct Table {
 
 struct RichDocument {
   std::vector<Block> blocks;
+  int default_tab = 720;  ///< the distance between the default tab stops
 };
 
 }  // namespace korset::richtext

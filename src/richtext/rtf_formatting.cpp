@@ -168,22 +168,22 @@ void RtfReader::ParagraphFormatWord(Keyword k, const Token& t) {
       f.alignment = Alignment::kJustify;
       return;
     case Keyword::kLi:
-      f.left_indent = p;
+      f.left_indent = Measure(p);
       return;
     case Keyword::kRi:
-      f.right_indent = p;
+      f.right_indent = Measure(p);
       return;
     case Keyword::kFi:
-      f.first_line_indent = p;
+      f.first_line_indent = Measure(p);
       return;
     case Keyword::kSb:
-      f.space_before = p;
+      f.space_before = Measure(p);
       return;
     case Keyword::kSa:
-      f.space_after = p;
+      f.space_after = Measure(p);
       return;
     case Keyword::kTx:
-      if (f.tab_stops.size() < kMaxTabStops) f.tab_stops.push_back(p);
+      if (f.tab_stops.size() < kMaxTabStops) f.tab_stops.push_back(Measure(p));
       return;
     case Keyword::kIlvl:
       f.list_level = std::max(0, p);

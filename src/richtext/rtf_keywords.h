@@ -19,6 +19,7 @@ enum class Keyword {
   kDeff,
   kUc,
   kU,
+  kDeftab,
   // Destinations
   kFonttbl,
   kColortbl,
@@ -142,6 +143,8 @@ enum class Keyword {
   kCellx,
   kTrleft,
   kClcbpat,
+  kClvmgf,
+  kClvmrg,
   kCell,
   kRow,
   kIntbl,
@@ -159,6 +162,8 @@ enum class Keyword {
   kPich,
   kPicwgoal,
   kPichgoal,
+  kPicscalex,
+  kPicscaley,
 };
 
 Keyword LookUpKeyword(std::string_view name);

@@ -3,6 +3,7 @@
 
 // Bounds on what one RTF file can make the reader hold, whatever it says.
 
+#include <algorithm>
 #include <cstddef>
 
 namespace korset::richtext {
@@ -22,7 +23,26 @@ inline constexpr std::size_t kMaxDocumentBytes = 256u << 20;
 inline constexpr std::size_t kElementCost = 64;
 
 /// Tables nested deeper than this keep their rows in the deepest table kept.
-inline constexpr int kMaxTableDepth = 16;
+/// Laying out a table lays out what its cells hold at least twice (once to
+/// measure the columns, once at their widths), so each level of nesting
+/// doubles the cost of what is inside it: real documents nest two or three.
+inline constexpr int kMaxTableDepth = 3;
+
+/// Cells kept in one row; the row ends there, and what its later cells hold
+/// follows the table as paragraphs. Word processors make at most a few
+/// dozen columns, and a table's layout costs far more than paragraphs'.
+inline constexpr std::size_t kMaxTableColumns = 64;
+
+/// Lengths in twips (indents, spacing, tab stops, cell edges, picture sizes)
+/// are held to the largest page a word processor lays out, 22 inches either
+/// way: sums and differences of a few of them never overflow.
+inline constexpr int kMaxMeasure = 22 * 1440;
+inline int Measure(int twips) {
+  return std::clamp(twips, -kMaxMeasure, kMaxMeasure);
+}
+
+/// \picscalex and \picscaley, in percent; the size they give is a measure too.
+inline constexpr int kMaxPictureScale = 10000;
 
 /// Tab stops kept per paragraph; the rest are ignored.
 inline constexpr std::size_t kMaxTabStops = 64;

@@ -20,6 +20,10 @@ bool IsAscii(std::string_view s) {
   return true;
 }
 
+VerticalMerge MergeOf(Keyword k) {
+  return k == Keyword::kClvmgf ? VerticalMerge::kFirst : VerticalMerge::kContinued;
+}
+
 }  // namespace
 
 RichDocument RtfReader::Read() {
@@ -213,6 +217,9 @@ void RtfReader::ControlWord(const Token& t) {
     case Keyword::kUc:
       s.uc = std::max(0, p);
       return;
+    case Keyword::kDeftab:
+      if (p > 0) doc_.default_tab = Measure(p);
+      return;
     case Keyword::kU: {
       std::int64_t v = p < 0 ? std::int64_t{p} + 65536 : p;
       const char32_t cp = v >= 0 && v <= 0xFFFF ? static_cast<char32_t>(v) : 0xFFFD;
@@ -327,19 +334,27 @@ void RtfReader::ControlWord(const Token& t) {
           picture_->height = p;
           return;
         case Keyword::kPicwgoal:
-          picture_->goal_width = p;
+          picture_->goal_width = Measure(p);
           return;
         case Keyword::kPichgoal:
-          picture_->goal_height = p;
+          picture_->goal_height = Measure(p);
+          return;
+        case Keyword::kPicscalex:
+          picture_->scale_x = std::clamp(p, 1, kMaxPictureScale);
+          return;
+        case Keyword::kPicscaley:
+          picture_->scale_y = std::clamp(p, 1, kMaxPictureScale);
           return;
         default:
           return;
       }
     case Dest::kNestTableProps:
       if (k == Keyword::kTrowd) tables_.StartRowDefinition(nest_edges_level_);
-      if (k == Keyword::kCellx) tables_.AddCellEdge(nest_edges_level_, p);
-      if (k == Keyword::kTrleft) tables_.SetRowLeft(nest_edges_level_, p);
+      if (k == Keyword::kCellx) tables_.AddCellEdge(nest_edges_level_, Measure(p));
+      if (k == Keyword::kTrleft) tables_.SetRowLeft(nest_edges_level_, Measure(p));
       if (k == Keyword::kClcbpat) tables_.SetCellBackground(nest_edges_level_, Color(p));
+      if (k == Keyword::kClvmgf || k == Keyword::kClvmrg)
+        tables_.SetCellVerticalMerge(nest_edges_level_, MergeOf(k));
       if (k == Keyword::kNestrow) FinishRow(nest_edges_level_);
       return;
     case Dest::kStyleEntry:
@@ -387,13 +402,17 @@ void RtfReader::ControlWord(const Token& t) {
         tables_.StartRowDefinition(1);
         return;
       case Keyword::kCellx:
-        tables_.AddCellEdge(1, p);
+        tables_.AddCellEdge(1, Measure(p));
         return;
       case Keyword::kTrleft:
-        tables_.SetRowLeft(1, p);
+        tables_.SetRowLeft(1, Measure(p));
         return;
       case Keyword::kClcbpat:
         tables_.SetCellBackground(1, Color(p));
+        return;
+      case Keyword::kClvmgf:
+      case Keyword::kClvmrg:
+        tables_.SetCellVerticalMerge(1, MergeOf(k));
         return;
       default:
         break;

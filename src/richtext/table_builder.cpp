@@ -2,6 +2,7 @@
 #include "richtext/table_builder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "richtext/rtf_limits.h"
@@ -37,6 +38,7 @@ void TableBuilder::CloseBelow(int level) {
   for (int deeper = static_cast<int>(levels_.size()); deeper > level; --deeper) {
     if (RowIsOpen(deeper)) EndRow(deeper);
     levels_[deeper - 1].table_open = false;
+    levels_[deeper - 1].row_full = false;
   }
 }
 
@@ -50,8 +52,21 @@ void TableBuilder::EndCell(int level) {
   level = std::max(1, Bounded(level));
   CloseBelow(level);
   Level& at = At(level);
-  at.row.cells.push_back(std::move(at.cell));
+  if (!at.row_full && at.row.cells.size() < kMaxTableColumns) {
+    at.row.cells.push_back(std::move(at.cell));
+    at.cell = TableCell{};
+    return;
+  }
+  // A full row ends, and what its later cells hold follows its table.
+  std::vector<Block> blocks = std::move(at.cell.blocks);
   at.cell = TableCell{};
+  if (!at.row_full) {
+    EndRow(level);
+    At(level).row_full = true;
+  }
+  std::vector<Block>& parent = Container(level - 1);
+  parent.insert(parent.end(), std::make_move_iterator(blocks.begin()),
+                std::make_move_iterator(blocks.end()));
 }
 
 void TableBuilder::EndRow(int level) {
@@ -59,15 +74,19 @@ void TableBuilder::EndRow(int level) {
   CloseBelow(level);
   if (!At(level).cell.blocks.empty()) EndCell(level);
   Level& at = At(level);
+  at.row_full = false;
   // A producer may end one cell more than the row defines; an empty one
   // beyond the definitions is not a cell of the table.
-  while (!at.edges.empty() && at.row.cells.size() > at.edges.size() && IsBlank(at.row.cells.back()))
+  while (!at.definitions.empty() && at.row.cells.size() > at.definitions.size() &&
+         IsBlank(at.row.cells.back()))
     at.row.cells.pop_back();
   if (at.row.cells.empty()) return;
   at.row.left_edge = at.left;
-  for (std::size_t i = 0; i < at.row.cells.size() && i < at.edges.size(); ++i) {
-    at.row.cells[i].right_edge = at.edges[i];
-    at.row.cells[i].background = at.backgrounds[i];
+  for (std::size_t i = 0; i < at.row.cells.size() && i < at.definitions.size(); ++i) {
+    TableCell& cell = at.row.cells[i];
+    cell.right_edge = at.definitions[i].right_edge;
+    cell.background = at.definitions[i].background;
+    cell.vertical_merge = at.definitions[i].vertical_merge;
   }
   std::vector<Block>& parent = Container(level - 1);
   if (!at.table_open || parent.empty() || !std::holds_alternative<Table>(parent.back())) {
@@ -80,9 +99,9 @@ void TableBuilder::EndRow(int level) {
 
 void TableBuilder::StartRowDefinition(int level) {
   Level& at = At(std::max(1, Bounded(level)));
-  at.edges.clear();
-  at.backgrounds.clear();
-  at.next_background.reset();
+  at.definitions.clear();
+  at.next = CellDefinition{};
+  at.row_full = false;
   at.left = 0;
 }
 
@@ -92,15 +111,17 @@ void TableBuilder::SetRowLeft(int level, int left) {
 
 void TableBuilder::AddCellEdge(int level, int edge) {
   Level& at = At(std::max(1, Bounded(level)));
-  if (at.edges.size() < kMaxTableEntries) {
-    at.edges.push_back(edge);
-    at.backgrounds.push_back(at.next_background);
-  }
-  at.next_background.reset();
+  at.next.right_edge = edge;
+  if (at.definitions.size() < kMaxTableColumns) at.definitions.push_back(at.next);
+  at.next = CellDefinition{};
 }
 
 void TableBuilder::SetCellBackground(int level, std::optional<Rgb> colour) {
-  At(std::max(1, Bounded(level))).next_background = colour;
+  At(std::max(1, Bounded(level))).next.background = colour;
+}
+
+void TableBuilder::SetCellVerticalMerge(int level, VerticalMerge merge) {
+  At(std::max(1, Bounded(level))).next.vertical_merge = merge;
 }
 
 bool TableBuilder::CellIsEmpty(int level) const {

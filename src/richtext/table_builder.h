@@ -34,6 +34,8 @@ class TableBuilder {
   void AddCellEdge(int level, int edge);
   /// \clcbpat: the shading of the cell that the next \cellx defines.
   void SetCellBackground(int level, std::optional<Rgb> colour);
+  /// \clvmgf, \clvmrg: that cell's part in a vertical merge.
+  void SetCellVerticalMerge(int level, VerticalMerge merge);
   /// \trleft: where the rows of `level`'s definition start.
   void SetRowLeft(int level, int left);
 
@@ -47,14 +49,20 @@ class TableBuilder {
   void Finish();
 
  private:
+  /// What a row definition says of one cell.
+  struct CellDefinition {
+    int right_edge = 0;
+    std::optional<Rgb> background;
+    VerticalMerge vertical_merge = VerticalMerge::kNone;
+  };
   struct Level {
     TableCell cell;
     TableRow row;
-    std::vector<int> edges;
-    std::vector<std::optional<Rgb>> backgrounds;  ///< one for each edge
-    std::optional<Rgb> next_background;
+    std::vector<CellDefinition> definitions;  ///< one for each \cellx
+    CellDefinition next;                      ///< the cell the next \cellx defines
     int left = 0;
     bool table_open = false;  ///< the level's table is the parent's last block
+    bool row_full = false;    ///< the row ended at its last cell kept; later cells follow the table
   };
 
   Level& At(int level);

@@ -19,6 +19,7 @@
 #include "appfile/limits.h"
 #include "controls/animation.h"
 #include "controls/rich_edit.h"
+#include "richtext/rtf_limits.h"
 #include "support/bitmap_bytes.h"
 #include "support/make_records.h"
 #include "support/temp_dir.h"
@@ -186,7 +187,9 @@ TEST(LargeFiles, ARichEditParagraphHoldsWhatAnEditHolds) {
     RichEdit* r = RichOf(p);
     ASSERT_NE(r, nullptr);
     const QTextBlock first = r->document()->begin();
-    EXPECT_EQ(first.length() - 1, limit);  // a block's length counts its end
+    // A block's length counts its end, and the view's own break chances in
+    // a long word (zero-width spaces) are no text of the file.
+    EXPECT_EQ(first.length() - 1 - first.text().count(QChar(0x200B)), limit);
     EXPECT_EQ(first.next().text(), "next");
   }
 }
@@ -208,7 +211,7 @@ std::vector<std::pair<QTextImageFormat, QImage>> PicturesOf(QTextDocument& doc) 
 TEST(LargeFiles, APictureInARichEditCostsNoMoreThanItsBudget) {
   TempDir dir;
   // A packed bitmap of a gigabyte is left out; a metafile (never drawn)
-  // keeps the box of the size it asks, 16384 pixels each way, for nothing.
+  // keeps the box of the size it asks, held to the largest page, for nothing.
   dir.Write("doc.rtf", "{\\rtf1 A{\\pict\\dibitmap0 " + HugeRunLengthDibHex() + "}B" +
                            "{\\pict\\wmetafile8\\picwgoal245760\\pichgoal245760 0100}C\\par}");
   Application app = FormApp();
@@ -218,8 +221,8 @@ TEST(LargeFiles, APictureInARichEditCostsNoMoreThanItsBudget) {
   ASSERT_NE(r, nullptr);
   auto pictures = PicturesOf(*r->document());
   ASSERT_EQ(pictures.size(), 1u);
-  EXPECT_DOUBLE_EQ(pictures[0].first.width(), 16384);
-  EXPECT_DOUBLE_EQ(pictures[0].first.height(), 16384);
+  EXPECT_DOUBLE_EQ(pictures[0].first.width(), richtext::kMaxMeasure / 15);
+  EXPECT_DOUBLE_EQ(pictures[0].first.height(), richtext::kMaxMeasure / 15);
   EXPECT_LE(pictures[0].second.sizeInBytes(), 64);
   EXPECT_TRUE(p.log().filter("message box").isEmpty());
 }

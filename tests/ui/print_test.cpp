@@ -256,7 +256,8 @@ TEST_F(Printing, ALongParagraphIsSplitBetweenItsLines) {
   EXPECT_EQ(all.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
-// The printed copy of the document keeps its pictures, at their size.
+// The printed copy of the document keeps its pictures, at the size they
+// are shown at.
 TEST_F(Printing, ARichTextPrintsItsPictures) {
   QImage image(40, 30, QImage::Format_RGB32);
   image.fill(Qt::red);
@@ -264,20 +265,33 @@ TEST_F(Printing, ARichTextPrintsItsPictures) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
-  Start("{\\rtf1 Before\\par {\\pict\\pngblip\\picw40\\pich30\\picwgoal1200\\pichgoal900 " +
-        png.toHex().toStdString() + "}\\par After}");
-  PdfDocument doc = PrintTo("pr", "picture.pdf");
-  ASSERT_EQ(doc.pages.size(), 1u);
-  EXPECT_EQ(doc.pages[0].Lines(), (QStringList{"Before", "After"}));
-  QProcess images;
-  images.start("pdfimages", {"-list", Pdf("picture.pdf")});
-  ASSERT_TRUE(images.waitForFinished(30000));
-  const QStringList rows =
-      QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(rows.size(), 3) << rows.join('\n').toStdString();  // two heading lines, one image
-  // 40 pixels over 1200 twips (five sixths of an inch): 48 per inch.
-  EXPECT_TRUE(rows[2].contains(QRegularExpression("\\b40\\s+30\\b.*\\b48\\s+48\\b")))
-      << rows[2].toStdString();
+  const struct {
+    const char* size;
+    const char* ppi;  // 40 pixels over the width shown
+  } cases[] = {
+      {"\\picwgoal1200\\pichgoal900", "48\\s+48"},  // five sixths of an inch
+      {"\\picwgoal1200\\pichgoal900\\picscalex50\\picscaley50", "96\\s+96"},
+      {"\\picscalex200\\picscaley200", "48\\s+48"},  // twice 40 pixels at 96 an inch
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    Start("{\\rtf1 Before\\par {\\pict\\pngblip\\picw40\\pich30" + std::string(c.size) + " " +
+          png.toHex().toStdString() + "}\\par After}");
+    const std::string name = "picture" + std::to_string(++n) + ".pdf";
+    PdfDocument doc = PrintTo("pr", name);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(doc.pages[0].Lines(), (QStringList{"Before", "After"}));
+    QProcess images;
+    images.start("pdfimages", {"-list", Pdf(name)});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    const QStringList rows =
+        QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 3) << rows.join('\n').toStdString();  // two heading lines, one image
+    EXPECT_TRUE(
+        rows[2].contains(QRegularExpression(QString("\\b40\\s+30\\b.*\\b") + c.ppi + "\\b")))
+        << rows[2].toStdString();
+  }
 }
 
 TEST_F(Printing, AnEmptyListSaysNothingToPrintAndAsksForNoPrinter) {

@@ -9,13 +9,18 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QToolTip>
 #include <functional>
 
 #include "actions/dispatcher.h"
 #include "appfile/control_kinds.h"
+#include "controls/rich_document_view.h"
 #include "forms/dialog_window.h"
+#include "richtext/rtf_limits.h"
+#include "richtext/rtf_reader.h"
+#include "support/hostile_rtf.h"
 #include "support/make_records.h"
 #include "support/temp_dir.h"
 #include "ui/ui_fixture.h"
@@ -82,6 +87,13 @@ constexpr std::string_view kRedDib =
     "280000000200000001000000010018000000000008000000000000000000000000000000"
     "00000000"
     "0000ff0000ff0000";
+
+/// The picture right after `c`; an invalid format when there is none.
+QTextImageFormat ImageAfter(const QTextCursor& c) {
+  QTextCursor next = c;
+  next.setPosition(c.position() + 1);
+  return next.charFormat().toImageFormat();
+}
 
 struct FormatCase {
   const char* name;
@@ -199,6 +211,56 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
          EXPECT_EQ(inner->format().columnWidthConstraints().value(0),
                    QTextLength(QTextLength::FixedLength, 60));
        }},
+      {"cells spanning columns and rows",
+       "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000 a\\cell b\\cell c\\cell\\row"
+       "\\trowd\\cellx2000\\clvmgf\\cellx3000 X\\cell tall\\cell\\row"
+       "\\trowd\\cellx1000\\cellx2000\\clvmrg\\cellx3000 d\\cell e\\cell\\cell\\row}",
+       "X",
+       [](const QTextCursor& c) {
+         QTextTable* table = c.currentTable();
+         ASSERT_NE(table, nullptr);
+         ASSERT_EQ(table->rows(), 3);
+         ASSERT_EQ(table->columns(), 3);
+         const QTextTableCell wide = table->cellAt(c);
+         EXPECT_EQ(wide.row(), 1);
+         EXPECT_EQ(wide.column(), 0);
+         EXPECT_EQ(wide.columnSpan(), 2);
+         const QTextTableCell tall = table->cellAt(2, 2);
+         EXPECT_EQ(tall.row(), 1);
+         EXPECT_EQ(tall.rowSpan(), 2);
+         EXPECT_EQ(tall.firstCursorPosition().block().text(), "tall");
+         EXPECT_EQ(tall.firstCursorPosition().block(), tall.lastCursorPosition().block());
+         EXPECT_EQ(table->cellAt(2, 1).firstCursorPosition().block().text(), "e");
+       }},
+      {"a picture scaled by half",
+       "{\\rtf1 X{\\pict\\dibitmap0\\picscalex50\\picscaley50\\picwgoal1200\\pichgoal600 " +
+           std::string(kRedDib) + "}\\par}",
+       "X",
+       [](const QTextCursor& c) {
+         const QTextImageFormat image = ImageAfter(c);
+         ASSERT_TRUE(image.isValid());
+         EXPECT_DOUBLE_EQ(image.width(), 40);
+         EXPECT_DOUBLE_EQ(image.height(), 20);
+       }},
+      {"default tab stops every half inch", "{\\rtf1 a\\tab X\\par}", "X",
+       [](const QTextCursor& c) {
+         EXPECT_DOUBLE_EQ(c.document()->defaultTextOption().tabStopDistance(), 48);
+         const QTextLine line = c.block().layout()->lineForTextPosition(0);
+         EXPECT_NEAR(line.cursorToX(c.positionInBlock() - 1), 48, 0.5);
+       }},
+      {"default tab stops as the file sets them", "{\\rtf1\\deftab1440 a\\tab X\\par}", "X",
+       [](const QTextCursor& c) {
+         const QTextLine line = c.block().layout()->lineForTextPosition(0);
+         EXPECT_NEAR(line.cursorToX(c.positionInBlock() - 1), 96, 0.5);
+       }},
+      {"measures beyond any page",
+       "{\\rtf1\\li2147483647\\fi2147483647\\ri-2147483648\\tx2147483647 a\\tab X\\par}", "X",
+       [](const QTextCursor& c) {
+         const QTextBlockFormat f = c.blockFormat();
+         EXPECT_DOUBLE_EQ(f.leftMargin(), richtext::kMaxMeasure / 15.0);
+         EXPECT_DOUBLE_EQ(f.textIndent(), richtext::kMaxMeasure / 15.0);
+         EXPECT_DOUBLE_EQ(f.rightMargin(), -richtext::kMaxMeasure / 15.0);
+       }},
       {"a picture in a table cell",
        "{\\rtf1\\trowd\\cellx3000 X{\\pict\\dibitmap0 " + std::string(kRedDib) + "}\\cell\\row}",
        "X",
@@ -232,19 +294,15 @@ TEST(RichEdit, ShowsTheFormatsOfItsFile) {
        }},
       {"metafile", "{\\rtf1 X{\\pict\\wmetafile8\\picwgoal300\\pichgoal150 0100}\\par}", "X",
        [](const QTextCursor& c) {
-         QTextCursor next = c;
-         next.setPosition(c.position() + 1);
-         ASSERT_TRUE(next.charFormat().isImageFormat());
-         const QTextImageFormat image = next.charFormat().toImageFormat();
+         const QTextImageFormat image = ImageAfter(c);
+         ASSERT_TRUE(image.isValid());
          EXPECT_DOUBLE_EQ(image.width(), 20);
          EXPECT_DOUBLE_EQ(image.height(), 10);
        }},
       {"packed bitmap", "{\\rtf1 X{\\pict\\dibitmap0 " + std::string(kRedDib) + "}\\par}", "X",
        [](const QTextCursor& c) {
-         QTextCursor next = c;
-         next.setPosition(c.position() + 1);
-         ASSERT_TRUE(next.charFormat().isImageFormat());
-         const QTextImageFormat image = next.charFormat().toImageFormat();
+         const QTextImageFormat image = ImageAfter(c);
+         ASSERT_TRUE(image.isValid());
          EXPECT_DOUBLE_EQ(image.width(), 2);
          EXPECT_DOUBLE_EQ(image.height(), 1);
          const QImage pixels = c.document()
@@ -478,6 +536,44 @@ TEST(RichEdit, PressesMoveTheCaretWhileMovesAndReleasesAreNotSeen) {
   QApplication::sendEvent(view, &help);
   EXPECT_EQ(QToolTip::text(), "A tip");
   QToolTip::hideText();
+}
+
+// A word far longer than a line gets places where a line may end, so that
+// laying it out takes time in proportion to it; the text read back is the
+// file's, its own zero-width spaces kept.
+TEST(RichEdit, AVeryLongWordReadsBackAsTheFileGaveIt) {
+  const std::string word(5000, 'w');
+  TempDir dir;
+  dir.Write("doc.rtf", "{\\rtf1 " + word + "\\u8203?" + word + "\\par{\\ul " + word + "}}");
+  RunningPlayer p(RichApp("doc.rtf"), dir.path());
+  RichEdit* r = RichOf(p);
+  ASSERT_NE(r, nullptr);
+  const QString expected = QString::fromStdString(word) + QChar(0x200B) +
+                           QString::fromStdString(word) + '\n' + QString::fromStdString(word);
+  EXPECT_EQ(r->PlainText(), expected);
+  EXPECT_EQ(r->Text(), word + "?" + word + "\r\n" + word);
+  EXPECT_GT(r->document()->toPlainText().count(QChar(0x200B)), 10);
+}
+
+// Files whose shape once made the layout take time that grew faster than
+// the file: each is shown whole, its tables no deeper than the reader keeps.
+TEST(RichEdit, HostileShapesAreLaidOutWithinTheBounds) {
+  for (const korset::testing::HostileRtf& file : korset::testing::HostileRtfFiles()) {
+    SCOPED_TRACE(file.name);
+    QTextDocument doc;
+    ShowRichDocument(richtext::ReadRichText(file.make(256u << 10), Codec()), doc);
+    doc.setTextWidth(300);
+    EXPECT_GT(doc.size().height(), 300);
+    int deepest = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      int depth = 0;
+      for (QTextFrame* f = QTextCursor(b).currentFrame(); f && f != doc.rootFrame();
+           f = f->parentFrame())
+        depth += qobject_cast<QTextTable*>(f) ? 1 : 0;
+      deepest = std::max(deepest, depth);
+    }
+    EXPECT_LE(deepest, richtext::kMaxTableDepth);
+  }
 }
 
 }  // namespace
