@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "forms/form.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "actions/control_creation.h"
-#include "actions/dispatcher.h"
 #include "actions/label_ticks.h"
 #include "appfile/control_kinds.h"
 #include "appfile/limits.h"
@@ -162,7 +160,7 @@ QWidget* Form::FirstTabStop() const {
 }
 
 void Form::PostRunName(const std::string& name) {
-  QCoreApplication::postEvent(this, new RunNameEvent(name, handle(), false));
+  context_.player().posted().PostName(name, handle());
 }
 
 void Form::StepMarquees() {
@@ -178,15 +176,6 @@ void Form::TickBlink() {
 
 void Form::TickClock(const std::string& clock) {
   korset::TickClock(context_.player(), labels_, clock);
-}
-
-bool Form::event(QEvent* e) {
-  if (e->type() == RunNameEvent::EventType()) {
-    auto* run = static_cast<RunNameEvent*>(e);
-    RunNamed(context_.player(), run->asker(), run->name());
-    return true;
-  }
-  return QWidget::event(e);
 }
 
 void Form::paintEvent(QPaintEvent* e) {

@@ -16,7 +16,6 @@
 
 #include "forms/form_context.h"
 #include "forms/form_look.h"
-#include "forms/run_name_event.h"
 
 class QPainter;
 
@@ -93,7 +92,6 @@ class Form : public QWidget {
   void TickClock(const std::string& clock);
 
  protected:
-  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;

@@ -23,7 +23,6 @@
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "forms/form_windows.h"
-#include "forms/run_name_event.h"
 #include "modules/module_dirs.h"
 #include "platform/string_table.h"
 #include "printing/printer_dialog.h"
@@ -169,12 +168,8 @@ void QtHost::ShowFormWindow(const WindowRec& window, bool show) {
   if (FormWindow* open = OpenWindowOf(shell_, window)) open->setVisible(show);
 }
 
-void QtHost::PostRunNameAtFocus(std::string name) {
-  if (MainWindow* w = shell_.main_window()) w->PostRunNameAtFocus(std::move(name));
-}
-
-void QtHost::PostClose() {
-  if (MainWindow* w = shell_.main_window()) w->PostClose();
+void QtHost::WakeLater() {
+  if (MainWindow* w = shell_.main_window()) w->WakeLater();
 }
 
 void QtHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {

@@ -24,20 +24,14 @@ void ConsoleHost::OpenControls(Player& player, std::string_view today) {
   for (ControlRec& c : player.app().controls) {
     if (!ControlKindToName(c.kind)) continue;  // no window class
     ControlRec* record = &c;
-    auto control = std::make_unique<ConsoleControl>([this, record] {
-      posted_.push_back({false, record, {}});
-    });
+    auto control =
+        std::make_unique<ConsoleControl>([&player, record] { player.posted().PostClick(*record); });
     if (std::optional<std::string> text = FirstText(player, c, today)) control->SetText(*text);
     control->SetVisible(c.visible != 0);
     c.window = control.get();
     GiveFirstContent(player, c);
     controls_.push_back(std::move(control));
   }
-}
-
-void ConsoleHost::HandleClick(Player& player, ControlRec& c) {
-  ApplyClickToMarks(player, c);
-  if (!c.click_name.empty()) posted_.push_back({false, nullptr, c.click_name});
 }
 
 bool ConsoleHost::RightClick(Player& player, std::string_view name) {
@@ -129,14 +123,6 @@ void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view ti
 
 void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
   out_ << (show ? "show window " : "hide window ") << Name(window.name) << "\n";
-}
-
-void ConsoleHost::PostRunNameAtFocus(std::string name) {
-  posted_.push_back({false, nullptr, std::move(name)});
-}
-
-void ConsoleHost::PostClose() {
-  posted_.push_back({true, nullptr, {}});
 }
 
 void ConsoleHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {

@@ -2,10 +2,9 @@
 #pragma once
 
 // A host without a desktop: every call becomes one line of output, message
-// boxes are answered OK, and posted names wait in a queue until the caller
-// runs them, as a message loop would.
+// boxes are answered OK, and what the application posts waits in the
+// player's queue until the caller's loop turns the session.
 
-#include <deque>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -20,24 +19,15 @@ namespace korset::tool {
 
 class ConsoleHost : public Host {
  public:
-  struct Posted {
-    bool close = false;
-    ControlRec* click = nullptr;  ///< the control clicked, when a click
-    std::string name;             ///< the name to run, when neither
-  };
-
   ConsoleHost(std::ostream& out, const Codec& codec) : out_(out), codec_(codec) {}
 
   /// Takes the titles and menu labels the application starts with.
   void Attach(const Application& app);
 
   /// Gives every control a console window, as if all forms were open, with
-  /// its first text and content, dated `today`; a click on it is posted.
+  /// its first text and content, dated `today`; a click on it is posted to
+  /// the player's queue.
   void OpenControls(Player& player, std::string_view today);
-
-  /// Handles a posted click on `c`: its marks change by the click rules,
-  /// then its click name is posted.
-  void HandleClick(Player& player, ControlRec& c);
 
   /// The right button pressed on the list box named `name`; false when no
   /// list box of that name has a window.
@@ -45,8 +35,6 @@ class ConsoleHost : public Host {
 
   /// One line per control with a window: its text, items and state.
   void PrintControls(const Player& player) const;
-
-  std::deque<Posted>& posted() { return posted_; }
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
@@ -59,8 +47,7 @@ class ConsoleHost : public Host {
   std::optional<std::string> WindowTitle(const TitledWindow& window) override;
   void SetWindowTitle(const TitledWindow& window, std::string_view title) override;
   void ShowFormWindow(const WindowRec& window, bool show) override;
-  void PostRunNameAtFocus(std::string name) override;
-  void PostClose() override;
+  void WakeLater() override {}  // the caller's loop asks the queue itself
   void SetMenuItemText(const MenuItemRec& item, std::string_view text) override;
   std::optional<std::string> MenuItemText(const MenuItemRec& item) override;
   void SetMenuItemState(const MenuItemRec& item, MenuItemState state) override;
@@ -83,7 +70,6 @@ class ConsoleHost : public Host {
 
   std::ostream& out_;
   const Codec& codec_;
-  std::deque<Posted> posted_;
   std::string main_title_;
   std::map<const MenuItemRec*, std::string> menu_text_;
   std::vector<std::unique_ptr<ConsoleControl>> controls_;

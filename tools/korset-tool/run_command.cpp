@@ -7,10 +7,10 @@
 #include "actions/control_creation.h"
 #include "actions/dispatcher.h"
 #include "actions/player.h"
-#include "actions/shutdown.h"
 #include "appfile/named_values.h"
 #include "cli.h"
 #include "console_host.h"
+#include "session/session.h"
 
 namespace korset::tool {
 namespace {
@@ -24,37 +24,35 @@ struct Runaway {};
 constexpr WindowHandle kMainChild = 1;
 
 // The console opens no window: closing takes nothing down.
-struct NoWindows final : ClosingDesktop {
+class ConsoleDesktop final : public SessionDesktop {
+ public:
+  ConsoleDesktop(Session& session, std::ostream& out) : session_(session), out_(out) {}
+  void CloseMainWindow() override {
+    session_.Close(*this);
+    out_ << "closed\n";
+  }
+  bool WindowExists(WindowHandle) override { return true; }
   void DestroyControls() override {}
   void DestroyWindows() override {}
   void DestroyDialogs() override {}
+
+ private:
+  Session& session_;
+  std::ostream& out_;
 };
 
-// Runs what the actions posted, first in, first out. False when the
+// Runs what the application posted, first in, first out. False when the
 // application closed.
-bool Drain(Player& player, ConsoleHost& host, long& steps, const CommandLine& cl,
+bool Drain(Session& session, ConsoleDesktop& desktop, long& steps, const CommandLine& cl,
            std::ostream& out) {
-  while (!host.posted().empty()) {
+  while (!session.player().posted().waiting().empty()) {
     if (++steps > cl.max_steps) {
       out << "stopped after " << cl.max_steps << " posted names (see --max-steps)\n";
       throw Runaway{};
     }
-    ConsoleHost::Posted next = std::move(host.posted().front());
-    host.posted().pop_front();
-    if (next.close) {
-      // Closing cannot be refused: the close name runs, then nothing more.
-      NoWindows none;
-      CloseApplication(player, kMainChild, none);
-      out << "closed\n";
-      host.posted().clear();
-      return false;
-    }
-    if (next.click)
-      host.HandleClick(player, *next.click);
-    else
-      RunNamed(player, host.FocusWindow(), next.name);
+    session.RunPosted(desktop);
   }
-  return true;
+  return !session.player().closed();
 }
 
 // Today's date as date labels show it, from the local clock.
@@ -121,13 +119,15 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   host.OpenControls(player, Today());
   if (cl.trace) player.SetTrace([&err](const std::string& line) { err << line << "\n"; });
 
+  Session session(player, kMainChild);
+  ConsoleDesktop desktop(session, out);
   long steps = 0;
   try {
     bool open = true;
     const std::string on_open = player.app().header.on_open;
     if (!cl.no_open && !on_open.empty()) {
       RunNamed(player, kMainChild, on_open);
-      open = Drain(player, host, steps, cl, out);
+      open = Drain(session, desktop, steps, cl, out);
     }
     for (const CommandLine::RunEvent& event : cl.events) {
       if (!open) break;
@@ -143,7 +143,7 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         err << "korset-tool run: no list box named '" << event.name << "'\n";
         return kExitFailure;
       }
-      open = Drain(player, host, steps, cl, out);
+      open = Drain(session, desktop, steps, cl, out);
     }
   } catch (const Runaway&) {
     if (cl.vars) PrintVariables(player, out);
