@@ -16,6 +16,7 @@
 #include "forms/control_tile.h"
 #include "forms/form_windows.h"
 #include "forms/painters.h"
+#include "session/form_controls.h"
 
 namespace korset::ui {
 namespace {
@@ -44,14 +45,17 @@ void Form::set_background(FormBackground background) {
 }
 
 void Form::CreateFormControls() {
-  // Creation may run values and move things about; the walk keeps its own place.
-  auto& controls = context_.app().controls;
-  ItemFileCache item_files;
+  // The engine says which controls the form makes, in which order.
+  struct Maker final : ControlMaker {
+    explicit Maker(Form& form) : form(form) {}
+    bool MakeControlWindow(ControlRec& c) override { return MakeControl(form, c) != nullptr; }
+    void ControlMade(ControlRec& c) override {
+      if (auto* control = dynamic_cast<ControlBase*>(c.window)) DressControl(form, *control);
+    }
+    Form& form;
+  } maker(*this);
   creating_ = true;
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    ControlRec& c = controls[i];
-    if (c.form_name == name_ && !c.window) CreateControl(*this, c, &item_files);
-  }
+  korset::CreateFormControls(context_.player(), name_, maker);
   creating_ = false;
   today_.reset();
   if (!marquees_.empty() && !fast_timer_.isActive()) fast_timer_.start(kFastTimerMs);

@@ -60,8 +60,7 @@ class SessionTest : public ::testing::Test {
     app.int_vars.push_back(MakeIntVar("ONE", 1));
     app.message_boxes.push_back(MakeMessageBox("M", "", ""));
     app.actions = {MakeAction("A", kCompare, "ONE", "ONE", "SHOW", kEqual),
-                   MakeAction("SHOW", kShow, "C"),
-                   MakeAction("HIDE", kHide, "C"),
+                   MakeAction("SHOW", kShow, "C"), MakeAction("HIDE", kHide, "C"),
                    MakeAction("QUIT", kCloseApp)};
     host.focus = kFocus;
     player = std::make_unique<Player>(std::move(app), "/nonexistent", host);
@@ -102,9 +101,9 @@ TEST_F(SessionTest, ANameRunsForTheWindowItWasPostedToOrForTheFocusWindowWhenItG
     bool gone;
     std::vector<WindowHandle> owners;  ///< of the message boxes shown
   } cases[] = {
-      {0, false, {kFocus}},         // the focus window when it runs
+      {0, false, {kFocus}},               // the focus window when it runs
       {kMainChild, false, {kMainChild}},  // the form it was posted to
-      {kGoneForm, true, {}},        // a form that has gone takes its names along
+      {kGoneForm, true, {}},              // a form that has gone takes its names along
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.posted_to);
@@ -122,7 +121,7 @@ TEST_F(SessionTest, ANameRunsForTheWindowItWasPostedToOrForTheFocusWindowWhenItG
 TEST_F(SessionTest, APostedCloseClosesOnceAndNothingPostedRunsAfterIt) {
   player->posted().PostName("QUIT");
   player->posted().PostName("SHOW");  // posted before the close
-  EXPECT_EQ(Pump(), 3);  // QUIT, SHOW, the close
+  EXPECT_EQ(Pump(), 3);               // QUIT, SHOW, the close
   EXPECT_EQ(window.calls, Lines{"show"});
   player->posted().PostName("HIDE");  // before and after a second close
   player->posted().PostClose();
@@ -131,8 +130,8 @@ TEST_F(SessionTest, APostedCloseClosesOnceAndNothingPostedRunsAfterIt) {
   EXPECT_EQ(Pump(), 0);
   EXPECT_EQ(window.calls, Lines{"show"});
   // The close name ran once, for the main child, before the desktop went.
-  EXPECT_EQ(lines, (Lines{"close main window", "destroy controls", "destroy windows",
-                          "destroy dialogs"}));
+  EXPECT_EQ(lines,
+            (Lines{"close main window", "destroy controls", "destroy windows", "destroy dialogs"}));
   ASSERT_EQ(host.message_boxes.size(), 1u);
   EXPECT_EQ(host.message_boxes[0].owner, kMainChild);
   EXPECT_TRUE(player->closed());

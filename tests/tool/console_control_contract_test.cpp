@@ -19,7 +19,7 @@ class ConsoleFactory {
     WriteContractFiles(dir_.path());
     player_.emplace(ContractApp(), dir_.path(), host_, codec_);
     host_.Attach(player_->app());
-    host_.OpenControls(*player_, "01/02/03");
+    host_.OpenMainWindow(*player_, "01/02/03");
   }
 
   Player& player() { return *player_; }

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "actions/app_ops.h"
 #include "actions/click_rules.h"
 #include "actions/control_creation.h"
 #include "actions/menu_ops.h"
@@ -11,6 +12,8 @@
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "platform/string_table.h"
+#include "session/form_controls.h"
+#include "session/window_order.h"
 
 namespace korset::tool {
 namespace {}  // namespace
@@ -20,18 +23,44 @@ void ConsoleHost::Attach(const Application& app) {
   for (const MenuItemRec& item : app.menu_items) menu_text_[&item] = MenuItemLabel(item);
 }
 
-void ConsoleHost::OpenControls(Player& player, std::string_view today) {
-  for (ControlRec& c : player.app().controls) {
-    if (!ControlKindToName(c.kind)) continue;  // no window class
-    ControlRec* record = &c;
-    auto control =
-        std::make_unique<ConsoleControl>([&player, record] { player.posted().PostClick(*record); });
-    if (std::optional<std::string> text = FirstText(player, c, today)) control->SetText(*text);
-    control->SetVisible(c.visible != 0);
-    c.window = control.get();
-    GiveFirstContent(player, c);
-    controls_.push_back(std::move(control));
-  }
+void ConsoleHost::OpenForm(Player& player, std::string_view form, std::string_view today) {
+  struct Maker final : ControlMaker {
+    Maker(ConsoleHost& host, Player& player, std::string_view today)
+        : host(host), player(player), today(today) {}
+    bool MakeControlWindow(ControlRec& c) override {
+      ControlRec* record = &c;
+      Player* posted_to = &player;
+      auto control = std::make_unique<ConsoleControl>(
+          [posted_to, record] { posted_to->posted().PostClick(*record); });
+      if (std::optional<std::string> text = FirstText(player, c, today)) control->SetText(*text);
+      control->SetVisible(c.visible != 0);
+      c.window = control.get();
+      host.controls_.push_back(std::move(control));
+      return true;
+    }
+    ConsoleHost& host;
+    Player& player;
+    std::string_view today;
+  } maker(*this, player, today);
+  CreateFormControls(player, form, maker);
+}
+
+void ConsoleHost::OpenMainWindow(Player& player, std::string_view today) {
+  OpenForm(player, kMainWindow, today);
+  struct Opener final : WindowOpener {
+    Opener(ConsoleHost& host, Player& player, std::string_view today)
+        : host(host), player(player), today(today) {}
+    bool IsWindowOpen(const WindowRec& w) override { return host.open_windows_.count(&w) != 0; }
+    void FocusWindow(const WindowRec&) override {}
+    void OpenWindow(const WindowRec& w, bool) override {
+      host.open_windows_.insert(&w);
+      host.OpenForm(player, w.name, today);
+    }
+    ConsoleHost& host;
+    Player& player;
+    std::string_view today;
+  } opener(*this, player, today);
+  OpenFormWindows(player.app(), kMainWindow, opener);
 }
 
 bool ConsoleHost::RightClick(Player& player, std::string_view name) {

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,11 @@ class ConsoleHost : public Host {
   /// Takes the titles and menu labels the application starts with.
   void Attach(const Application& app);
 
-  /// Gives every control a console window, as if all forms were open, with
-  /// its first text and content, dated `today`; a click on it is posted to
-  /// the player's queue.
-  void OpenControls(Player& player, std::string_view today);
+  /// Opens the main window as the player starts: the main form's controls,
+  /// then the windows that open with it and their controls, each control
+  /// with a console window holding its first text and content, dated
+  /// `today`; a click on one is posted to the player's queue.
+  void OpenMainWindow(Player& player, std::string_view today);
 
   /// The right button pressed on the list box named `name`; false when no
   /// list box of that name has a window.
@@ -67,12 +69,15 @@ class ConsoleHost : public Host {
   /// A code-page text as a quoted UTF-8 string.
   std::string Quote(std::string_view text) const;
   std::string Name(std::string_view text) const { return codec_.ToUtf8(text); }
+  /// Gives form `form`'s controls their console windows.
+  void OpenForm(Player& player, std::string_view form, std::string_view today);
 
   std::ostream& out_;
   const Codec& codec_;
   std::string main_title_;
   std::map<const MenuItemRec*, std::string> menu_text_;
   std::vector<std::unique_ptr<ConsoleControl>> controls_;
+  std::set<const WindowRec*> open_windows_;
 };
 
 }  // namespace korset::tool

@@ -91,11 +91,12 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
            "the list box's right-button event. Names that actions post run afterwards,\n"
            "first in, first out.\n\n"
            "Every call to the desktop is printed as one line; message boxes are\n"
-           "answered OK and file dialogs cancelled. Every control has a console window,\n"
-           "as if all forms were open: it keeps its text, items and state, and a click\n"
-           "on it applies the click's rules and runs its click name.\n\n"
+           "answered OK and file dialogs cancelled. The forms open as the player opens\n"
+           "them: each control of an open form has a console window that keeps its\n"
+           "text, items and state, and a click on it applies the click's rules and\n"
+           "runs its click name.\n\n"
            "  --vars          print every variable at the end\n"
-           "  --controls      print every control at the end\n"
+           "  --controls      print every control of an open form at the end\n"
            "  --trace         print each name run and each action executed (stderr)\n"
            "  --max-steps N   stop after N posted names (default 100000), so that an\n"
            "                  endless jump loop ends (exit status 3)\n";
@@ -116,7 +117,7 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   ConsoleHost host(out, cl.codec);
   Player player(std::move(app), app_dir, host, cl.codec);
   host.Attach(player.app());
-  host.OpenControls(player, Today());
+  host.OpenMainWindow(player, Today());
   if (cl.trace) player.SetTrace([&err](const std::string& line) { err << line << "\n"; });
 
   Session session(player, kMainChild);
