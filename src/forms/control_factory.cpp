@@ -2,6 +2,7 @@
 #include "forms/control_factory.h"
 
 #include "actions/control_creation.h"
+#include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "controls/control_accessibility.h"
@@ -64,7 +65,7 @@ void DressControl(Form& form, ControlBase& control) {
   // A browser host places itself and takes no font or tooltip.
   if (c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser)) return;
   QWidget* w = control.widget();
-  const StoredGeometry r = StoredGeometryOf(c);  // as stored; the first layout applies the rules
+  const WindowPlace r = StoredPlace(c);  // as stored; the first layout applies the rules
   w->setGeometry(r.x, r.y, std::max(r.width, 0), std::max(r.height, 0));
   w->setFont(form.context().FontByName(c.font_name));
   if (!c.tooltip_name.empty())

@@ -8,8 +8,8 @@
 
 #include "actions/control_creation.h"
 #include "actions/label_ticks.h"
+#include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
-#include "appfile/limits.h"
 #include "controls/control_base.h"
 #include "controls/marquee.h"
 #include "forms/control_factory.h"
@@ -114,36 +114,10 @@ void Form::CloseLater() {
   outer->deleteLater();
 }
 
-StoredGeometry StoredGeometryOf(const ControlRec& c) {
-  using limits::Bounded, limits::kMaxCoordinate;
-  return {Bounded(c.x, kMaxCoordinate), Bounded(c.y, kMaxCoordinate),
-          Bounded(c.width, kMaxCoordinate), Bounded(c.height, kMaxCoordinate)};
-}
-
-QRect LayoutRect(const ControlRec& rec, QSize form_size) {
-  // Bounded values and a form no larger than a widget can be keep every sum
-  // below inside an int.
-  const StoredGeometry c = StoredGeometryOf(rec);
-  const int W = form_size.width();
-  const int H = form_size.height();
-  if (c.x != -1 && c.y != -1 && c.width != -1 && c.height != -1) {
-    int left = c.x < -1 ? W + c.x : c.x;
-    int top = c.y < -1 ? H + c.y : c.y;
-    int width = c.width < -1 ? (W + c.width) - left : c.width;
-    int height = c.height < -1 ? (H + c.height) - top : c.height;
-    return QRect(left, top, width, height);
-  }
-  int left = c.x == -1 ? 0 : c.x;
-  int top = c.y == -1 ? 0 : c.y;
-  int right = c.width == -1 ? W : c.x + c.width;
-  int bottom = c.height == -1 ? H : c.y + c.height;
-  return QRect(left, top, right - left, bottom - top);
-}
-
 void Form::LayoutControls() {
   for (ControlBase* control : controls_) {
-    QRect r = LayoutRect(control->record(), size());
-    control->widget()->setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
+    const WindowPlace at = LayoutControl(control->record(), width(), height());
+    control->widget()->setGeometry(at.x, at.y, std::max(at.width, 0), std::max(at.height, 0));
   }
 }
 

@@ -115,15 +115,4 @@ class Form : public QWidget {
   bool etched_top_ = false;
 };
 
-/// A control record's x, y, width and height, each kept within the
-/// coordinate limit (which keeps -1 and the values below it as they are).
-struct StoredGeometry {
-  int x, y, width, height;
-};
-StoredGeometry StoredGeometryOf(const ControlRec& c);
-
-/// The rectangle a control takes on a form of `form_size` (-1 means the
-/// form's edge; a value below -1 counts from the far edge).
-QRect LayoutRect(const ControlRec& c, QSize form_size);
-
 }  // namespace korset::ui

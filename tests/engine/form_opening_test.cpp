@@ -51,9 +51,9 @@ class NotingMaker final : public ControlMaker {
 
 TEST(FormControls, AFormMakesItsOwnControlsWithoutAWindowInFileOrder) {
   Application app;
-  app.controls = {On("F", "A", ControlKind::Label), On("G", "OTHER", ControlKind::Label),
+  app.controls = {On("F", "A", ControlKind::Label),      On("G", "OTHER", ControlKind::Label),
                   On("F", "B", ControlKind::PushButton), On("F", "HAS", ControlKind::Label),
-                  On("F", "ODD", ControlKind::Label), On("F", "NO", ControlKind::Label),
+                  On("F", "ODD", ControlKind::Label),    On("F", "NO", ControlKind::Label),
                   On("F", "C", ControlKind::Edit)};
   app.controls[4].kind = 99;  // no window class
   RecordingHost host;
@@ -105,17 +105,17 @@ WindowRec OwnedBy(std::string owner, std::string name) {
 
 TEST(WindowOrder, AFormOpensItsWindowsInListOrderThenTheWindowsNestedInThem) {
   Application app;
-  app.windows = {OwnedBy("W1", "N1"),         OwnedBy("F", "W1"),  OwnedBy("N1", "DEEP"),
-                 OwnedBy("F", "W2"),          OwnedBy("W2", "N2"), OwnedBy("OTHER", "X"),
-                 OwnedBy("F", "ALREADY"),     OwnedBy("ALREADY", "SKIPPED"),
+  app.windows = {OwnedBy("W1", "N1"),     OwnedBy("F", "W1"),
+                 OwnedBy("N1", "DEEP"),   OwnedBy("F", "W2"),
+                 OwnedBy("W2", "N2"),     OwnedBy("OTHER", "X"),
+                 OwnedBy("F", "ALREADY"), OwnedBy("ALREADY", "SKIPPED"),
                  OwnedBy("LOOP", "LOOP")};
   NotingOpener opener;
   opener.open = {"ALREADY"};
   OpenFormWindows(app, "F", opener);
   // A window already open only takes the focus and opens nothing nested;
   // a window owned by a nested window never opens.
-  EXPECT_EQ(opener.lines,
-            (Lines{"open W1", "open W2", "focus ALREADY", "nest N1", "nest N2"}));
+  EXPECT_EQ(opener.lines, (Lines{"open W1", "open W2", "focus ALREADY", "nest N1", "nest N2"}));
 }
 
 TEST(WindowOrder, AWindowOwningItselfOpensOnce) {
