@@ -30,6 +30,20 @@ struct Scenario {
   std::vector<std::string> expected;  ///< what both must give, in query order
 };
 
+// Every line of `out` that starts with `prefix`, one after the other.
+std::string Lines(const std::string& out, const std::string& prefix) {
+  std::string found;
+  std::size_t at = 0;
+  while (at < out.size()) {
+    std::size_t end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    const std::string line = out.substr(at, end - at);
+    if (line.rfind(prefix, 0) == 0) found += line + ";";
+    at = end + 1;
+  }
+  return found;
+}
+
 // The value a query has in the console's output (--vars --controls).
 std::string FromConsole(const std::string& out, const Query& q) {
   std::smatch m;
@@ -43,12 +57,15 @@ std::string FromConsole(const std::string& out, const Query& q) {
     if (std::regex_search(out, m, std::regex("control " + q.name + " \"([^\"]*)\""))) return m[1];
   } else if (q.what == "box") {
     if (std::regex_search(out, m, std::regex("message box [^\n]*"))) return m[0];
+  } else if (q.what == "lines") {
+    return Lines(out, q.name);
   }
   return "<missing>";
 }
 
 // The same from the player's script output ("print var N" and the like).
 std::string FromPlayer(const std::string& out, const Query& q) {
+  if (q.what == "lines") return Lines(out, q.name);
   std::smatch m;
   const std::string pattern =
       q.what == "box" ? "message box [^\n]*" : q.what + " " + q.name + " = ([^\n]*)";
@@ -76,7 +93,7 @@ TEST_P(FrontEndsAgree, OnTheSameValues) {
 
   std::string script = s.script;
   for (const Query& q : s.queries)
-    if (q.what != "box") script += "print " + q.what + " " + q.name + "\n";
+    if (q.what != "box" && q.what != "lines") script += "print " + q.what + " " + q.name + "\n";
   if (s.script.find("close") != std::string::npos) script = s.script;  // nothing after a close
   dir_.Write("test.script", script);
   const std::string player =
@@ -88,7 +105,7 @@ TEST_P(FrontEndsAgree, OnTheSameValues) {
     const Query& q = s.queries[i];
     SCOPED_TRACE(q.what + " " + q.name);
     EXPECT_EQ(FromConsole(console, q), FromPlayer(player, q)) << console << "\n---\n" << player;
-    EXPECT_NE(FromPlayer(player, q), "<missing>") << player;
+    if (q.what != "lines") EXPECT_NE(FromPlayer(player, q), "<missing>") << player;
     if (!s.expected[i].empty()) {
       EXPECT_EQ(FromPlayer(player, q), s.expected[i]) << player;
     }
@@ -181,6 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {{"var", "t"}},
                  {"Go\tCtrl+G"}},
+        Scenario{"dialogs_that_do_not_open",
+                 "dialogs: [{name: NEVER, mode: 2, frame_style: 7}, {name: SHAPELESS, "
+                 "frame_style: 5}, {name: OPENS, mode: 1, frame_style: 7}]\n"
+                 "menu_items: [{popup: File, text: A, item_name: m1, action: NEVER}, {popup: "
+                 "File, text: B, item_name: m2, action: SHAPELESS}, {popup: File, text: C, "
+                 "item_name: m3, action: OPENS}]\n",
+                 "--event NEVER --event SHAPELESS --event OPENS",
+                 "menu m1\nmenu m2\nmenu m3\n",
+                 {{"lines", "open dialog"}},
+                 {"open dialog OPENS;"}},
         Scenario{"on_close",
                  "header: {on_close: bye}\n"
                  "string_vars: [{name: cap, text: Bye}, {name: txt, text: closing}]\n"

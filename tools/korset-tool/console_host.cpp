@@ -12,13 +12,16 @@
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "platform/string_table.h"
+#include "session/dialog_opening.h"
 #include "session/form_controls.h"
 #include "session/window_order.h"
 
 namespace korset::tool {
 namespace {}  // namespace
 
-void ConsoleHost::Attach(const Application& app) {
+void ConsoleHost::Attach(Player& player) {
+  player_ = &player;
+  const Application& app = player.app();
   main_title_ = app.header.title;
   for (const MenuItemRec& item : app.menu_items) menu_text_[&item] = MenuItemLabel(item);
 }
@@ -130,8 +133,16 @@ void ConsoleHost::ShowNotSavedBox(std::string_view text) {
   out_ << "not saved \"" << text << "\"\n";
 }
 
-void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
-  out_ << "open dialog " << Name(dialog.name) << "\n";
+void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
+  struct Opener final : DialogOpener {
+    explicit Opener(ConsoleHost& host) : host(host) {}
+    bool FocusOpenDialog(const DialogRec&) override { return false; }
+    void OpenNewDialog(const DialogRec& d, DialogTemplate, DialogMode, WindowHandle) override {
+      host.out_ << "open dialog " << host.Name(d.name) << "\n";
+    }
+    ConsoleHost& host;
+  } opener(*this);
+  if (player_) korset::OpenDialog(*player_, dialog, owner, opener);
 }
 
 void ConsoleHost::CloseDialog(const DialogRec& dialog) {

@@ -22,8 +22,9 @@ class ConsoleHost : public Host {
  public:
   ConsoleHost(std::ostream& out, const Codec& codec) : out_(out), codec_(codec) {}
 
-  /// Takes the titles and menu labels the application starts with.
-  void Attach(const Application& app);
+  /// Runs for `player`: takes the titles and menu labels its application
+  /// starts with.
+  void Attach(Player& player);
 
   /// Opens the main window as the player starts: the main form's controls,
   /// then the windows that open with it and their controls, each control
@@ -74,6 +75,7 @@ class ConsoleHost : public Host {
 
   std::ostream& out_;
   const Codec& codec_;
+  Player* player_ = nullptr;
   std::string main_title_;
   std::map<const MenuItemRec*, std::string> menu_text_;
   std::vector<std::unique_ptr<ConsoleControl>> controls_;

@@ -116,7 +116,7 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 
   ConsoleHost host(out, cl.codec);
   Player player(std::move(app), app_dir, host, cl.codec);
-  host.Attach(player.app());
+  host.Attach(player);
   host.OpenMainWindow(player, Today());
   if (cl.trace) player.SetTrace([&err](const std::string& line) { err << line << "\n"; });
 
