@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "actions/control_creation.h"
-#include "actions/label_ticks.h"
 #include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
 #include "controls/control_base.h"
@@ -17,13 +16,10 @@
 #include "forms/form_windows.h"
 #include "forms/painters.h"
 #include "session/form_controls.h"
+#include "session/timers.h"
 
 namespace korset::ui {
-namespace {
-
-constexpr int kFastTimerMs = 100;
-
-}  // namespace
+namespace {}  // namespace
 
 Form::Form(FormContext& context, std::string name, QWidget* parent)
     : QWidget(parent), context_(context), name_(std::move(name)) {
@@ -73,8 +69,6 @@ void Form::AddControl(ControlBase* control) {
   const ControlRec& c = control->record();
   if (c.kind == static_cast<std::int32_t>(ControlKind::Marquee)) {
     if (auto* marquee = dynamic_cast<Marquee*>(control)) marquees_.push_back(marquee);
-  } else if (c.kind == static_cast<std::int32_t>(ControlKind::Label)) {
-    labels_.push_back(&control->record());
   }
 }
 
@@ -82,7 +76,6 @@ void Form::RemoveControl(ControlBase* control) {
   if (tearing_down_) return;  // the lists go as a whole
   std::erase(controls_, control);
   std::erase_if(marquees_, [&](Marquee* m) { return static_cast<ControlBase*>(m) == control; });
-  std::erase(labels_, &control->record());
 }
 
 void Form::DestroyControls() {
@@ -91,7 +84,6 @@ void Form::DestroyControls() {
   std::vector<ControlBase*> doomed;
   doomed.swap(controls_);
   marquees_.clear();
-  labels_.clear();
   for (ControlBase* control : doomed) delete control->widget();
   tearing_down_ = false;
 }
@@ -100,7 +92,6 @@ void Form::DetachControls() {
   fast_timer_.stop();
   for (ControlBase* control : controls_) control->Detach();
   marquees_.clear();
-  labels_.clear();
 }
 
 void Form::CloseLater() {
@@ -146,14 +137,6 @@ void Form::StepMarquees() {
     // A hidden marquee is not painted, so it does not move either.
     if (!marquee->paused() && marquee->isVisible()) marquee->Step();
   }
-}
-
-void Form::TickBlink() {
-  korset::TickBlink(context_.player(), labels_);
-}
-
-void Form::TickClock(const std::string& clock) {
-  korset::TickClock(context_.player(), labels_, clock);
 }
 
 void Form::paintEvent(QPaintEvent* e) {

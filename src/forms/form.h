@@ -4,9 +4,9 @@
 // A form: the surface that holds a form's controls (the main child, the
 // content of a window or of a dialog). It creates its controls when it
 // opens, lays them out when it is resized, paints its background, steps
-// its marquees on a 100 ms timer of its own and runs the names its controls
-// post to it. It keeps its own lists of controls, marquees and labels, so
-// that nothing it does walks the controls of other forms.
+// its marquees on a 100 ms timer of its own and posts its controls' names
+// to the session. It keeps its own lists of controls and marquees, so that
+// nothing it does walks the controls of other forms.
 
 #include <QTimer>
 #include <QWidget>
@@ -86,10 +86,6 @@ class Form : public QWidget {
 
   /// One step of every marquee of the form that is shown and not held.
   void StepMarquees();
-  /// The slow timer: blinking labels of this form blink.
-  void TickBlink();
-  /// The clock timer: clock labels of this form show `clock`.
-  void TickClock(const std::string& clock);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -105,7 +101,6 @@ class Form : public QWidget {
   std::vector<ControlBase*> controls_;
   std::vector<ControlTile*> tiles_;
   std::vector<Marquee*> marquees_;
-  std::vector<ControlRec*> labels_;
   QTimer fast_timer_;
   QWidget* holder_ = nullptr;
   bool tearing_down_ = false;

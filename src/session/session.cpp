@@ -3,6 +3,7 @@
 
 #include "actions/click_rules.h"
 #include "actions/dispatcher.h"
+#include "actions/label_ticks.h"
 
 namespace korset {
 
@@ -34,6 +35,14 @@ void Session::Close(ClosingDesktop& desktop) {
   if (closing_) return;
   closing_ = true;
   CloseApplication(player_, main_child_, desktop);
+}
+
+void Session::TickSlow() {
+  if (!player_.closed()) korset::TickBlink(player_);
+}
+
+void Session::TickClock(int hour, int minute, int second) {
+  if (!player_.closed()) korset::TickClock(player_, MakeClockText(hour, minute, second));
 }
 
 }  // namespace korset

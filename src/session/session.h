@@ -43,6 +43,13 @@ class Session {
   /// one asked for while the first runs, does nothing.
   void Close(ClosingDesktop& desktop);
 
+  /// A tick of the slow timer: every blinking label of every open form
+  /// blinks, in file order.
+  void TickSlow();
+  /// A tick of the clock timer at the given local time: every clock label
+  /// of every open form shows it, in file order.
+  void TickClock(int hour, int minute, int second);
+
  private:
   Player& player_;
   WindowHandle main_child_;

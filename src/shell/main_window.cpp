@@ -17,7 +17,6 @@
 #include "actions/app_ops.h"
 #include "actions/dialog_rules.h"
 #include "actions/dispatcher.h"
-#include "actions/label_ticks.h"
 #include "appfile/limits.h"
 #include "forms/dialog_window.h"
 #include "forms/form.h"
@@ -25,6 +24,7 @@
 #include "forms/form_windows.h"
 #include "forms/frame_metrics.h"
 #include "resources/bitmap_image.h"
+#include "session/timers.h"
 #include "shell/full_screen.h"
 #include "shell/menu_bar.h"
 #include "shell/player_menu.h"
@@ -32,9 +32,6 @@
 
 namespace korset::ui {
 namespace {
-
-constexpr int kSlowTimerMs = 500;
-constexpr int kClockTimerMs = 1000;
 
 FrameKind MainFrameKind(const AppHeader& h) {
   return h.border_style == 4 ? FrameKind::Sizing : FrameKind::Dialog;
@@ -85,9 +82,7 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
 
   // The main child steps its marquees on its own fast timer; the main
   // window's id is still the first of the fast-timer ids.
-  connect(&slow_timer_, &QTimer::timeout, this, [this] {
-    for (Form* form : shell_.open_forms()) form->TickBlink();
-  });
+  connect(&slow_timer_, &QTimer::timeout, this, [this] { session_->TickSlow(); });
   connect(&clock_timer_, &QTimer::timeout, this, [this] { OnClockTick(); });
   slow_timer_.start(kSlowTimerMs);
   clock_timer_.start(kClockTimerMs);
@@ -214,9 +209,8 @@ void MainWindow::ShowPointerPosition(QPoint pos) {
 }
 
 void MainWindow::OnClockTick() {
-  QTime now = QTime::currentTime();
-  const std::string clock = MakeClockText(now.hour(), now.minute(), now.second());
-  for (Form* form : shell_.open_forms()) form->TickClock(clock);
+  const QTime now = QTime::currentTime();
+  session_->TickClock(now.hour(), now.minute(), now.second());
 }
 
 void MainWindow::WakeLater() {

@@ -152,5 +152,48 @@ TEST_F(SessionTest, APostedClickEndsByTheClickRulesAndPostsItsName) {
   EXPECT_EQ(window.calls[window.calls.size() - 2], "show");
 }
 
+TEST(SessionTicks, TheSlowAndClockTicksReachTheLabelsOfOpenFormsUntilTheClose) {
+  Application app;
+  TextVarRec clock = testing::MakeTextVar("CLOCK", 16);
+  clock.is_time = 1;
+  app.text_vars.push_back(clock);
+  for (const char* form : {"MAIN_WINDOW", "D", "CLOSED"}) {
+    ControlRec blinking = MakeControl(std::string("B_") + form);
+    blinking.kind = static_cast<std::int32_t>(ControlKind::Label);
+    blinking.form_name = form;
+    blinking.colour3.blue = 1;  // blinks
+    ControlRec shows_time = MakeControl(std::string("T_") + form, "CLOCK");
+    shows_time.kind = static_cast<std::int32_t>(ControlKind::Label);
+    shows_time.form_name = form;
+    app.controls.push_back(blinking);
+    app.controls.push_back(shows_time);
+  }
+  RecordingHost host;
+  Player player(std::move(app), "/nonexistent", host);
+  // The controls of the forms that are open have windows.
+  std::vector<MemoryControlWindow> windows(4);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    windows[i].text = "on";
+    player.app().controls[i].window = &windows[i];
+  }
+  Session session(player, kMainChild);
+  session.TickSlow();
+  session.TickClock(13, 5, 9);
+  for (std::size_t i : {0u, 2u}) EXPECT_EQ(windows[i].text, "") << i;  // blinked off
+  for (std::size_t i : {1u, 3u}) EXPECT_EQ(windows[i].text, "01:05:09 PM") << i;
+
+  class NoDesktop final : public ClosingDesktop {
+    void DestroyControls() override {}
+    void DestroyWindows() override {}
+    void DestroyDialogs() override {}
+  } none;
+  session.Close(none);
+  windows[0].text = "on";
+  session.TickSlow();
+  session.TickClock(14, 0, 0);
+  EXPECT_EQ(windows[0].text, "on");  // nothing blinks after the close
+  EXPECT_EQ(windows[1].text, "01:05:09 PM");
+}
+
 }  // namespace
 }  // namespace korset
