@@ -8,8 +8,8 @@
 
 namespace korset {
 
-inline constexpr int kFastTimerMs = 100;   ///< marquees step
-inline constexpr int kSlowTimerMs = 500;   ///< blinking labels blink
-inline constexpr int kClockTimerMs = 1000; ///< clock labels show the time
+inline constexpr int kFastTimerMs = 100;    ///< marquees step
+inline constexpr int kSlowTimerMs = 500;    ///< blinking labels blink
+inline constexpr int kClockTimerMs = 1000;  ///< clock labels show the time
 
 }  // namespace korset
