@@ -105,7 +105,9 @@ TEST_P(FrontEndsAgree, OnTheSameValues) {
     const Query& q = s.queries[i];
     SCOPED_TRACE(q.what + " " + q.name);
     EXPECT_EQ(FromConsole(console, q), FromPlayer(player, q)) << console << "\n---\n" << player;
-    if (q.what != "lines") EXPECT_NE(FromPlayer(player, q), "<missing>") << player;
+    if (q.what != "lines") {
+      EXPECT_NE(FromPlayer(player, q), "<missing>") << player;
+    }
     if (!s.expected[i].empty()) {
       EXPECT_EQ(FromPlayer(player, q), s.expected[i]) << player;
     }
@@ -208,6 +210,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "menu m1\nmenu m2\nmenu m3\n",
                  {{"lines", "open dialog"}},
                  {"open dialog OPENS;"}},
+        // A dialog's opening and closing names run in both; a dialog opened
+        // from the main window stays when another dialog closes.
+        Scenario{"dialog_names",
+                 "dialogs: [{name: D, mode: 1, frame_style: 7, on_open: opened, on_close: "
+                 "closing}, {name: INNER, mode: 1, frame_style: 7, on_close: inner_closing}]\n"
+                 "int_vars: [{name: one, value: 1}, {name: o}, {name: c}, {name: i}]\n"
+                 "controls:\n"
+                 "  - {name: B, kind: label, form_name: D, visible: 1, x: 10, y: 10, width: 80, "
+                 "height: 20}\n"
+                 "menu_items: [{popup: File, text: A, item_name: m1, action: D}, {popup: File, "
+                 "text: B, item_name: m2, action: shut}, {popup: File, text: C, item_name: m3, "
+                 "action: INNER}]\n"
+                 "actions:\n"
+                 "  - {name: opened, kind: var_add, target: one, operand: o}\n"
+                 "  - {name: closing, kind: var_add, target: one, operand: c}\n"
+                 "  - {name: inner_closing, kind: var_add, target: one, operand: i}\n"
+                 "  - {name: shut, kind: app_close_dialog, target: D}\n",
+                 "--event D --event INNER --event shut",
+                 "menu m1\nmenu m3\nmenu m2\n",
+                 {{"var", "o"}, {"var", "c"}, {"var", "i"}, {"lines", "open dialog"}},
+                 {"1", "1", "0", "open dialog D;open dialog INNER;"}},
+        // A dialog opened by another's opening name closes with it, before
+        // it; at the application's close each closing name runs once.
+        Scenario{"dialogs_close_with_their_owner",
+                 "header: {on_close: bye}\n"
+                 "dialogs: [{name: D, mode: 1, frame_style: 7, on_open: INNER, on_close: "
+                 "closing}, {name: INNER, mode: 1, frame_style: 7, on_close: inner}]\n"
+                 "string_vars: [{name: t2, text: closing}, {name: t3, text: inner}, {name: t4, "
+                 "text: bye}]\n"
+                 "message_boxes: [{name: closing, caption_var: t2, text_var: t2}, {name: inner, "
+                 "caption_var: t3, text_var: t3}, {name: bye, caption_var: t4, text_var: t4}]\n"
+                 "menu_items: [{popup: File, text: A, item_name: m1, action: D}]\n"
+                 "actions:\n"
+                 "  - {name: quit, kind: app_close_app}\n",
+                 "--event D --event quit",
+                 "menu m1\nclose\n",
+                 {{"lines", "message box"}, {"lines", "open dialog"}},
+                 {"message box none \"bye\" \"bye\";message box none \"inner\" \"inner\";"
+                  "message box none \"closing\" \"closing\";",
+                  "open dialog D;open dialog INNER;"}},
         Scenario{"on_close",
                  "header: {on_close: bye}\n"
                  "string_vars: [{name: cap, text: Bye}, {name: txt, text: closing}]\n"

@@ -111,7 +111,8 @@ TEST_F(DialogLifeTest, EachRequestAsTheRecordAllows) {
     Lines lines;
   } cases[] = {
       // The close box asks first, which runs the name, and once more as it goes.
-      {DialogCloseRequest::CloseBox, false,
+      {DialogCloseRequest::CloseBox,
+       false,
        {"name ran for 11", "windows of A", "name ran for 11", "end A"}},
       {DialogCloseRequest::CloseBox, true, {"name ran for 11"}},  // refused
       {DialogCloseRequest::Escape, true, {}},
@@ -134,9 +135,9 @@ TEST_F(DialogLifeTest, TheDialogsOpenedFromOneGoBeforeItNewestFirstEachClosingOn
   dialogs->Open(2, 13, 11);
   a.life.RequestClose(DialogCloseRequest::Action);
   a.life.RequestClose(DialogCloseRequest::Action);  // going already: nothing more
-  EXPECT_EQ(dialogs->lines, (Lines{"windows of A", "windows of C", "name ran for 13", "end C",
-                                   "windows of B", "name ran for 12", "end B",
-                                   "name ran for 11", "end A"}));
+  EXPECT_EQ(dialogs->lines,
+            (Lines{"windows of A", "windows of C", "name ran for 13", "end C", "windows of B",
+                   "name ran for 12", "end B", "name ran for 11", "end A"}));
 }
 
 TEST_F(DialogLifeTest, AClosingNameThatClosesTheDialogEndsItOnce) {

@@ -49,21 +49,54 @@ void ConsoleHost::OpenForm(Player& player, std::string_view form, std::string_vi
 }
 
 void ConsoleHost::OpenMainWindow(Player& player, std::string_view today) {
-  OpenForm(player, kMainWindow, today);
+  today_ = today;
+  OpenForm(player, kMainWindow, today_);
+  OpenWindowsOf(player, kMainWindow);
+}
+
+void ConsoleHost::OpenWindowsOf(Player& player, std::string_view form) {
   struct Opener final : WindowOpener {
-    Opener(ConsoleHost& host, Player& player, std::string_view today)
-        : host(host), player(player), today(today) {}
+    Opener(ConsoleHost& host, Player& player) : host(host), player(player) {}
     bool IsWindowOpen(const WindowRec& w) override { return host.open_windows_.count(&w) != 0; }
     void FocusWindow(const WindowRec&) override {}
     void OpenWindow(const WindowRec& w, bool) override {
       host.open_windows_.insert(&w);
-      host.OpenForm(player, w.name, today);
+      host.OpenForm(player, w.name, host.today_);
     }
     ConsoleHost& host;
     Player& player;
-    std::string_view today;
-  } opener(*this, player, today);
-  OpenFormWindows(player.app(), kMainWindow, opener);
+  } opener(*this, player);
+  OpenFormWindows(player.app(), form, opener);
+}
+
+void ConsoleHost::CloseForm(Player& player, std::string_view form) {
+  for (ControlRec& c : player.app().controls)
+    if (c.form_name == form) c.window = nullptr;
+  CloseWindowsOf(player, form);
+}
+
+void ConsoleHost::CloseWindowsOf(Player& player, std::string_view form) {
+  // Each window's own windows close with it.
+  std::vector<const WindowRec*> owned;
+  for (const WindowRec* w : open_windows_)
+    if (w->owner_name == form) owned.push_back(w);
+  for (const WindowRec* w : owned) {
+    open_windows_.erase(w);
+    CloseForm(player, w->name);
+  }
+}
+
+void ConsoleHost::DestroyControls() {
+  if (!player_) return;
+  for (ControlRec& c : player_->app().controls) c.window = nullptr;
+}
+
+void ConsoleHost::DestroyWindows() {
+  open_windows_.clear();
+}
+
+void ConsoleHost::DestroyDialogs() {
+  dialogs_.CloseAll();
 }
 
 bool ConsoleHost::RightClick(Player& player, std::string_view name) {
@@ -136,9 +169,15 @@ void ConsoleHost::ShowNotSavedBox(std::string_view text) {
 void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
   struct Opener final : DialogOpener {
     explicit Opener(ConsoleHost& host) : host(host) {}
-    bool FocusOpenDialog(const DialogRec&) override { return false; }
-    void OpenNewDialog(const DialogRec& d, DialogTemplate, DialogMode, WindowHandle) override {
+    bool FocusOpenDialog(const DialogRec& d) override { return host.dialogs_.Of(d) != nullptr; }
+    void OpenNewDialog(const DialogRec& d, DialogTemplate, DialogMode, WindowHandle from) override {
       host.out_ << "open dialog " << host.Name(d.name) << "\n";
+      // Made with its controls and windows, then opened; nobody waits on a
+      // modal one, since nobody is there to act on it.
+      ConsoleDialog& made = host.dialogs_.Add(*host.player_, d, from);
+      host.OpenForm(*host.player_, d.name, host.today_);
+      host.OpenWindowsOf(*host.player_, d.name);
+      made.life().RunOnOpen();
     }
     ConsoleHost& host;
   } opener(*this);
@@ -147,6 +186,8 @@ void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
 
 void ConsoleHost::CloseDialog(const DialogRec& dialog) {
   out_ << "close dialog " << Name(dialog.name) << "\n";
+  if (ConsoleDialog* open = dialogs_.Of(dialog))
+    open->life().RequestClose(DialogCloseRequest::Action);
 }
 
 // Without a desktop only the main window is open.

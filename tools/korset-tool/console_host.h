@@ -14,13 +14,14 @@
 
 #include "actions/player.h"
 #include "console_control.h"
+#include "console_dialogs.h"
 #include "platform/host.h"
 
 namespace korset::tool {
 
 class ConsoleHost : public Host {
  public:
-  ConsoleHost(std::ostream& out, const Codec& codec) : out_(out), codec_(codec) {}
+  ConsoleHost(std::ostream& out, const Codec& codec) : out_(out), codec_(codec), dialogs_(*this) {}
 
   /// Runs for `player`: takes the titles and menu labels its application
   /// starts with.
@@ -31,6 +32,18 @@ class ConsoleHost : public Host {
   /// with a console window holding its first text and content, dated
   /// `today`; a click on one is posted to the player's queue.
   void OpenMainWindow(Player& player, std::string_view today);
+
+  // The application's close, by its steps: every control loses its
+  // window, the open windows are gone, the open dialogs go newest first.
+  void DestroyControls();
+  void DestroyWindows();
+  void DestroyDialogs();
+
+  /// Form `form` closes: its controls lose their windows, and its windows
+  /// close with it.
+  void CloseForm(Player& player, std::string_view form);
+  /// The windows form `form` owns close, with the windows nested in them.
+  void CloseWindowsOf(Player& player, std::string_view form);
 
   /// The right button pressed on the list box named `name`; false when no
   /// list box of that name has a window.
@@ -43,7 +56,9 @@ class ConsoleHost : public Host {
                       MessageIcon icon) override;
   void ShowErrorBox(int id) override;
   void ShowNotSavedBox(std::string_view text) override;
-  WindowHandle FocusWindow() override { return 0; }
+  /// The dialog opened last while it is open (a new dialog takes the
+  /// focus), else none.
+  WindowHandle FocusWindow() override { return dialogs_.Newest(); }
   void InvalidateFocusWindow() override {}
   void OpenDialog(const DialogRec& dialog, WindowHandle owner) override;
   void CloseDialog(const DialogRec& dialog) override;
@@ -72,6 +87,8 @@ class ConsoleHost : public Host {
   std::string Name(std::string_view text) const { return codec_.ToUtf8(text); }
   /// Gives form `form`'s controls their console windows.
   void OpenForm(Player& player, std::string_view form, std::string_view today);
+  /// Opens the windows that open with form `form`.
+  void OpenWindowsOf(Player& player, std::string_view form);
 
   std::ostream& out_;
   const Codec& codec_;
@@ -80,6 +97,8 @@ class ConsoleHost : public Host {
   std::map<const MenuItemRec*, std::string> menu_text_;
   std::vector<std::unique_ptr<ConsoleControl>> controls_;
   std::set<const WindowRec*> open_windows_;
+  std::string today_;
+  ConsoleDialogs dialogs_;
 };
 
 }  // namespace korset::tool

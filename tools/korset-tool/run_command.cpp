@@ -23,21 +23,23 @@ struct Runaway {};
 /// The main child, for which clicks and posted names run.
 constexpr WindowHandle kMainChild = 1;
 
-// The console opens no window: closing takes nothing down.
+// The console's windows go as the player's do when the application closes.
 class ConsoleDesktop final : public SessionDesktop {
  public:
-  ConsoleDesktop(Session& session, std::ostream& out) : session_(session), out_(out) {}
+  ConsoleDesktop(Session& session, ConsoleHost& host, std::ostream& out)
+      : session_(session), host_(host), out_(out) {}
   void CloseMainWindow() override {
     session_.Close(*this);
     out_ << "closed\n";
   }
   bool WindowExists(WindowHandle) override { return true; }
-  void DestroyControls() override {}
-  void DestroyWindows() override {}
-  void DestroyDialogs() override {}
+  void DestroyControls() override { host_.DestroyControls(); }
+  void DestroyWindows() override { host_.DestroyWindows(); }
+  void DestroyDialogs() override { host_.DestroyDialogs(); }
 
  private:
   Session& session_;
+  ConsoleHost& host_;
   std::ostream& out_;
 };
 
@@ -121,7 +123,7 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (cl.trace) player.SetTrace([&err](const std::string& line) { err << line << "\n"; });
 
   Session session(player, kMainChild);
-  ConsoleDesktop desktop(session, out);
+  ConsoleDesktop desktop(session, host, out);
   long steps = 0;
   try {
     bool open = true;
