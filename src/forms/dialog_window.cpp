@@ -203,9 +203,13 @@ std::vector<WindowHandle> DialogWindow::OwnedDialogs() {
   return owned;
 }
 
-DialogLife* DialogWindow::DialogAt(WindowHandle handle) {
-  auto* dialog = dynamic_cast<DialogWindow*>(context_.windows().WidgetOf(handle));
+DialogLife* DialogWindow::LifeAt(FormContext& context, WindowHandle handle) {
+  auto* dialog = dynamic_cast<DialogWindow*>(context.windows().WidgetOf(handle));
   return dialog ? &dialog->life_ : nullptr;
+}
+
+DialogLife* DialogWindow::DialogAt(WindowHandle handle) {
+  return LifeAt(context_, handle);
 }
 
 void DialogWindow::End() {

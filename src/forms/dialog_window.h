@@ -34,6 +34,8 @@ class DialogWindow : public QDialog, private DialogSurface {
 
   /// The open dialog named `name`, or null.
   static DialogWindow* OpenNamed(const FormContext& context, std::string_view name);
+  /// The life of the dialog `handle` names; null when it has gone.
+  static DialogLife* LifeAt(FormContext& context, WindowHandle handle);
   /// The open dialogs, the one opened last first.
   static std::vector<DialogWindow*> OpenNewestFirst(const FormContext& context);
 

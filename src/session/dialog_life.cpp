@@ -30,14 +30,11 @@ void DialogLife::Go() {
       case DialogGoingStep::CloseOwnedWindows:
         surface_.CloseOwnedWindows();
         break;
-      case DialogGoingStep::CloseOwnedDialogs: {
-        // By handle: a dialog that goes meanwhile is passed over.
-        const std::vector<WindowHandle> owned = surface_.OwnedDialogs();
-        for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-          if (DialogLife* dialog = surface_.DialogAt(*it))
-            dialog->RequestClose(DialogCloseRequest::OwnerGone);
+      case DialogGoingStep::CloseOwnedDialogs:
+        CloseDialogsNewestFirst(
+            surface_.OwnedDialogs(), [this](WindowHandle h) { return surface_.DialogAt(h); },
+            DialogCloseRequest::OwnerGone);
         break;
-      }
       case DialogGoingStep::RunOnClose:
         RunName(record_.on_close);
         break;
@@ -46,6 +43,14 @@ void DialogLife::Go() {
         break;
     }
   }
+}
+
+void CloseDialogsNewestFirst(const std::vector<WindowHandle>& open,
+                             const std::function<DialogLife*(WindowHandle)>& life_of,
+                             DialogCloseRequest request) {
+  // By handle: a dialog that goes meanwhile is passed over.
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if (DialogLife* dialog = life_of(*it)) dialog->RequestClose(request);
 }
 
 }  // namespace korset

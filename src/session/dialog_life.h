@@ -6,6 +6,7 @@
 // first, then its closing name, once, then its end). The same for every
 // front end, which holds the dialog's windows and carries out the steps.
 
+#include <functional>
 #include <vector>
 
 #include "actions/dialog_rules.h"
@@ -62,5 +63,12 @@ class DialogLife {
   DialogSurface& surface_;
   bool closing_ = false;
 };
+
+/// The open dialogs `open` names, in the order they opened, go newest
+/// first, each by `request`; one that has gone meanwhile (`life_of` gives
+/// null) is passed over.
+void CloseDialogsNewestFirst(const std::vector<WindowHandle>& open,
+                             const std::function<DialogLife*(WindowHandle)>& life_of,
+                             DialogCloseRequest request);
 
 }  // namespace korset

@@ -7,7 +7,6 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -241,11 +240,14 @@ void MainWindow::Desktop::DestroyWindows() {
 }
 
 void MainWindow::Desktop::DestroyDialogs() {
-  std::vector<QPointer<DialogWindow>> open;
-  for (DialogWindow* dialog : DialogWindow::OpenNewestFirst(window_.shell_))
-    open.emplace_back(dialog);
-  for (const QPointer<DialogWindow>& dialog : open)
-    if (dialog) dialog->RequestClose(DialogCloseRequest::ApplicationClosed);
+  Shell& shell = window_.shell_;
+  std::vector<WindowHandle> open;
+  const std::vector<DialogWindow*> newest_first = DialogWindow::OpenNewestFirst(shell);
+  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it)
+    open.push_back(shell.windows().HandleOf(*it));
+  CloseDialogsNewestFirst(
+      open, [&shell](WindowHandle h) { return DialogWindow::LifeAt(shell, h); },
+      DialogCloseRequest::ApplicationClosed);
 }
 
 bool MainWindow::event(QEvent* e) {

@@ -59,10 +59,15 @@ WindowHandle ConsoleDialogs::Newest() const {
 
 void ConsoleDialogs::CloseAll() {
   std::vector<WindowHandle> open;
-  for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it)
-    if (!(*it)->ended()) open.push_back((*it)->handle());
-  for (WindowHandle handle : open)
-    if (ConsoleDialog* d = At(handle)) d->life().RequestClose(DialogCloseRequest::ApplicationClosed);
+  for (const auto& d : dialogs_)
+    if (!d->ended()) open.push_back(d->handle());
+  CloseDialogsNewestFirst(
+      open,
+      [this](WindowHandle h) -> DialogLife* {
+        ConsoleDialog* d = At(h);
+        return d ? &d->life() : nullptr;
+      },
+      DialogCloseRequest::ApplicationClosed);
 }
 
 }  // namespace korset::tool

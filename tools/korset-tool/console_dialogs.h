@@ -20,7 +20,10 @@ class ConsoleDialog final : public DialogSurface {
  public:
   ConsoleDialog(ConsoleDialogs& all, Player& player, const DialogRec& d, WindowHandle handle,
                 WindowHandle opened_from)
-      : all_(all), player_(player), handle_(handle), opened_from_(opened_from),
+      : all_(all),
+        player_(player),
+        handle_(handle),
+        opened_from_(opened_from),
         life_(player, d, *this) {}
 
   DialogLife& life() { return life_; }
