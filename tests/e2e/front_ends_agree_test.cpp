@@ -250,6 +250,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {"message box none \"bye\" \"bye\";message box none \"inner\" \"inner\";"
                   "message box none \"closing\" \"closing\";",
                   "open dialog D;open dialog INNER;"}},
+        // An open dialog's title is its record's until an action sets it;
+        // a closed one has none to read.
+        Scenario{"dialog_titles",
+                 "dialogs: [{name: D, mode: 1, frame_style: 7, title: Hello}]\n"
+                 "string_vars: [{name: sb, text: Bye}]\n"
+                 "text_vars: [{name: first, capacity: 20}, {name: second, capacity: 20}, "
+                 "{name: shut, capacity: 20, text: none}]\n"
+                 "menu_items: [{popup: File, text: A, item_name: m1, action: D}, {popup: File, "
+                 "text: B, item_name: m2, action: titles}, {popup: File, text: C, item_name: m3, "
+                 "action: after}]\n"
+                 "actions:\n"
+                 "  - {name: titles, kind: app_get_title, target: D, operand: first}\n"
+                 "  - {name: titles, kind: app_set_title, target: D, operand: sb}\n"
+                 "  - {name: titles, kind: app_get_title, target: D, operand: second}\n"
+                 "  - {name: titles, kind: app_close_dialog, target: D}\n"
+                 "  - {name: after, kind: app_get_title, target: D, operand: shut}\n",
+                 "--event D --event titles --event after",
+                 "menu m1\nmenu m2\nmenu m3\n",
+                 {{"var", "first"}, {"var", "second"}, {"var", "shut"}},
+                 {"Hello", "Bye", ""}},
         Scenario{"on_close",
                  "header: {on_close: bye}\n"
                  "string_vars: [{name: cap, text: Bye}, {name: txt, text: closing}]\n"

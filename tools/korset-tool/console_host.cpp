@@ -61,6 +61,7 @@ void ConsoleHost::OpenWindowsOf(Player& player, std::string_view form) {
     void FocusWindow(const WindowRec&) override {}
     void OpenWindow(const WindowRec& w, bool) override {
       host.open_windows_.insert(&w);
+      host.titles_.erase(&w);
       host.OpenForm(player, w.name, host.today_);
     }
     ConsoleHost& host;
@@ -175,6 +176,7 @@ void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
       // Made with its controls and windows, then opened; nobody waits on a
       // modal one, since nobody is there to act on it.
       ConsoleDialog& made = host.dialogs_.Add(*host.player_, d, from);
+      host.titles_.erase(&d);
       host.OpenForm(*host.player_, d.name, host.today_);
       host.OpenWindowsOf(*host.player_, d.name);
       made.life().RunOnOpen();
@@ -190,16 +192,37 @@ void ConsoleHost::CloseDialog(const DialogRec& dialog) {
     open->life().RequestClose(DialogCloseRequest::Action);
 }
 
-// Without a desktop only the main window is open.
+const void* ConsoleHost::OpenTitled(const TitledWindow& window) {
+  switch (window.kind) {
+    case TitledWindow::Kind::Main:
+      break;
+    case TitledWindow::Kind::Dialog:
+      if (window.dialog && dialogs_.Of(*window.dialog)) return window.dialog;
+      break;
+    case TitledWindow::Kind::Window:
+      if (window.window && open_windows_.count(window.window)) return window.window;
+      break;
+  }
+  return nullptr;
+}
+
 std::optional<std::string> ConsoleHost::WindowTitle(const TitledWindow& window) {
   if (window.kind == TitledWindow::Kind::Main) return main_title_;
-  return std::nullopt;
+  const void* open = OpenTitled(window);
+  if (!open) return std::nullopt;
+  auto it = titles_.find(open);
+  if (it != titles_.end()) return it->second;
+  // An open window's title is its record's until an action sets another.
+  return window.kind == TitledWindow::Kind::Dialog ? window.dialog->title : window.window->title;
 }
 
 void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view title) {
-  if (window.kind != TitledWindow::Kind::Main) return;
-  main_title_ = title;
-  out_ << "title " << Quote(title) << "\n";
+  if (window.kind == TitledWindow::Kind::Main) {
+    main_title_ = title;
+    out_ << "title " << Quote(title) << "\n";
+  } else if (const void* open = OpenTitled(window)) {
+    titles_[open] = title;
+  }
 }
 
 void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {

@@ -87,6 +87,8 @@ class ConsoleHost : public Host {
   std::string Name(std::string_view text) const { return codec_.ToUtf8(text); }
   /// Gives form `form`'s controls their console windows.
   void OpenForm(Player& player, std::string_view form, std::string_view today);
+  /// The record of `window` when it is an open dialog or window, else null.
+  const void* OpenTitled(const TitledWindow& window);
   /// Opens the windows that open with form `form`.
   void OpenWindowsOf(Player& player, std::string_view form);
 
@@ -98,6 +100,8 @@ class ConsoleHost : public Host {
   std::vector<std::unique_ptr<ConsoleControl>> controls_;
   std::set<const WindowRec*> open_windows_;
   std::string today_;
+  /// Titles that actions gave the open dialogs and windows, by record.
+  std::map<const void*, std::string> titles_;
   ConsoleDialogs dialogs_;
 };
 
