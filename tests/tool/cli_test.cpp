@@ -354,6 +354,23 @@ controls:
   EXPECT_EQ(r.out, "control in_main \"\"\ncontrol in_window \"\"\ncontrol in_nested \"\"\n");
 }
 
+TEST_F(ToolCli, RunShowsAndHidesOnlyTheWindowsThatAreOpen) {
+  Write(dir_ / "app.yaml", R"(
+header: {on_open: start}
+windows:
+  - {name: W, owner_name: MAIN_WINDOW}
+  - {name: SHUT, owner_name: D}
+dialogs: [{name: D}]
+actions:
+  - {name: start, kind: app_hide_window, target: W}
+  - {name: start, kind: app_hide_window, target: SHUT}
+)");
+  ASSERT_EQ(Run("build " + Path("app.yaml") + " -o " + Path("app.dat")).status, 0);
+  Result r = Run("run " + Path("app.dat"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "hide window W\n");
+}
+
 TEST_F(ToolCli, RunWorksADatabaseThroughItsControls) {
   Write(dir_ / "PEOPLE.REC", "who\nage\n\n");
   Write(dir_ / "PEOPLE.DBS", "");

@@ -226,6 +226,8 @@ void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view ti
 }
 
 void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
+  // A window that is not open has nothing to show or hide.
+  if (!open_windows_.count(&window)) return;
   out_ << (show ? "show window " : "hide window ") << Name(window.name) << "\n";
 }
 
