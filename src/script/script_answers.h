@@ -6,9 +6,9 @@
 // in order; one of a kind it does not take, or none, cancels it.
 
 #include <deque>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "script/script_host.h"
 
@@ -22,8 +22,7 @@ class ScriptAnswers {
   /// what the dialog takes). `note` says how the dialog was answered, as
   /// the log shows it: `cancelled`, `cancelled (the answer names a file,
   /// not a printer)`, `ok`, or the quoted value.
-  std::optional<ScriptAnswer> Take(const std::vector<ScriptAnswer::Kind>& takes,
-                                   std::string& note);
+  std::optional<ScriptAnswer> Take(const std::vector<ScriptAnswer::Kind>& takes, std::string& note);
 
   /// Uses up the next answer whatever it is (a box with one button).
   void Drop() {

@@ -75,7 +75,7 @@ class ScriptHost {
   /// code page writes).
   virtual std::string ControlText(const ControlRec& control) = 0;
   /// The words of `control`'s state: visible/hidden, enabled/disabled,
-  /// checked, indeterminate, focused, running/stopped.
+  /// checked, indeterminate, focused.
   virtual std::string ControlState(const ControlRec& control) = 0;
   /// Whether dialog or window `form` (code page) is open.
   virtual bool IsOpen(std::string_view form) = 0;

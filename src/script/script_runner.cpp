@@ -10,6 +10,7 @@
 
 #include "actions/menu_ops.h"
 #include "actions/player.h"
+#include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
 #include "script/script_words.h"
@@ -121,8 +122,8 @@ ControlRec* ScriptRunner::ControlNamed(std::string_view name, ScriptError& error
     }
   }
   const std::string n(name);
-  error = named ? "control " + n + " has no window (its form is not open)"
-                : "no control named " + n;
+  error =
+      named ? "control " + n + " has no window (its form is not open)" : "no control named " + n;
   return nullptr;
 }
 
@@ -141,8 +142,8 @@ ControlRec* ScriptRunner::Control(std::string_view name) {
 
 bool ScriptRunner::IsFormName(std::string_view name) {
   std::optional<std::string> bytes = Bytes(name);
-  return bytes && (FindByName(player_.app().dialogs, *bytes) ||
-                   FindByName(player_.app().windows, *bytes));
+  return bytes &&
+         (FindByName(player_.app().dialogs, *bytes) || FindByName(player_.app().windows, *bytes));
 }
 
 bool ScriptRunner::Need(const std::vector<std::string>& w, std::size_t n) {
@@ -189,7 +190,8 @@ void ScriptRunner::RunLine(const std::vector<std::string>& w) {
     PrintOrExpect(w);
   } else if (cmd == "close" && w.size() > 1) {
     std::optional<std::string> bytes = Bytes(w[1]);
-    if (!bytes || !host_.IsOpen(*bytes)) return Fail("no dialog or window named " + w[1] + " is open");
+    if (!bytes || !host_.IsOpen(*bytes))
+      return Fail("no dialog or window named " + w[1] + " is open");
     done(host_.CloseForm(*bytes));
   } else if (cmd == "close") {
     host_.CloseApplication();
@@ -268,8 +270,7 @@ void ScriptRunner::WaitFor(const std::vector<std::string>& w) {
     if (!got) return;  // the control's form closed meanwhile
   }
   if (*got != w[3])
-    ExpectationFailed(w[1] + " " + w[2] + " \"" + w[3] + "\" within " + std::to_string(ms) +
-                          " ms",
+    ExpectationFailed(w[1] + " " + w[2] + " \"" + w[3] + "\" within " + std::to_string(ms) + " ms",
                       "\"" + *got + "\"");
 }
 
@@ -296,7 +297,14 @@ bool ScriptRunner::ReadSubject(const std::vector<std::string>& w, ScriptSubject&
     }
     ControlRec* c = Control(w[2]);
     if (!c) return false;
-    s.got = what == "items" ? ItemsOf(*c) : host_.ControlState(*c);
+    if (what == "items") {
+      s.got = ItemsOf(*c);
+    } else {
+      s.got = host_.ControlState(*c);
+      // An animation's run flag is the record's, whoever draws it.
+      if (c->kind == static_cast<std::int32_t>(ControlKind::Animation))
+        s.got += c->colour1.blue ? " stopped" : " running";
+    }
     return true;
   }
   if (what == "title") {

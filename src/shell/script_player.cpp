@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <iostream>
 
-#include "appfile/control_kinds.h"
 #include "appfile/records.h"
 #include "controls/control_base.h"
 #include "controls/rich_edit.h"
@@ -183,8 +182,6 @@ std::string ScriptPlayer::ControlState(const ControlRec& control) {
   if (check == 1) s += " checked";
   if (check == 2) s += " indeterminate";
   if (w->hasFocus()) s += " focused";
-  if (control.kind == static_cast<std::int32_t>(ControlKind::Animation))
-    s += control.colour1.blue ? " stopped" : " running";
   return s;
 }
 

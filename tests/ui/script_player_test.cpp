@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "actions/action_kinds.h"
+#include "script/script_reference.h"
 #include "shell/menu_bar.h"
 #include "support/make_records.h"
 #include "ui/ui_fixture.h"
@@ -102,6 +103,22 @@ Outcome RunScript(RunningPlayer& p, const std::string& script) {
   out.out = ::testing::internal::GetCapturedStdout();
   out.err = ::testing::internal::GetCapturedStderr();
   return out;
+}
+
+// What the command table says only the player plays, the player adds to
+// the engine's runner: every such word is a command or subject of its own.
+TEST(ScriptPlayer, AddsEveryWordTheTableGivesThePlayer) {
+  RunningPlayer p(FormsApp());
+  ScriptPlayer player(p.shell(), p.window(), p.dir() / "none.script", &p.host());
+  for (const ScriptCommandEntry& e : ScriptCommandTable()) {
+    if (e.played_by != ScriptPlayedBy::Player) continue;
+    std::istringstream words{std::string(e.words)};
+    for (std::string w; words >> w;) {
+      // key is the engine's command; the player alone has a keyboard for it.
+      if (w == "key") continue;
+      EXPECT_TRUE(e.kind == ScriptWord::Command ? player.HasCommand(w) : player.HasSubject(w)) << w;
+    }
+  }
 }
 
 TEST(ScriptPlayer, LinesAfterAModalDialogRunInsideItsLoop) {
