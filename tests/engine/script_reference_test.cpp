@@ -13,7 +13,8 @@
 namespace korset {
 namespace {
 
-constexpr std::string_view kBegin = "<!-- The script commands, made from src/script/script_reference.cpp -->\n";
+constexpr std::string_view kBegin =
+    "<!-- The script commands, made from src/script/script_reference.cpp -->\n";
 constexpr std::string_view kEnd = "<!-- end of the script commands -->\n";
 
 TEST(ScriptReference, TheReadmesTableIsTheOneTheCommandTableMakes) {
@@ -49,8 +50,9 @@ TEST(ScriptReference, TheHelpListsEveryCommand) {
   for (const ScriptCommandEntry& e : ScriptCommandTable())
     EXPECT_NE(usage.find(e.summary), std::string::npos) << e.words;
   // What only the player plays says so.
-  EXPECT_NE(usage.find("screenshot FILE.png [NAME]\n      save a picture of a window (the player only)"),
-            std::string::npos)
+  EXPECT_NE(
+      usage.find("screenshot FILE.png [NAME]\n      save a picture of a window (the player only)"),
+      std::string::npos)
       << usage;
 }
 

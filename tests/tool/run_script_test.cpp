@@ -108,10 +108,10 @@ TEST_F(RunScript, FailuresAndErrorsNameTheirLine) {
 }
 
 TEST_F(RunScript, AScriptThatCannotBeReadStopsTheRun) {
-  const e2e::Played r = e2e::RunCaught(std::string(KORSET_TOOL_PATH) + " run " +
-                                           (dir_.path() / "app.dat").string() +
-                                           " --script /no/such.script",
-                                       dir_.path());
+  const e2e::Played r =
+      e2e::RunCaught(std::string(KORSET_TOOL_PATH) + " run " + (dir_.path() / "app.dat").string() +
+                         " --script /no/such.script",
+                     dir_.path());
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("korset-tool run: cannot read the script /no/such.script"),
             std::string::npos)

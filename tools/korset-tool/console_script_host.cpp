@@ -136,8 +136,7 @@ bool ConsoleScriptHost::HasSubject(std::string_view word) const {
   return PlayersOnly(word, ScriptWord::Subject);
 }
 
-ScriptError ConsoleScriptHost::ReadSubject(const std::vector<std::string>& words,
-                                           ScriptSubject&) {
+ScriptError ConsoleScriptHost::ReadSubject(const std::vector<std::string>& words, ScriptSubject&) {
   return PlayersOnlyError(words[0] + " " + words[1]);
 }
 
