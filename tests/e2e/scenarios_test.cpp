@@ -83,8 +83,7 @@ TEST_P(Scenario, GivesTheExpectedLines) {
       play.front_end == FrontEnd::Console
           ? std::string(KORSET_TOOL_PATH) + " run " + (dir.path() / "app.dat").string() +
                 " --script " + script
-          : std::string(KORSET_PATH) + " --headless --script " + script + " " +
-                dir.path().string();
+          : std::string(KORSET_PATH) + " --headless --script " + script + " " + dir.path().string();
   const e2e::Played r = e2e::RunCaught("cd " + dir.path().string() + " && " + cmd, dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
 
