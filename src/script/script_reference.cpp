@@ -59,7 +59,8 @@ constexpr std::array kCommands{
     ScriptCommandEntry{ScriptWord::Command, "wait", "`wait MS`",
                        "let the application run MS milliseconds",
                        "lets the application run for MS milliseconds (timers, marquees, "
-                       "blinking); the player sleeps meanwhile",
+                       "blinking); the player sleeps meanwhile. `korset-tool run` runs what was "
+                       "posted; its timers do not tick yet",
                        "wait 500", EveryHost},
     ScriptCommandEntry{
         ScriptWord::Command, "wait-for",
@@ -151,7 +152,7 @@ constexpr std::array kCommands{
     ScriptCommandEntry{ScriptWord::Command, "close", "`close [NAME]`",
                        "close the application, or dialog NAME",
                        "closes the application as the user would; with NAME, closes dialog "
-                       "NAME by its close box",
+                       "NAME by its close box (in the player only, for now)",
                        "close order_dlg", EveryHost},
 };
 

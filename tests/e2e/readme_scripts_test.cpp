@@ -34,8 +34,7 @@ class ReadmeScripts : public ::testing::Test {
     const std::string file = (dir_.path() / "example.script").string();
     const std::string cmd =
         console ? std::string(KORSET_TOOL_PATH) + " run " + KORSET_DEMO_DIR + " --script " + file
-                : std::string(KORSET_PATH) + " --headless --script " + file + " " +
-                      KORSET_DEMO_DIR;
+                : std::string(KORSET_PATH) + " --headless --script " + file + " " + KORSET_DEMO_DIR;
     return e2e::RunCaught("cd " + dir_.path().string() + " && " + cmd, dir_.path());
   }
 

@@ -45,6 +45,9 @@ struct CannotPlay {
 constexpr CannotPlay kCannotPlay[] = {
     {"dialog_on_open", FrontEnd::Console,
      "the console host runs no dialog's on_open or on_close names yet"},
+    {"close_order", FrontEnd::Console,
+     "the console runs no dialog's on_close name, and logs the close's `stop sound` and a "
+     "`closed` line"},
     {"on_close", FrontEnd::Console,
      "the console logs the close's `stop sound` and a `closed` line, which the player does not"},
 };
