@@ -131,8 +131,8 @@ constexpr std::array kCommands{
                        "expect var cups \" 2\"", EveryHost},
     ScriptCommandEntry{
         ScriptWord::Subject, "~", "`expect … ~REGEX`", "expect a match of a pattern",
-        "in place of any expected value: fails unless the pattern (an ECMAScript regular "
-        "expression, as in a web page's scripts) matches somewhere in the printed value; anchor "
+        "in place of any expected value: fails unless the pattern (a Perl-style regular "
+        "expression) matches somewhere in the printed value; anchor "
         "it with `^` and `$` for the whole value. A text that starts with `~` is expected with "
         "a pattern (`~^~tilde$`); a pattern that does not compile stops the run",
         "expect text clock_label ~^\\d\\d:\\d\\d", EveryHost},

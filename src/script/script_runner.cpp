@@ -6,13 +6,13 @@
 #include <charconv>
 #include <fstream>
 #include <ostream>
-#include <regex>
 
 #include "actions/menu_ops.h"
 #include "actions/player.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
+#include "script/script_pattern.h"
 #include "script/script_words.h"
 
 namespace korset {
@@ -376,12 +376,12 @@ std::optional<bool> ScriptRunner::Holds(std::string_view what, const std::string
                                         std::string& wanted) {
   wanted = JoinWords(expected);
   if (!wanted.empty() && wanted[0] == '~') {
-    try {
-      return std::regex_search(got, std::regex(wanted.substr(1), std::regex::ECMAScript));
-    } catch (const std::regex_error& e) {
-      Fail("the pattern " + wanted + " does not compile: " + e.what());
+    const PatternMatch m = MatchPattern(std::string_view(wanted).substr(1), got);
+    if (m.error) {
+      Fail("the pattern " + wanted + " does not compile: " + *m.error);
       return std::nullopt;
     }
+    return m.matched;
   }
   if (what == "state") {
     const std::vector<std::string> words = SplitBlanks(got);
