@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "script/script_key_names.h"
+
 namespace korset {
 
 struct ControlRec;
@@ -54,9 +56,8 @@ class ScriptHost {
   virtual ScriptError Click(ControlRec& control, ScriptClick how) = 0;
   /// Focuses `control` and types `text` (UTF-8).
   virtual ScriptError Type(ControlRec& control, std::string_view text) = 0;
-  /// Presses key `name` (a script key name) in `control`, or where the
-  /// focus is when null; an unknown name is an error.
-  virtual ScriptError Key(ControlRec* control, std::string_view name) = 0;
+  /// Presses `key` in `control`, or where the focus is when null.
+  virtual ScriptError Key(ControlRec* control, const ScriptKeyName& key) = 0;
   /// Chooses `item` as the user would (nothing when it is grayed).
   virtual void ChooseMenuItem(const MenuItemRec& item) = 0;
   /// The close box of open dialog `form`.

@@ -11,7 +11,8 @@ namespace {
 
 std::string ErrorText(int code) {
   PCRE2_UCHAR buffer[256];
-  if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0) return "error " + std::to_string(code);
+  if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0)
+    return "error " + std::to_string(code);
   return reinterpret_cast<const char*>(buffer);
 }
 
@@ -35,8 +36,8 @@ PatternMatch MatchPattern(std::string_view pattern, std::string_view text) {
   if (!compiled) return {false, ErrorText(code)};
   std::unique_ptr<pcre2_match_data, MatchDataFree> data(
       pcre2_match_data_create_from_pattern(compiled.get(), nullptr));
-  const int rc = pcre2_match(compiled.get(), reinterpret_cast<PCRE2_SPTR>(text.data()),
-                             text.size(), 0, 0, data.get(), nullptr);
+  const int rc = pcre2_match(compiled.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(),
+                             0, 0, data.get(), nullptr);
   if (rc >= 0) return {true, std::nullopt};
   if (rc == PCRE2_ERROR_NOMATCH) return {false, std::nullopt};
   return {false, ErrorText(rc)};

@@ -157,16 +157,17 @@ void ScriptRunner::RunLine(const std::vector<std::string>& w) {
   auto done = [this](const ScriptError& error) {
     if (error) Fail(*error);
   };
-  if (host_.HasCommand(cmd)) return done(host_.RunCommand(w));
   if (cmd == "click" || cmd == "right-click" || cmd == "double-click") return Click(w);
   if (cmd == "type") {
     if (!Need(w, 2)) return;
     if (ControlRec* c = Control(w[1])) done(host_.Type(*c, w[2]));
   } else if (cmd == "key") {
     if (!Need(w, 1)) return;
+    const std::optional<ScriptKeyName> key = ParseScriptKeyName(w.back());
+    if (!key) return Fail("unknown key '" + w.back() + "'");
     ControlRec* target = nullptr;
     if (w.size() > 2 && !(target = Control(w[1]))) return;
-    done(host_.Key(target, w.back()));
+    done(host_.Key(target, *key));
   } else if (cmd == "menu") {
     if (!Need(w, 1)) return;
     std::optional<std::string> bytes = Bytes(w[1]);
@@ -195,6 +196,8 @@ void ScriptRunner::RunLine(const std::vector<std::string>& w) {
     done(host_.CloseForm(*bytes));
   } else if (cmd == "close") {
     host_.CloseApplication();
+  } else if (host_.HasCommand(cmd)) {
+    done(host_.RunCommand(w));
   } else {
     Fail("unknown command " + cmd);
   }

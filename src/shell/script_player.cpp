@@ -103,12 +103,9 @@ ScriptError ScriptPlayer::Type(ControlRec& control, std::string_view text) {
   return std::nullopt;
 }
 
-ScriptError ScriptPlayer::Key(ControlRec* control, std::string_view name) {
-  const QString key_name = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  std::optional<ScriptKey> key = ParseScriptKey(key_name);
-  if (!key) return "unknown key '" + std::string(name) + "'";
+ScriptError ScriptPlayer::Key(ControlRec* control, const ScriptKeyName& key) {
   QWidget* target = KeyTarget(control ? Widget(*control) : nullptr);
-  if (!input_.Key(target, *key)) return std::string("no window on screen takes the key");
+  if (!input_.Key(target, KeyOf(key))) return std::string("no window on screen takes the key");
   return std::nullopt;
 }
 

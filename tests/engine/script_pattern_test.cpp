@@ -24,7 +24,10 @@ TEST(ScriptPattern, MatchesSomewhereInTheValue) {
       {"caf\xC3\xA9$", "caf\xC3\xA9", true},
       {"^caf.$", "caf\xC3\xA9", true},  // one character, two bytes
       {"(?i)HELLO", "hello", true},
-      {"b", "a\xFF" "b", true},  // bytes that are not UTF-8 do not stop it
+      {"b",
+       "a\xFF"
+       "b",
+       true},  // bytes that are not UTF-8 do not stop it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);

@@ -93,6 +93,7 @@ TEST_F(RunScript, FailuresAndErrorsNameTheirLine) {
        "--script), korset-tool run does not"},
       {"print pixel 1 1\n", 2, "test.script:1: print pixel needs a display"},
       {"key B Space\n", 2, "test.script:1: key needs a display"},
+      {"key B PageDown\n", 2, "test.script:1: unknown key 'PageDown'"},  // the engine's names
       {"frobnicate\n", 2, "test.script:1: unknown command frobnicate"},
       {"expect var n ~(\n", 2, "test.script:1: the pattern ~( does not compile"},
       {"type E \"open\n", 2, "test.script:1: unterminated quote"},

@@ -63,7 +63,7 @@ ScriptError ConsoleScriptHost::Type(ControlRec& control, std::string_view text) 
   return std::nullopt;
 }
 
-ScriptError ConsoleScriptHost::Key(ControlRec*, std::string_view) {
+ScriptError ConsoleScriptHost::Key(ControlRec*, const ScriptKeyName&) {
   return PlayersOnlyError("key");
 }
 

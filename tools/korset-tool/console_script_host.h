@@ -19,7 +19,7 @@ class ConsoleScriptHost final : public ScriptHost {
 
   ScriptError Click(ControlRec& control, ScriptClick how) override;
   ScriptError Type(ControlRec& control, std::string_view text) override;
-  ScriptError Key(ControlRec* control, std::string_view name) override;
+  ScriptError Key(ControlRec* control, const ScriptKeyName& key) override;
   void ChooseMenuItem(const MenuItemRec& item) override;
   ScriptError CloseForm(std::string_view form) override;
   void CloseApplication() override;
