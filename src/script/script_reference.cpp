@@ -12,7 +12,7 @@ constexpr std::array kCommands{
     ScriptCommandEntry{ScriptWord::Command, "click right-click double-click",
                        "`click NAME`, `right-click NAME`, `double-click NAME`",
                        "click control NAME", "the mouse on the middle of control NAME",
-                       "click add_btn", EveryHost},
+                       "click latte_btn", EveryHost},
     ScriptCommandEntry{ScriptWord::Command, "hover", "`hover NAME`",
                        "move the pointer onto control NAME",
                        "moves the pointer onto control NAME (hints, highlights)", "", Player},
@@ -24,7 +24,7 @@ constexpr std::array kCommands{
         "(`press`, `move`, `release`) can be seen; `release` alone lets go where the pointer "
         "is. A press while the button is held, or a release while it is not, stops the run "
         "with status 2",
-        "press add_btn", Player},
+        "press latte_btn", Player},
     ScriptCommandEntry{
         ScriptWord::Command, "move", "`move X Y`", "move the pointer to X, Y of the main form",
         "moves the pointer to X, Y of the main window's form (its own coordinates, as `print "
@@ -42,9 +42,9 @@ constexpr std::array kCommands{
     ScriptCommandEntry{ScriptWord::Command, "key-down key-up",
                        "`key-down [NAME] KEY`, `key-up [NAME] KEY`", "hold or let go KEY",
                        "only the press, or only the release, of KEY, sent as `key` sends it: "
-                       "`key-down add_btn Space` pushes the button, `key-up add_btn Space` "
-                       "clicks it",
-                       "key-down add_btn Space", Player},
+                       "`key-down latte_btn Space` pushes the button, `key-up latte_btn "
+                       "Space` clicks it",
+                       "key-down latte_btn Space", Player},
     ScriptCommandEntry{ScriptWord::Command, "menu", "`menu ITEM`", "choose menu item ITEM",
                        "chooses the menu item whose name is ITEM", "menu mi_espresso", EveryHost},
     ScriptCommandEntry{
@@ -55,7 +55,7 @@ constexpr std::array kCommands{
         "hover-menu mi_espresso", Player},
     ScriptCommandEntry{
         ScriptWord::Command, "select", "`select NAME INDEX`", "select item INDEX of a list",
-        "selects item INDEX (from 0) of a list or combo box", "select cup_list 2", EveryHost},
+        "selects item INDEX (from 0) of a list or combo box", "select price_list 2", EveryHost},
     ScriptCommandEntry{ScriptWord::Command, "wait", "`wait MS`",
                        "let the application run MS milliseconds",
                        "lets the application run for MS milliseconds (timers, marquees, "
@@ -69,7 +69,7 @@ constexpr std::array kCommands{
         "lets the application run until the variable's value (the control's text) is VALUE, "
         "at most MS milliseconds (default 10000); the run fails (status 1) when it is not by "
         "then. Use it rather than a fixed `wait` for what pages and their events do",
-        "wait-for var page_title Welcome 5000", EveryHost},
+        "wait-for var cups \" 1\" 2000", EveryHost},
     ScriptCommandEntry{
         ScriptWord::Command, "answer",
         "`answer file PATH`, `answer print FILE.pdf`, `answer ok`, `answer text VALUE`, "
@@ -83,7 +83,7 @@ constexpr std::array kCommands{
         "page's `alert()` takes any answer, or none, as its OK; each is logged with its answer "
         "(`printer dialog \"ListBox-Text\" -> \"out.pdf\"`, `page box prompt \"Name?\" \"Bob\" "
         "-> \"Ann\"`)",
-        "answer file orders.txt", EveryHost},
+        "answer file prices.txt", EveryHost},
     ScriptCommandEntry{
         ScriptWord::Subject, "var text items state",
         "`print var NAME`, `print text NAME`, `print items NAME`, `print state NAME`",
@@ -96,7 +96,7 @@ constexpr std::array kCommands{
                        "`print title [NAME]`, `expect title [NAME] TEXT`",
                        "the title of the main window, or of dialog or window NAME",
                        "the main window's title, or the title of dialog or window NAME",
-                       "expect title order_dlg \"Your order\"", EveryHost},
+                       "print title help_dialog", EveryHost},
     ScriptCommandEntry{ScriptWord::Subject, "focus", "`print focus`", "the control with the focus",
                        "the name of the control that has the focus (empty when none has)", "",
                        Player},
@@ -111,7 +111,7 @@ constexpr std::array kCommands{
     ScriptCommandEntry{
         ScriptWord::Subject, "tooltip", "`print tooltip NAME`, `expect tooltip NAME TEXT`",
         "the tooltip of control NAME", "the tooltip of control NAME (empty when it has none)",
-        "expect tooltip add_btn \"Adds one\"", Player},
+        "expect tooltip cup_btn \"Add a cappuccino\"", Player},
     ScriptCommandEntry{
         ScriptWord::Subject, "pixel", "`print pixel X Y`, `expect pixel X Y \"#RRGGBB\"`",
         "the colour of the main form at X, Y",
@@ -141,7 +141,7 @@ constexpr std::array kCommands{
                        "expect dialog or window NAME open or closed",
                        "fails unless dialog or window NAME is open (closed); the main window is "
                        "neither",
-                       "expect open order_dlg", EveryHost},
+                       "expect open name_dialog", EveryHost},
     ScriptCommandEntry{
         ScriptWord::Command, "screenshot", "`screenshot FILE.png [NAME]`",
         "save a picture of a window",
@@ -153,7 +153,7 @@ constexpr std::array kCommands{
                        "close the application, or dialog NAME",
                        "closes the application as the user would; with NAME, closes dialog "
                        "NAME by its close box (in the player only, for now)",
-                       "close order_dlg", EveryHost},
+                       "close name_dialog", EveryHost},
 };
 
 }  // namespace
