@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "e2e/player_run.h"
@@ -53,9 +54,10 @@ constexpr CannotPlay kCannotPlay[] = {
 };
 
 std::vector<Play> AllPlays() {
+  // The folders the build found (it finds them again whenever one is added).
   std::vector<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(KORSET_SCENARIOS))
-    if (e.is_directory()) names.push_back(e.path().filename().string());
+  std::istringstream listed(KORSET_SCENARIO_NAMES);
+  for (std::string n; listed >> n;) names.push_back(n);
   std::sort(names.begin(), names.end());
   std::vector<Play> plays;
   for (const std::string& n : names)
@@ -71,6 +73,16 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 class Scenario : public ::testing::TestWithParam<Play> {};
+
+// The build's list of folders is the folders that are there.
+TEST(Scenarios, TheRunnerPlaysEveryFolder) {
+  std::set<std::string> on_disk, played;
+  for (const fs::directory_entry& e : fs::directory_iterator(KORSET_SCENARIOS))
+    if (e.is_directory()) on_disk.insert(e.path().filename().string());
+  for (const Play& p : AllPlays()) played.insert(p.scenario);
+  EXPECT_EQ(played, on_disk) << "rebuild e2e_tests to find the folders again";
+  EXPECT_FALSE(played.empty());
+}
 
 TEST_P(Scenario, GivesTheExpectedLines) {
   const Play& play = GetParam();
