@@ -13,7 +13,9 @@ set(rules
   "actions|<Q"
   "database|<Q"
   "images|<Q"
-  "platform|<Q")
+  "platform|<Q"
+  "script|<Q"
+  "script|\"shell/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")

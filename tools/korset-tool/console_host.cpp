@@ -17,7 +17,12 @@ namespace {}  // namespace
 
 void ConsoleHost::Attach(const Application& app) {
   main_title_ = app.header.title;
-  for (const MenuItemRec& item : app.menu_items) menu_text_[&item] = MenuItemLabel(item);
+  for (const MenuItemRec& item : app.menu_items) {
+    menu_text_[&item] = MenuItemLabel(item);
+    menu_state_[&item] = item.checked  ? MenuItemState::Checked
+                         : item.grayed ? MenuItemState::Grayed
+                                       : MenuItemState::Enabled;
+  }
 }
 
 void ConsoleHost::OpenControls(Player& player, std::string_view today) {
@@ -108,26 +113,56 @@ void ConsoleHost::ShowNotSavedBox(std::string_view text) {
 }
 
 void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
+  open_forms_.emplace(dialog.name, dialog.title);
   out_ << "open dialog " << Name(dialog.name) << "\n";
 }
 
 void ConsoleHost::CloseDialog(const DialogRec& dialog) {
+  open_forms_.erase(dialog.name);
   out_ << "close dialog " << Name(dialog.name) << "\n";
 }
 
-// Without a desktop only the main window is open.
+bool ConsoleHost::IsOpen(std::string_view name) const {
+  return open_forms_.find(name) != open_forms_.end();
+}
+
+bool ConsoleHost::MenuItemChecked(const MenuItemRec& item) const {
+  auto it = menu_state_.find(&item);
+  return it != menu_state_.end() && it->second == MenuItemState::Checked;
+}
+
+bool ConsoleHost::MenuItemGrayed(const MenuItemRec& item) const {
+  auto it = menu_state_.find(&item);
+  return it != menu_state_.end() && it->second == MenuItemState::Grayed;
+}
+
 std::optional<std::string> ConsoleHost::WindowTitle(const TitledWindow& window) {
   if (window.kind == TitledWindow::Kind::Main) return main_title_;
-  return std::nullopt;
+  const std::string& name =
+      window.kind == TitledWindow::Kind::Dialog ? window.dialog->name : window.window->name;
+  auto it = open_forms_.find(name);
+  if (it == open_forms_.end()) return std::nullopt;
+  return it->second;
 }
 
 void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view title) {
-  if (window.kind != TitledWindow::Kind::Main) return;
-  main_title_ = title;
+  if (window.kind == TitledWindow::Kind::Main) {
+    main_title_ = title;
+  } else {
+    const std::string& name =
+        window.kind == TitledWindow::Kind::Dialog ? window.dialog->name : window.window->name;
+    auto it = open_forms_.find(name);
+    if (it == open_forms_.end()) return;
+    it->second = title;
+  }
   out_ << "title " << Quote(title) << "\n";
 }
 
 void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
+  if (show)
+    open_forms_.emplace(window.name, window.title);
+  else
+    open_forms_.erase(window.name);
   out_ << (show ? "show window " : "hide window ") << Name(window.name) << "\n";
 }
 
@@ -151,6 +186,7 @@ std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
 }
 
 void ConsoleHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
+  menu_state_[&item] = state;
   const char* name = state == MenuItemState::Checked  ? "checked"
                      : state == MenuItemState::Grayed ? "grayed"
                                                       : "enabled";
@@ -175,15 +211,19 @@ bool ConsoleHost::MayUseOutsideFile(const std::filesystem::path& file, FileAcces
   return false;
 }
 
-// Nobody is there to pick a file: the dialog is cancelled.
+// Nobody is there to pick a file: a script's answer picks it, else the
+// dialog is cancelled.
 std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle,
                                                    std::string_view title, std::string_view,
                                                    std::string_view,
                                                    std::string_view initial_name) {
+  std::string note;
+  std::optional<ScriptAnswer> answer = answers_.Take({ScriptAnswer::Kind::File}, note);
   out_ << (kind == FileDialog::Open ? "open file dialog " : "save file dialog ") << Quote(title);
   if (!initial_name.empty()) out_ << " proposing \"" << initial_name << "\"";
-  out_ << " (cancelled)\n";
-  return std::nullopt;
+  out_ << " -> " << note << "\n";
+  if (!answer) return std::nullopt;
+  return answer->value;
 }
 
 void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {

@@ -15,6 +15,7 @@
 #include "actions/player.h"
 #include "console_control.h"
 #include "platform/host.h"
+#include "script/script_answers.h"
 
 namespace korset::tool {
 
@@ -47,6 +48,14 @@ class ConsoleHost : public Host {
   void PrintControls(const Player& player) const;
 
   std::deque<Posted>& posted() { return posted_; }
+
+  /// What a script answers the file dialogs ahead of them.
+  ScriptAnswers& answers() { return answers_; }
+  /// Whether dialog or window `name` is open (a window: shown).
+  bool IsOpen(std::string_view name) const;
+  /// The checked and grayed marks of `item` as the menu shows them.
+  bool MenuItemChecked(const MenuItemRec& item) const;
+  bool MenuItemGrayed(const MenuItemRec& item) const;
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
@@ -87,6 +96,10 @@ class ConsoleHost : public Host {
   std::string main_title_;
   std::map<const MenuItemRec*, std::string> menu_text_;
   std::vector<std::unique_ptr<ConsoleControl>> controls_;
+  ScriptAnswers answers_;
+  // The dialogs open and the windows shown, with their titles.
+  std::map<std::string, std::string, std::less<>> open_forms_;
+  std::map<const MenuItemRec*, MenuItemState> menu_state_;
 };
 
 }  // namespace korset::tool
