@@ -144,7 +144,9 @@ struct Case {
   std::vector<Search> searches;
 };
 
-std::string R(std::string_view name, std::int32_t qty) { return TextBytes(name, 6) + I32Bytes(qty); }
+std::string R(std::string_view name, std::int32_t qty) {
+  return TextBytes(name, 6) + I32Bytes(qty);
+}
 
 std::vector<Case> Cases() {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -153,8 +155,14 @@ std::vector<Case> Cases() {
        "NAME\nQTY\n\n",
        10,
        R("abc", 5) + R("de", 7) + R("f", 9) + R("de  ", 8),
-       {{"de", "NAME"}, {"de   ", "NAME"}, {"  7", "QTY"}, {"7", "QTY"}, {"DE", "NAME"},
-        {"de", "name"}, {"zz", "NAME"}, {"", "NAME"}}},
+       {{"de", "NAME"},
+        {"de   ", "NAME"},
+        {"  7", "QTY"},
+        {"7", "QTY"},
+        {"DE", "NAME"},
+        {"de", "name"},
+        {"zz", "NAME"},
+        {"", "NAME"}}},
       {"a field listed twice",
        "NAME\nQTY\nNAME\n\n",
        16,
@@ -171,7 +179,10 @@ std::vector<Case> Cases() {
        10,
        R("abc", 5) + R("de", 7) + R("f", 9),
        {{"  5", "GHOST"}, {"  7", "GHOST"}, {"abc", "GHOST"}, {"f", "NAME"}, {"  9", "GHOST"}}},
-      {"only names that are no variables", "GHOST\nSPOOK\n\n", 4, std::string(12, 'x'),
+      {"only names that are no variables",
+       "GHOST\nSPOOK\n\n",
+       4,
+       std::string(12, 'x'),
        {{"", "GHOST"}, {"x", "SPOOK"}}},
       {"a name of a text and an integer variable",
        "CODE\nQTY\n\n",
@@ -188,18 +199,24 @@ std::vector<Case> Cases() {
        8,
        TextBytes("abc", 6) + "\x01\x02" + TextBytes("de", 6) + "\x03\x00",
        {{"de", "NAME"}, {"513", "QTY"}, {"  3", "QTY"}, {"  0.00", "PRICE"}}},
-      {"integers that wrap", "QTY\nNAME\n\n", 10,
+      {"integers that wrap",
+       "QTY\nNAME\n\n",
+       10,
        I32Bytes(kMax) + TextBytes("a", 6) + I32Bytes(kMax) + TextBytes("b", 6) + I32Bytes(5) +
            TextBytes("c", 6),
        {{"b", "NAME"}}},
-      {"number totals whose order counts", "PRICE\nQTY\nCOST\n\n", 20,
+      {"number totals whose order counts",
+       "PRICE\nQTY\nCOST\n\n",
+       20,
        F64Bytes(1e16) + I32Bytes(1) + F64Bytes(1.0) + F64Bytes(1.0) + I32Bytes(2) +
            F64Bytes(-1e16) + F64Bytes(1.0) + I32Bytes(3) + F64Bytes(1.0),
        {{"1", "COST"}}},
   };
 }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class SearchSideBySide : public ::testing::TestWithParam<Case> {};
 
