@@ -35,8 +35,8 @@ TEST(NameIndexTest, FindsTheFirstOfTheNameExactlyAsTheWalkDoes) {
   for (const char* name : {"A", "a", "A", "", "A ", "B", "A", "b", "\xe9t\xe9", "A"})
     list.push_back(MakeTextVar(name, 4));
   list[6].is_date = 1;  // a later record of a name counts for Any
-  const std::vector<std::string> names = {"A", "a", "B", "b", "", "A ", " A", "AA", "\xe9t\xe9",
-                                          "\xc9T\xc9", "missing"};
+  const std::vector<std::string> names = {"A",  "a",  "B",         "b",         "",       "A ",
+                                          " A", "AA", "\xe9t\xe9", "\xc9T\xc9", "missing"};
   NameIndex index;
   ExpectLikeTheWalk(index, list, names);
   EXPECT_EQ(index.First(list, "A"), &list[0]);
