@@ -216,34 +216,33 @@ std::string_view TrimmedColumn(const Application& app, const FieldSlot& slot,
   return CutAndTrim(column);
 }
 
-std::uint32_t IntegerSum(std::string_view bytes, std::size_t width, const FieldSlot& slot) {
-  std::uint32_t sum = 0;
-  if (width == 0) return sum;
+Totals SumFields(std::string_view bytes, std::size_t width, const std::vector<FieldSlot>& integers,
+                 const std::vector<FieldSlot>& numbers) {
+  Totals t;
+  if (width == 0) return t;
   const std::size_t n = bytes.size() / width;
-  if (slot.pos + 4 <= width) {
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data()) + slot.pos;
-    for (std::size_t i = 0; i < n; ++i, at += width) sum += ReadU32(at);
-  } else {
-    for (std::size_t i = 0; i < n; ++i)
-      sum += static_cast<std::uint32_t>(IntegerPastEnd(slot, bytes.substr(i * width, width)));
-  }
-  return sum;
-}
-
-double NumberSum(std::string_view bytes, std::size_t width, const std::vector<FieldSlot>& slots) {
-  double sum = 0.0;
-  if (width == 0 || slots.empty()) return sum;
-  const std::size_t n = bytes.size() / width;
-  if (slots.size() == 1 && slots[0].pos + 8 <= width) {
-    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data()) + slots[0].pos;
-    for (std::size_t i = 0; i < n; ++i, at += width) sum += ReadF64(at);
-    return sum;
+  auto fits = [width](const std::vector<FieldSlot>& slots, std::size_t size) {
+    return std::all_of(slots.begin(), slots.end(),
+                       [&](const FieldSlot& s) { return s.pos + size <= width; });
+  };
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  // One pass over the records, however many fields are added.
+  if (integers.size() <= 1 && numbers.size() <= 1 && fits(integers, 4) && fits(numbers, 8)) {
+    const bool has_int = !integers.empty(), has_number = !numbers.empty();
+    const std::size_t ip = has_int ? integers[0].pos : 0, np = has_number ? numbers[0].pos : 0;
+    for (std::size_t i = 0; i < n; ++i, data += width) {
+      if (has_int) t.integer += ReadU32(data + ip);
+      if (has_number) t.number += ReadF64(data + np);
+    }
+    return t;
   }
   for (std::size_t i = 0; i < n; ++i) {
     const std::string_view record = bytes.substr(i * width, width);
-    for (const FieldSlot& slot : slots) sum += NumberAt(slot, record);
+    for (const FieldSlot& slot : integers)
+      t.integer += static_cast<std::uint32_t>(IntegerAt(slot, record));
+    for (const FieldSlot& slot : numbers) t.number += NumberAt(slot, record);
   }
-  return sum;
+  return t;
 }
 
 void TrimTrailingBlanks(std::string& text) {

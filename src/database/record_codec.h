@@ -76,17 +76,24 @@ inline bool TextColumnIs(const FieldSlot& slot, std::string_view record, std::st
   const std::size_t keep = slot.width == 0 ? 0 : slot.width - 1;
   const std::string_view field =
       slot.pos < record.size() ? record.substr(slot.pos, keep) : std::string_view();
-  // The column is a prefix of the field's bytes.
-  if (wanted.size() > field.size() || field.substr(0, wanted.size()) != wanted) return false;
+  // The column is a prefix of the field's bytes. Keys often share their
+  // start, so the last byte is tried before the rest.
+  if (wanted.size() > field.size()) return false;
+  if (!wanted.empty() && field[wanted.size() - 1] != wanted.back()) return false;
+  if (field.substr(0, wanted.size()) != wanted) return false;
   return TrimmedText(slot, record) == wanted;
 }
 
-/// The sum of an integer field over every record of `bytes` (records of
-/// `width` bytes), wrapping as a 32-bit sum does.
-std::uint32_t IntegerSum(std::string_view bytes, std::size_t width, const FieldSlot& slot);
-/// The sum of number fields, record after record and, in a record, field
-/// after field, as adding them one at a time gives it.
-double NumberSum(std::string_view bytes, std::size_t width, const std::vector<FieldSlot>& slots);
+/// The sums of integer and number fields over every record of `bytes`
+/// (records of `width` bytes): the integers wrapping as a 32-bit sum does,
+/// the numbers added record after record and, in a record, field after
+/// field, as adding them one at a time does.
+struct Totals {
+  std::uint32_t integer = 0;
+  double number = 0.0;
+};
+Totals SumFields(std::string_view bytes, std::size_t width, const std::vector<FieldSlot>& integers,
+                 const std::vector<FieldSlot>& numbers);
 
 /// Removes blanks from the end of a text.
 void TrimTrailingBlanks(std::string& text);

@@ -406,17 +406,14 @@ bool DbTotal(Player& p, std::string_view t, std::string_view total_var) {
       last_numeric = DatabaseScratch::Numeric::Number;
     }
   }
-  // The integer sum wraps, so its order is free; the number sum's is not.
-  std::uint32_t integer_total = 0;
-  for (const FieldSlot& slot : integers)
-    integer_total += IntegerSum(db->records.bytes(), db->records.record_size(), slot);
-  const double number_total = NumberSum(db->records.bytes(), db->records.record_size(), numbers);
+  const Totals totals =
+      SumFields(db->records.bytes(), db->records.record_size(), integers, numbers);
   const std::size_t n = db->records.size();
   DecodeRecord(p, layout, db->records[n - 1]);
   db->current.reset();
   DatabaseScratch& d = p.database_scratch();
-  d.integer_total = static_cast<std::int32_t>(integer_total);
-  d.number_total = number_total;
+  d.integer_total = static_cast<std::int32_t>(totals.integer);
+  d.number_total = totals.number;
   d.last_numeric = last_numeric;
   if (d.last_numeric == DatabaseScratch::Numeric::Integer) {
     for (IntVarRec& v : p.app().int_vars)
