@@ -2,23 +2,19 @@
 // The plain Qt program a large application's start-up is read against: it
 // reads the same application file whole, builds as many labels, push
 // buttons and line edits as the application's main form holds, in the same
-// cells, and quits at the form's first paint.
+// cells, and quits at the form's first paint, as qt_hello_first_frame does.
 // Usage: qt_large_first_frame FILE CONTROLS
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <cstdlib>
 
 #include "ui/grid.h"
+#include "ui/qt_simple_widgets.h"
 
 namespace {
-
-using namespace korset::bench;
 
 class QuitAtFirstPaint : public QObject {
  protected:
@@ -37,6 +33,7 @@ class QuitAtFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using namespace korset::bench;
   if (argc < 3) return 2;
   QApplication app(argc, argv);
   QFile file(QString::fromLocal8Bit(argv[1]));
@@ -46,18 +43,7 @@ int main(int argc, char** argv) {
   QScrollArea area;
   auto* form = new QWidget;
   form->resize(FormWidth(), FormHeight(n));
-  for (int i = 0; i < n; ++i) {
-    const Kind kind = kSimpleKinds[static_cast<std::size_t>(i) % kSimpleKinds.size()];
-    QWidget* w = nullptr;
-    if (kind == Kind::Label)
-      w = new QLabel("Caption", form);
-    else if (kind == Kind::PushButton)
-      w = new QPushButton("Caption", form);
-    else
-      w = new QLineEdit("Some text", form);
-    const Cell c = CellOf(i, kind);
-    w->setGeometry(c.x, c.y, c.width, c.height);
-  }
+  AddLabelsButtonsEdits(form, n);
   QuitAtFirstPaint quit;
   form->installEventFilter(&quit);
   area.setWidget(form);
