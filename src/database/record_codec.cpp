@@ -228,12 +228,21 @@ Totals SumFields(std::string_view bytes, std::size_t width, const std::vector<Fi
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   // One pass over the records, however many fields are added.
   if (integers.size() <= 1 && numbers.size() <= 1 && fits(integers, 4) && fits(numbers, 8)) {
-    const bool has_int = !integers.empty(), has_number = !numbers.empty();
-    const std::size_t ip = has_int ? integers[0].pos : 0, np = has_number ? numbers[0].pos : 0;
-    for (std::size_t i = 0; i < n; ++i, data += width) {
-      if (has_int) t.integer += ReadU32(data + ip);
-      if (has_number) t.number += ReadF64(data + np);
-    }
+    const std::size_t ip = integers.empty() ? 0 : integers[0].pos;
+    const std::size_t np = numbers.empty() ? 0 : numbers[0].pos;
+    // A loop for each pair of fields there are, without a test inside.
+    auto sum = [&]<bool kInt, bool kNumber>() {
+      for (std::size_t i = 0; i < n; ++i, data += width) {
+        if constexpr (kInt) t.integer += ReadU32(data + ip);
+        if constexpr (kNumber) t.number += ReadF64(data + np);
+      }
+    };
+    if (!integers.empty() && !numbers.empty())
+      sum.operator()<true, true>();
+    else if (!integers.empty())
+      sum.operator()<true, false>();
+    else if (!numbers.empty())
+      sum.operator()<false, true>();
     return t;
   }
   for (std::size_t i = 0; i < n; ++i) {
