@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -96,15 +97,26 @@ void ReadWhole(benchmark::State& state, const BenchFile& file) {
 }
 
 /// Opening, reading and decoding the file into a fresh Application, whose
-/// destruction is counted too.
+/// destruction is counted too. The counter held_per_file_byte is the heap
+/// the loaded records hold (malloc's count, with the file's bytes freed)
+/// against the file's size: the goal is at most 1.2.
 void Load(benchmark::State& state, const BenchFile& file, bool keep_raw) {
+  auto in_use = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);  // large blocks are mapped apart
+  };
+  double held = 0;
   for (auto _ : state) {
+    const double before = in_use();
     Application app;
     LoadResult r = LoadApplicationFile(file.path(), app, {.keep_raw = keep_raw});
     if (!r) state.SkipWithError(r.message.c_str());
+    held = in_use() - before;
     benchmark::DoNotOptimize(app.actions.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+  state.counters["held_mb"] = held / (1024.0 * 1024.0);
+  state.counters["held_per_file_byte"] = held / static_cast<double>(file.size());
 }
 
 /// Decoding alone, from bytes already in memory.

@@ -62,11 +62,11 @@ add_library(korset_ui STATIC
   shell/program_question.cpp
   shell/headless_host.cpp
   shell/qt_host.cpp
-  shell/script_commands.cpp
+  shell/script_player_commands.cpp
   shell/recent_applications.cpp
   shell/script_input.cpp
   shell/script_keys.cpp
-  shell/script_runner.cpp
+  shell/script_player.cpp
   shell/full_screen.cpp
   shell/screen_fit.cpp
   forms/form_context.cpp

@@ -11,10 +11,11 @@
 namespace korset::bench {
 namespace {
 
-void OpenForm(benchmark::State& state, std::span<const Kind> kinds) {
+void OpenForm(benchmark::State& state, std::span<const Kind> kinds,
+              Variables variables = Variables::Shared) {
   const int n = static_cast<int>(state.range(0));
   testing::TempDir dir("bench");
-  const Application app = MixedFormApp(n, dir, kinds);
+  const Application app = MixedFormApp(n, dir, kinds, variables);
   TimeMainWindowOpen(state, app, dir.path());
   state.counters["controls"] = n;
 }
@@ -28,12 +29,19 @@ void BM_KorsetLabelsButtonsEdits(benchmark::State& state) {
   OpenForm(state, kSimpleKinds);
 }
 
+// The same, each control showing a variable of its own: a form of C controls
+// over V variables should open in time growing with C + V.
+void BM_KorsetOwnVariables(benchmark::State& state) {
+  OpenForm(state, kSimpleKinds, Variables::OwnEach);
+}
+
 BENCHMARK(BM_KorsetMixedForm)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KorsetLabelsButtonsEdits)
     ->Arg(200)
     ->Arg(2000)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KorsetOwnVariables)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korset::bench

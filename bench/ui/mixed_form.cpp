@@ -44,7 +44,8 @@ ControlRec Placed(std::string name, std::int32_t kind, Cell cell) {
 
 }  // namespace
 
-Application MixedFormApp(int n, const testing::TempDir& dir, std::span<const Kind> kinds) {
+Application MixedFormApp(int n, const testing::TempDir& dir, std::span<const Kind> kinds,
+                         Variables variables) {
   for (int f = 0; f < kItemFiles; ++f) {
     std::string lines;
     for (const std::string& item : ItemsOfFile(f)) lines += item + "\r\n";
@@ -69,18 +70,28 @@ Application MixedFormApp(int n, const testing::TempDir& dir, std::span<const Kin
   for (int i = 0; i < n; ++i) {
     const Kind kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
     ControlRec c = Placed("C" + std::to_string(i), KindCode(kind), CellOf(i, kind));
+    const bool own = variables == Variables::OwnEach;
+    std::string caption = "CAPTION";
+    if (own && kind != Kind::Edit && kind != Kind::ListBox && kind != Kind::ComboBox) {
+      caption = "S" + std::to_string(i);
+      app.string_vars.push_back(testing::MakeStringVar(caption, "Caption"));
+    }
     switch (kind) {
       case Kind::Label:
       case Kind::PushButton:
-        c.content = "CAPTION";
+        c.content = caption;
         break;
       case Kind::Edit:
         c.content = "ENTRY";
+        if (own) {
+          c.content = "T" + std::to_string(i);
+          app.text_vars.push_back(testing::MakeTextVar(c.content, 40, "Some text"));
+        }
         c.border = 1;
         break;
       case Kind::CheckBox:
       case Kind::RadioButton:
-        c.content = "CAPTION";
+        c.content = caption;
         c.option2 = 1;  // check boxes toggle, radio buttons clear their group
         c.group_name = "G" + std::to_string(i / (kRadioGroup * kinds.size()));
         break;

@@ -13,10 +13,16 @@
 
 namespace korset::bench {
 
+/// Whether the controls show one variable each or share a few.
+enum class Variables { Shared, OwnEach };
+
 /// A main form of `n` controls cycling through `kinds`, laid out by grid.h;
-/// its item files are written to `dir`.
+/// its item files are written to `dir`. With OwnEach, every label, button,
+/// check box and radio button shows a string variable of its own and every
+/// edit a text variable of its own (the same texts as the shared ones).
 Application MixedFormApp(int n, const testing::TempDir& dir,
-                         std::span<const Kind> kinds = kMixedKinds);
+                         std::span<const Kind> kinds = kMixedKinds,
+                         Variables variables = Variables::Shared);
 
 /// MixedFormApp(n) plus a marquee, a blinking label, a clock label and a
 /// running animation (whose frames are written to `dir`) on top.

@@ -23,9 +23,11 @@ struct OpenCloseResult {
   double heap_after_last_close = 0;
 };
 
-/// Heap bytes in use, as malloc counts them: what a leak grows.
+/// Heap bytes in use, as malloc counts them (large blocks it maps on their
+/// own included): what a leak grows.
 inline double HeapInUse() {
-  return static_cast<double>(mallinfo2().uordblks);
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
 /// Lets the closed form's deferred deletions and posted events run.

@@ -16,6 +16,7 @@
 #include "ui/first_paint.h"
 #include "ui/grid.h"
 #include "ui/open_close.h"
+#include "ui/qt_simple_widgets.h"
 
 int main(int argc, char** argv) {
   using namespace korset::bench;
@@ -35,18 +36,7 @@ int main(int argc, char** argv) {
     auto* area = new QScrollArea(dialog);
     auto* form = new QWidget;
     form->resize(FormWidth(), FormHeight(n));
-    for (int i = 0; i < n; ++i) {
-      const Kind kind = kSimpleKinds[static_cast<std::size_t>(i) % kSimpleKinds.size()];
-      QWidget* w = nullptr;
-      if (kind == Kind::Label)
-        w = new QLabel("Label", form);
-      else if (kind == Kind::PushButton)
-        w = new QPushButton("Button", form);
-      else
-        w = new QLineEdit("Edit", form);
-      const Cell cell = CellOf(i, kind);
-      w->setGeometry(cell.x, cell.y, cell.width, cell.height);
-    }
+    AddLabelsButtonsEdits(form, n, 0, {"Label", "Button", "Edit"});
     area->setWidget(form);
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);

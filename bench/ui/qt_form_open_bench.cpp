@@ -27,6 +27,7 @@
 #include "support/temp_dir.h"
 #include "ui/first_paint.h"
 #include "ui/grid.h"
+#include "ui/open_close.h"
 
 namespace korset::bench {
 namespace {
@@ -102,16 +103,22 @@ void OpenForm(benchmark::State& state, std::span<const Kind> kinds) {
     dir.Write(ItemFileName(f), lines);
   }
   const QString path = QString::fromStdString(dir.path().string());
+  double heap = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    const double before = HeapInUse();
+    state.ResumeTiming();
     std::unique_ptr<QScrollArea> window = BuildWindow(n, kinds, path);
     window->show();
     WaitForFirstPaint(*window->widget());
     state.PauseTiming();
+    heap = std::max(heap, HeapInUse() - before);
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
   state.counters["controls"] = n;
+  state.counters["heap_mb"] = heap / (1024.0 * 1024.0);
 }
 
 void BM_QtLabelsButtonsEdits(benchmark::State& state) {

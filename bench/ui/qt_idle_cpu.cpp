@@ -15,6 +15,7 @@
 #include "ui/first_paint.h"
 #include "ui/grid.h"
 #include "ui/idle_cpu.h"
+#include "ui/qt_simple_widgets.h"
 
 int main(int argc, char** argv) {
   using namespace korset::bench;
@@ -27,18 +28,7 @@ int main(int argc, char** argv) {
   form->resize(FormWidth(), FormHeight(n) + kCellHeight);
   auto* ticking = new QLabel("0", form);
   ticking->setGeometry(5, 5, kControlWidth, kControlHeight);
-  for (int i = 0; i < n; ++i) {
-    const Kind kind = kSimpleKinds[static_cast<std::size_t>(i) % kSimpleKinds.size()];
-    QWidget* w = nullptr;
-    if (kind == Kind::Label)
-      w = new QLabel("Caption", form);
-    else if (kind == Kind::PushButton)
-      w = new QPushButton("Caption", form);
-    else
-      w = new QLineEdit("Some text", form);
-    const Cell c = CellOf(i, kind);
-    w->setGeometry(c.x, c.y + kCellHeight, c.width, c.height);
-  }
+  AddLabelsButtonsEdits(form, n, kCellHeight);
   area.setWidget(form);
   area.resize(kViewWidth, kViewHeight);
   area.show();

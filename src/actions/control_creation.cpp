@@ -20,7 +20,7 @@ std::string MakeDateText(int year, int month, int day) {
 std::optional<std::string> FirstText(Player& p, const ControlRec& c, std::string_view today) {
   switch (static_cast<ControlKind>(c.kind)) {
     case ControlKind::Label:
-      if (IsDateField(p.app(), c.content)) return std::string(today);
+      if (IsDateField(p, c.content)) return std::string(today);
       break;
     case ControlKind::Edit:
     case ControlKind::PushButton:

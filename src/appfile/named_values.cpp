@@ -51,21 +51,21 @@ std::string NumberVarText(const NumberVarRec& v) {
 }
 
 bool ReadStringVar(ValueScope& scope, std::string_view name, std::string& out) {
-  const StringVarRec* v = FindByName(scope.app().string_vars, name);
+  const StringVarRec* v = scope.names().First(scope.app().string_vars, name);
   if (!v) return false;
   Deliver(scope, v->data, ValueKind::String, out);
   return true;
 }
 
 bool ReadTextVar(ValueScope& scope, std::string_view name, std::string& out) {
-  const TextVarRec* v = FindByName(scope.app().text_vars, name);
+  const TextVarRec* v = scope.names().First(scope.app().text_vars, name);
   if (!v) return false;
   Deliver(scope, v->data, ValueKind::Text, out);
   return true;
 }
 
 bool ReadIntVar(ValueScope& scope, std::string_view name, std::string& out) {
-  const IntVarRec* v = FindByName(scope.app().int_vars, name);
+  const IntVarRec* v = scope.names().First(scope.app().int_vars, name);
   if (!v) return false;
   scope.values().last_integer = v->value;
   Deliver(scope, IntVarText(*v), ValueKind::Integer, out);
@@ -73,7 +73,7 @@ bool ReadIntVar(ValueScope& scope, std::string_view name, std::string& out) {
 }
 
 bool ReadNumberVar(ValueScope& scope, std::string_view name, std::string& out) {
-  const NumberVarRec* v = FindByName(scope.app().number_vars, name);
+  const NumberVarRec* v = scope.names().First(scope.app().number_vars, name);
   if (!v) return false;
   Deliver(scope, NumberVarText(*v), ValueKind::Number, out);
   return true;
@@ -108,7 +108,7 @@ bool IsVariableName(const Application& app, std::string_view name) {
 }
 
 bool WriteTextVar(ValueScope& scope, std::string_view name) {
-  TextVarRec* v = FindByName(scope.app().text_vars, name);
+  TextVarRec* v = scope.names().First(scope.app().text_vars, name);
   if (!v) return false;
   const std::string& scratch = scope.values().scratch;
   v->data = scratch.substr(0, static_cast<std::size_t>(std::max(v->capacity, 0)));
@@ -118,7 +118,7 @@ bool WriteTextVar(ValueScope& scope, std::string_view name) {
 }
 
 bool WriteIntVar(ValueScope& scope, std::string_view name) {
-  IntVarRec* v = FindByName(scope.app().int_vars, name);
+  IntVarRec* v = scope.names().First(scope.app().int_vars, name);
   if (!v) return false;
   const std::string& s = scope.values().scratch;
   v->value = ParseIntegerText(s.empty() ? "0" : s);
@@ -126,7 +126,7 @@ bool WriteIntVar(ValueScope& scope, std::string_view name) {
 }
 
 bool WriteNumberVar(ValueScope& scope, std::string_view name) {
-  NumberVarRec* v = FindByName(scope.app().number_vars, name);
+  NumberVarRec* v = scope.names().First(scope.app().number_vars, name);
   if (!v) return false;
   const std::string& s = scope.values().scratch;
   v->value = ParseNumberText(s.empty() ? "0" : s);
@@ -139,7 +139,7 @@ void SetValue(ValueScope& scope, std::string_view name) {
 }
 
 bool StoreLastInteger(ValueScope& scope, std::string_view name) {
-  IntVarRec* v = FindByName(scope.app().int_vars, name);
+  IntVarRec* v = scope.names().First(scope.app().int_vars, name);
   if (!v) return false;
   v->value = scope.values().last_integer;
   return true;
@@ -152,6 +152,11 @@ const std::string* TooltipTextByName(const Application& app, std::string_view na
 
 const std::string* AllowedCharsByName(const Application& app, std::string_view name) {
   return name.empty() ? nullptr : TooltipTextByName(app, name);
+}
+
+bool IsDateField(const ValueScope& scope, std::string_view name) {
+  return scope.names().Any(scope.app().text_vars, name,
+                           [](const TextVarRec& v) { return v.is_date != 0; });
 }
 
 bool TextVarIsHint(const Application& app, std::string_view name) {

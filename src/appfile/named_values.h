@@ -65,6 +65,8 @@ std::vector<std::string_view> TimeVarNames(const Application& app);
 bool TextVarIsHint(const Application& app, std::string_view name);
 bool TextVarIsTime(const Application& app, std::string_view name);
 bool IsDateField(const Application& app, std::string_view name);
+/// The same through the scope's name index.
+bool IsDateField(const ValueScope& scope, std::string_view name);
 
 /// Every control showing `name` gets `text` and is repainted.
 void RefreshBoundControls(ValueScope& values, std::string_view name, std::string_view text);

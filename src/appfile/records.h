@@ -5,7 +5,10 @@
 // design values decoded from the file; the byte layout lives in the field
 // tables (record_fields.h), never in these structs.
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +27,43 @@ struct RawPatch {
   std::string bytes;
   bool operator==(const RawPatch&) const = default;
 };
-using RawPatches = std::vector<RawPatch>;
+/// The patches of one record: almost always none, so they cost one pointer
+/// until there is one (a record list of a large application holds hundreds
+/// of thousands of records).
+class RawPatches {
+ public:
+  RawPatches() = default;
+  RawPatches(std::initializer_list<RawPatch> patches) {
+    for (const RawPatch& p : patches) push_back(p);
+  }
+  RawPatches(const RawPatches& o) : list_(o.empty() ? nullptr : new List(*o.list_)) {}
+  RawPatches(RawPatches&&) noexcept = default;
+  RawPatches& operator=(const RawPatches& o) {
+    if (this != &o) list_.reset(o.empty() ? nullptr : new List(*o.list_));
+    return *this;
+  }
+  RawPatches& operator=(RawPatches&&) noexcept = default;
+
+  bool empty() const { return !list_ || list_->empty(); }
+  std::size_t size() const { return list_ ? list_->size() : 0; }
+  void clear() { list_.reset(); }
+  void push_back(RawPatch p) {
+    if (!list_) list_ = std::make_unique<List>();
+    list_->push_back(std::move(p));
+  }
+  RawPatch* begin() { return list_ ? list_->data() : nullptr; }
+  RawPatch* end() { return list_ ? list_->data() + list_->size() : nullptr; }
+  const RawPatch* begin() const { return list_ ? list_->data() : nullptr; }
+  const RawPatch* end() const { return list_ ? list_->data() + list_->size() : nullptr; }
+
+  bool operator==(const RawPatches& o) const {
+    return std::equal(begin(), end(), o.begin(), o.end());
+  }
+
+ private:
+  using List = std::vector<RawPatch>;
+  std::unique_ptr<List> list_;
+};
 
 /// A colour as three 32-bit fields of which only the low byte is used.
 struct Rgb {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "appfile/application.h"
+#include "appfile/name_index.h"
 
 namespace korset {
 
@@ -35,6 +36,9 @@ class ValueScope {
 
   Application& app() { return app_; }
   const Application& app() const { return app_; }
+  /// Finds variables by name as the walk in file order would; a cache, so
+  /// reachable from a const scope.
+  NameIndex& names() const { return names_; }
   ValueState& values() { return values_; }
   const ValueState& values() const { return values_; }
 
@@ -47,6 +51,7 @@ class ValueScope {
  private:
   Application app_;
   ValueState values_;
+  mutable NameIndex names_;
 };
 
 }  // namespace korset

@@ -46,18 +46,26 @@ void SetRecordNumber(Player& p, std::int32_t value) {
     if (v.name == kRecordNumber) v.value = value;
 }
 
-// Decodes a whole record into the variables and the display line.
-void DecodeRecord(Player& p, const std::vector<std::string>& fields, std::string_view record) {
+// Decodes the first `count` fields of a record into the variables and the
+// display line.
+void DecodePrefix(Player& p, const std::vector<FieldSlot>& layout, std::string_view record,
+                  std::size_t count) {
   p.database_scratch().display_line.clear();
-  std::size_t pos = 0;
-  for (const std::string& f : fields) pos = DecodeField(p, f, record, pos);
+  for (std::size_t i = 0; i < count && i < layout.size(); ++i) DecodeSlot(p, layout[i], record);
+}
+
+void DecodeRecord(Player& p, const std::vector<FieldSlot>& layout, std::string_view record) {
+  DecodePrefix(p, layout, record, layout.size());
+}
+
+void DecodeRecord(Player& p, const std::vector<std::string>& fields, std::string_view record) {
+  DecodeRecord(p, LayoutOf(p.app(), fields), record);
 }
 
 // A record built from the variables; empty (all zero) records are never stored.
 std::string BuildRecord(Player& p, const DbLinkRec& db, const std::vector<std::string>& fields) {
   std::string record(RecordSize(db), '\0');
-  std::size_t pos = 0;
-  for (const std::string& f : fields) pos = EncodeField(p.app(), f, record, pos);
+  for (const FieldSlot& slot : LayoutOf(p.app(), fields)) EncodeSlot(p.app(), slot, record);
   return record;
 }
 
@@ -299,15 +307,15 @@ bool DbFillList(Player& p, std::string_view t, std::string_view list, std::strin
   if (!c || !c->window) return false;
   std::optional<std::vector<std::string>> fields = Fields(p, *db);
   if (!fields) return false;
+  const std::vector<FieldSlot> layout = LayoutOf(p.app(), *fields);
   for (std::size_t i = 0; i < db->records.size(); ++i) {
     const std::string_view record = db->records[i];
     p.database_scratch().display_line.clear();
     if (all_fields == 1) {
-      DecodeRecord(p, *fields, record);
+      DecodeRecord(p, layout, record);
     } else {
-      std::size_t pos = 0;
-      for (const std::string& f : *fields)
-        pos = f == field ? DecodeField(p, f, record, pos) : pos + FieldWidth(p.app(), f);
+      for (std::size_t f = 0; f < layout.size(); ++f)
+        if ((*fields)[f] == field) DecodeSlot(p, layout[f], record);
       TrimTrailingBlanks(p.database_scratch().display_line);
     }
     ItemTarget(c, ControlKind::ListBox, p.codec()).Add(p.database_scratch().display_line);
@@ -317,6 +325,10 @@ bool DbFillList(Player& p, std::string_view t, std::string_view list, std::strin
   return true;
 }
 
+// Each record's field is compared as its column would read, without its
+// trailing blanks; only the record found (or, when none is, the last) is
+// decoded into the variables, which is what decoding every record on the
+// way leaves in them.
 bool DbFind(Player& p, std::string_view t, std::string_view value_name, std::string_view field) {
   SetRecordNumber(p, -1);
   DbLinkRec* db = FindDb(p, t);
@@ -328,22 +340,53 @@ bool DbFind(Player& p, std::string_view t, std::string_view value_name, std::str
   TrimTrailingBlanks(wanted);
   std::optional<std::vector<std::string>> fields = Fields(p, *db);
   if (!fields) return false;
-  for (std::size_t i = 0; i < db->records.size(); ++i) {
-    db->current = i;
-    p.database_scratch().display_line.clear();
-    std::size_t pos = 0;
-    for (const std::string& f : *fields) {
-      pos = DecodeField(p, f, db->records[i], pos);
-      if (f != field) continue;
-      std::string found = p.database_scratch().last_field_text;
-      TrimTrailingBlanks(found);
-      if (found == wanted) return Show(p, *db), true;
+  const std::vector<FieldSlot> layout = LayoutOf(p.app(), *fields);
+  std::vector<std::size_t> compared;  // the field may be listed more than once
+  for (std::size_t f = 0; f < layout.size(); ++f)
+    if ((*fields)[f] == field) compared.push_back(f);
+  // A name that is no variable decodes nothing: what is compared is then the
+  // column decoded before it, of this record, of the one before, or what
+  // the last database action left.
+  auto decoded_before = [&](std::size_t f) -> std::optional<std::size_t> {
+    while (f-- > 0)
+      if (layout[f].type != FieldSlot::Type::None) return f;
+    return std::nullopt;
+  };
+  const std::optional<std::size_t> last_decoded = decoded_before(layout.size());
+  std::string earlier = p.database_scratch().last_field_text;
+  TrimTrailingBlanks(earlier);
+  std::string buffer;
+  auto column = [&](std::size_t i, std::size_t f) -> std::string_view {
+    if (layout[f].type != FieldSlot::Type::None)
+      return TrimmedColumn(p.app(), layout[f], db->records[i], buffer);
+    if (std::optional<std::size_t> before = decoded_before(f))
+      return TrimmedColumn(p.app(), layout[*before], db->records[i], buffer);
+    if (i > 0 && last_decoded)
+      return TrimmedColumn(p.app(), layout[*last_decoded], db->records[i - 1], buffer);
+    return earlier;
+  };
+  const std::size_t n = db->records.size();
+  for (std::size_t i = 0; !compared.empty() && i < n; ++i) {
+    const std::string_view record = db->records[i];
+    for (std::size_t f : compared) {
+      const bool match = layout[f].type == FieldSlot::Type::Text
+                             ? TextColumnIs(layout[f], record, wanted)
+                             : column(i, f) == wanted;
+      if (!match) continue;
+      if (i > 0) DecodeRecord(p, layout, db->records[i - 1]);
+      DecodePrefix(p, layout, record, f + 1);
+      db->current = i;
+      return Show(p, *db), true;
     }
   }
+  DecodeRecord(p, layout, db->records[n - 1]);
   db->current.reset();
   return true;
 }
 
+// The totals add every record's integer and number fields in order; the
+// variables are left as decoding every record would leave them: holding the
+// last.
 bool DbTotal(Player& p, std::string_view t, std::string_view total_var) {
   DbLinkRec* db = FindDb(p, t);
   if (!db) return false;
@@ -351,12 +394,27 @@ bool DbTotal(Player& p, std::string_view t, std::string_view total_var) {
   if (db->records.empty() || db->record_size <= 0) return false;
   std::optional<std::vector<std::string>> fields = Fields(p, *db);
   if (!fields) return false;
-  DatabaseScratch& d = p.database_scratch();
-  d.integer_total = 0;
-  d.number_total = 0.0;
-  d.last_numeric = DatabaseScratch::Numeric::None;
-  for (std::size_t i = 0; i < db->records.size(); ++i) DecodeRecord(p, *fields, db->records[i]);
+  const std::vector<FieldSlot> layout = LayoutOf(p.app(), *fields);
+  std::vector<FieldSlot> integers, numbers;
+  auto last_numeric = DatabaseScratch::Numeric::None;
+  for (const FieldSlot& slot : layout) {
+    if (slot.type == FieldSlot::Type::Integer) {
+      integers.push_back(slot);
+      last_numeric = DatabaseScratch::Numeric::Integer;
+    } else if (slot.type == FieldSlot::Type::Number) {
+      numbers.push_back(slot);
+      last_numeric = DatabaseScratch::Numeric::Number;
+    }
+  }
+  const Totals totals =
+      SumFields(db->records.bytes(), db->records.record_size(), integers, numbers);
+  const std::size_t n = db->records.size();
+  DecodeRecord(p, layout, db->records[n - 1]);
   db->current.reset();
+  DatabaseScratch& d = p.database_scratch();
+  d.integer_total = static_cast<std::int32_t>(totals.integer);
+  d.number_total = totals.number;
+  d.last_numeric = last_numeric;
   if (d.last_numeric == DatabaseScratch::Numeric::Integer) {
     for (IntVarRec& v : p.app().int_vars)
       if (v.name == total_var) v.value = d.integer_total;

@@ -108,12 +108,20 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::uin
   // holding that much up front costs no more than the limit allows. The
   // bytes themselves are taken as they come: a file that grew meanwhile is
   // still cut off at the limit, and one that shrank gives what it holds.
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(f.size()));
-  std::array<char, std::size_t{1} << 16> block;
-  for (std::size_t got; (got = f.Read(block.data(), block.size())) > 0;) {
-    if (got > limit - bytes.size()) return false;
-    bytes.append(block.data(), got);
+  // They are read straight into their place; only what comes past the
+  // size goes through a block.
+  std::string bytes(static_cast<std::size_t>(f.size()), '\0');
+  std::size_t have = 0;
+  for (std::size_t got;
+       have < bytes.size() && (got = f.Read(bytes.data() + have, bytes.size() - have)) > 0;)
+    have += got;
+  bytes.resize(have);
+  if (have == static_cast<std::size_t>(f.size())) {
+    std::array<char, std::size_t{1} << 16> block;
+    for (std::size_t got; (got = f.Read(block.data(), block.size())) > 0;) {
+      if (got > limit - bytes.size()) return false;
+      bytes.append(block.data(), got);
+    }
   }
   out = std::move(bytes);
   return true;

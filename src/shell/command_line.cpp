@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "script/script_reference.h"
+
 namespace korset::ui {
 namespace {
 
@@ -50,8 +52,9 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 }  // namespace
 
-std::string_view UsageText() {
-  return kUsage;
+std::string UsageText() {
+  return std::string(kUsage) + "\nScript commands (--script FILE; the README says more):\n" +
+         ScriptCommandsUsage();
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {

@@ -24,7 +24,7 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 /// What --help prints.
-std::string_view UsageText();
+std::string UsageText();
 
 /// The largest --scale.
 inline constexpr int kMaxScale = 8;

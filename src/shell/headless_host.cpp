@@ -53,41 +53,16 @@ bool HeadlessHost::MayUseOutsideFile(const std::filesystem::path& file, FileAcce
   return allow_outside_files_;
 }
 
-namespace {
-
-// What an answer names, for the note of one that does not fit.
-const char* NameOf(DialogAnswer::Kind kind) {
-  switch (kind) {
-    case DialogAnswer::Kind::Cancel:
-      return "cancel";
-    case DialogAnswer::Kind::Ok:
-      return "ok";
-    case DialogAnswer::Kind::Text:
-      return "a text";
-    case DialogAnswer::Kind::File:
-      return "a file";
-    case DialogAnswer::Kind::Print:
-      return "a printer";
-  }
-  return "";
-}
-
-}  // namespace
-
 std::optional<DialogAnswer> HeadlessHost::TakeAnswer(
     std::initializer_list<DialogAnswer::Kind> takes, QString& note) {
-  note = "cancelled";
-  if (answers_.empty()) return std::nullopt;
-  DialogAnswer answer = std::move(answers_.front());
-  answers_.pop_front();
-  if (answer.kind == DialogAnswer::Kind::Cancel) return std::nullopt;
-  if (std::find(takes.begin(), takes.end(), answer.kind) == takes.end()) {
-    note = QString("cancelled (the answer names %1, not %2)")
-               .arg(NameOf(answer.kind), NameOf(*takes.begin()));
-    return std::nullopt;
-  }
-  note = answer.kind == DialogAnswer::Kind::Ok ? QString("ok") : QuoteText(answer.path);
-  return answer;
+  std::vector<ScriptAnswer::Kind> kinds;
+  for (DialogAnswer::Kind k : takes) kinds.push_back(static_cast<ScriptAnswer::Kind>(k));
+  std::string said;
+  std::optional<ScriptAnswer> answer = answers_.Take(kinds, said);
+  note = QString::fromStdString(said);
+  if (!answer) return std::nullopt;
+  return DialogAnswer{static_cast<DialogAnswer::Kind>(answer->kind),
+                      QString::fromStdString(answer->value)};
 }
 
 std::optional<std::string> HeadlessHost::ChooseFile(FileDialog kind, WindowHandle,
@@ -111,7 +86,7 @@ PageBoxAnswer HeadlessHost::ShowPageBox(QWidget&, const PageBox& box) {
     case PageBox::Kind::Alert:
       // Its one button is pressed, whatever the script said.
       what = "alert " + QuoteText(box.text);
-      if (!answers_.empty()) answers_.pop_front();
+      answers_.Drop();
       note = "ok";
       out.accepted = true;
       break;

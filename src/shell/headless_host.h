@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "script/script_answers.h"
 #include "shell/qt_host.h"
 
 namespace korset::ui {
@@ -42,7 +43,9 @@ class HeadlessHost : public QtHost {
   /// (or Ok, for the text it offered). A dialog with no answer left, or
   /// whose answer is of another kind, is cancelled; a page's alert() takes
   /// any answer, or none, as its OK.
-  void AnswerDialog(DialogAnswer answer) { answers_.push_back(std::move(answer)); }
+  void AnswerDialog(const DialogAnswer& answer) {
+    answers_.Add({static_cast<ScriptAnswer::Kind>(answer.kind), answer.path.toStdString()});
+  }
 
   void ShowStartErrorBox(int id, const QString& detail) override;
   void PlayWave(const std::filesystem::path& file, bool loop) override;
@@ -68,7 +71,7 @@ class HeadlessHost : public QtHost {
                                          QString& note);
 
   Log log_;
-  std::deque<DialogAnswer> answers_;
+  ScriptAnswers answers_;
   bool allow_outside_files_ = false;
 };
 

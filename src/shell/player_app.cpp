@@ -32,7 +32,7 @@
 #include "shell/qt_host.h"
 #include "shell/recent_applications.h"
 #include "shell/screen_fit.h"
-#include "shell/script_runner.h"
+#include "shell/script_player.h"
 #include "shell/shell.h"
 
 namespace korset::ui {
@@ -122,9 +122,9 @@ int RunApplication(PlayerApplication& qapp, Shell& shell, QtHost& host, Headless
     const std::string on_open = player.app().header.on_open;
     if (!on_open.empty()) RunNamed(player, window.main_child()->handle(), on_open);
 
-    std::unique_ptr<ScriptRunner> script;
+    std::unique_ptr<ScriptPlayer> script;
     if (options.script) {
-      script = std::make_unique<ScriptRunner>(shell, window, *options.script, headless);
+      script = std::make_unique<ScriptPlayer>(shell, window, *options.script, headless);
       // The run ends every loop, the dialogs' ones as well, however many
       // are open when its last line is done.
       QTimer::singleShot(0, script.get(), [&] {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "shell/script_keys.h"
 
-#include <QStringList>
 #include <array>
+
+#include "script/script_key_names.h"
 
 namespace korset::ui {
 namespace {
@@ -33,28 +34,13 @@ constexpr std::array kNamedKeys{
     NamedKey{"Right", Qt::Key_Right, ""},
 };
 
-struct NamedModifier {
-  const char* name;
-  Qt::KeyboardModifier modifier;
-};
-
-constexpr std::array kModifiers{NamedModifier{"Ctrl", Qt::ControlModifier},
-                                NamedModifier{"Alt", Qt::AltModifier},
-                                NamedModifier{"Shift", Qt::ShiftModifier}};
-
-std::optional<ScriptKey> BaseKey(const QString& name) {
+// The Qt key of a base name as the engine spells it.
+ScriptKey BaseKey(const std::string& base) {
   for (const NamedKey& k : kNamedKeys)
-    if (name.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0)
-      return ScriptKey{k.key, {}, QString::fromLatin1(k.text)};
-  if (name.size() == 2 || name.size() == 3) {
-    bool ok = false;
-    int f = name.mid(1).toInt(&ok);
-    if (name[0].toUpper() == 'F' && ok && f >= 1 && f <= 12 && name[1] != '0')
-      return ScriptKey{static_cast<Qt::Key>(Qt::Key_F1 + f - 1), {}, {}};
-  }
-  if (name.size() == 1 && name[0].unicode() < 128 && name[0].isLetterOrNumber())
-    return KeyOfCharacter(name[0].toLower());
-  return std::nullopt;
+    if (base == k.name) return ScriptKey{k.key, {}, QString::fromLatin1(k.text)};
+  if (base.size() > 1)  // F1 to F12
+    return ScriptKey{static_cast<Qt::Key>(Qt::Key_F1 + std::stoi(base.substr(1)) - 1), {}, {}};
+  return KeyOfCharacter(QChar(base[0]));
 }
 
 }  // namespace
@@ -77,29 +63,25 @@ ScriptKey KeyOfCharacter(QChar c) {
   return {static_cast<Qt::Key>(upper.unicode()), mods, QString(c)};
 }
 
-std::optional<ScriptKey> ParseScriptKey(const QString& name) {
-  QStringList parts = name.split('+');
-  // "Ctrl++" and a name ending in '+' have an empty part: no key of ours.
-  if (parts.contains(QString())) return std::nullopt;
-  const QString base = parts.takeLast();
+ScriptKey KeyOf(const ScriptKeyName& name) {
+  ScriptKey key = BaseKey(name.base);
   Qt::KeyboardModifiers mods;
-  for (const QString& part : parts) {
-    auto m = std::find_if(kModifiers.begin(), kModifiers.end(), [&](const NamedModifier& n) {
-      return part.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0;
-    });
-    if (m == kModifiers.end() || mods.testFlag(m->modifier)) return std::nullopt;
-    mods |= m->modifier;
-  }
-  std::optional<ScriptKey> key = BaseKey(base);
-  if (!key) return std::nullopt;
-  key->modifiers |= mods;
+  if (name.ctrl) mods |= Qt::ControlModifier;
+  if (name.alt) mods |= Qt::AltModifier;
+  if (name.shift) mods |= Qt::ShiftModifier;
+  key.modifiers |= mods;
   // The platform reports Shift+Tab's partner with Shift held.
-  if (key->key == Qt::Key_Backtab) key->modifiers |= Qt::ShiftModifier;
-  if (mods.testFlag(Qt::ShiftModifier) && key->text.size() == 1 && key->text[0].isLetter())
-    key->text = key->text.toUpper();
+  if (key.key == Qt::Key_Backtab) key.modifiers |= Qt::ShiftModifier;
+  if (name.shift && key.text.size() == 1 && key.text[0].isLetter()) key.text = key.text.toUpper();
   // Ctrl or Alt with a key types nothing: it is a command.
-  if (mods & (Qt::ControlModifier | Qt::AltModifier)) key->text.clear();
+  if (name.ctrl || name.alt) key.text.clear();
   return key;
+}
+
+std::optional<ScriptKey> ParseScriptKey(const QString& name) {
+  std::optional<ScriptKeyName> parsed = ParseScriptKeyName(name.toStdString());
+  if (!parsed) return std::nullopt;
+  return KeyOf(*parsed);
 }
 
 }  // namespace korset::ui

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The key names of scripts: a letter or digit, F1 to F12, Return, Enter,
-// Tab, Backtab, Space, Escape, Backspace, Delete, Insert, Home, End, PgUp,
-// PgDown, Up, Down, Left, Right; each may follow Ctrl+, Alt+ and Shift+ in
-// any order and combination. Names are matched without regard to case.
+// The keys of scripts as Qt presses them; the names are the engine's
+// (script/script_key_names.h).
 
 #include <QString>
 #include <Qt>
 #include <optional>
+
+#include "script/script_key_names.h"
 
 namespace korset::ui {
 
@@ -18,7 +18,10 @@ struct ScriptKey {
   QString text;  ///< what the key types, as a keyboard would report it
 };
 
-/// The key of `name`, or nullopt when it is not one of the names above.
+/// The key a script's key name names.
+ScriptKey KeyOf(const ScriptKeyName& name);
+
+/// The key of `name`, or nullopt when it is no script key name.
 std::optional<ScriptKey> ParseScriptKey(const QString& name);
 
 /// The key that types `c` (for `type`): its text is `c` itself.

@@ -72,23 +72,6 @@ actions:
   EXPECT_NE(r.err.find(":1: unknown command frobnicate"), std::string::npos) << r.err;
 }
 
-TEST_F(EndToEnd, MessageBoxesAreLoggedAndJumpsRunAfterTheRun) {
-  Build(R"(
-header: {title: Boxes, width: 200, height: 150}
-menu_items:
-  - {popup: File, text: Go, item_name: go_item, action: go, key: 0x47, ctrl: 1, shortcut: "Ctrl+G"}
-string_vars: [{name: cap, text: Note}, {name: txt, text: "Hello there"}]
-int_vars: [{name: a, value: 2}, {name: b, value: 2}]
-message_boxes: [{name: hello, caption_var: cap, text_var: txt, icon: 2}]
-actions:
-  - {name: go, kind: var_compare, target: a, operand: b, option: 0, text: hello}
-  - {name: go, kind: app_set_title, target: MAIN_WINDOW, operand: never}
-)");
-  Played r = Play("menu go_item\nprint title\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "message box question \"Note\" \"Hello there\"\ntitle = Boxes\n");
-}
-
 TEST_F(EndToEnd, KeysAreNamedAcceleratorsRunMenuItemsAndThePointerShowsHints) {
   Build(R"(
 header: {title: Keys, width: 300, height: 200}

@@ -15,7 +15,9 @@ set(rules
   "session|<Q"
   "database|<Q"
   "images|<Q"
-  "platform|<Q")
+  "platform|<Q"
+  "script|<Q"
+  "script|\"shell/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")

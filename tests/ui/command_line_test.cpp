@@ -8,6 +8,8 @@
 
 #include <sstream>
 
+#include "script/script_reference.h"
+
 namespace korset::ui {
 namespace {
 
@@ -78,6 +80,8 @@ TEST(CommandLine, HelpAndVersionWinOverWhatFollows) {
                              "--scale N", "--scale fit", "F11", "--scale-filter", "-platform",
                              "-style", "--help", "--version", "Ctrl+Shift+F1", "Exit status"})
     EXPECT_NE(UsageText().find(option), std::string_view::npos) << option;
+  // and the script commands, from the one table of them.
+  EXPECT_NE(UsageText().find(ScriptCommandsUsage()), std::string_view::npos);
 }
 
 TEST(CommandLine, MistakesAreOneLineEach) {

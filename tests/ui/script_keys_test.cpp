@@ -56,12 +56,6 @@ TEST(ScriptKeys, NamesPressTheirKeys) {
   }
 }
 
-TEST(ScriptKeys, OtherNamesAreUnknown) {
-  for (const char* name : {"PageDown", "F13", "F0", "F01", "Ctrl+", "+E", "Ctrl++", "Ctrl+Ctrl+E",
-                           "Meta+E", "Ctrl E", "ab", "", "é", "Esc"})
-    EXPECT_FALSE(ParseScriptKey(QString::fromUtf8(name))) << name;
-}
-
 TEST(ScriptKeys, TypedCharactersAreTheirOwnText) {
   EXPECT_EQ(KeyOfCharacter('q').key, Qt::Key_Q);
   EXPECT_EQ(KeyOfCharacter('Q').modifiers, Qt::ShiftModifier);

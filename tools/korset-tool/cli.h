@@ -30,6 +30,8 @@ struct CommandLine {
     bool right_click = false;
   };
   std::vector<RunEvent> events;
+  /// --script FILE: played after the events.
+  std::optional<std::string> script;
   bool vars = false;
   bool controls = false;
   bool trace = false;

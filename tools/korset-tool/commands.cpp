@@ -50,6 +50,9 @@ std::optional<std::string> ParseCommandLine(const std::string& command,
     } else if (run && (a == "--right-click" || a.starts_with("--right-click="))) {
       if (!value(v)) return "option --right-click needs a list box name";
       cl.events.push_back({v, true});
+    } else if (run && (a == "--script" || a.starts_with("--script="))) {
+      if (!value(v) || v.empty()) return "option --script needs a script file";
+      cl.script = v;
     } else if (run && a == "--vars") {
       cl.vars = true;
     } else if (run && a == "--controls") {

@@ -23,7 +23,12 @@ void ConsoleHost::Attach(Player& player) {
   player_ = &player;
   const Application& app = player.app();
   main_title_ = app.header.title;
-  for (const MenuItemRec& item : app.menu_items) menu_text_[&item] = MenuItemLabel(item);
+  for (const MenuItemRec& item : app.menu_items) {
+    menu_text_[&item] = MenuItemLabel(item);
+    menu_state_[&item] = item.checked  ? MenuItemState::Checked
+                         : item.grayed ? MenuItemState::Grayed
+                                       : MenuItemState::Enabled;
+  }
 }
 
 void ConsoleHost::OpenForm(Player& player, std::string_view form, std::string_view today) {
@@ -206,6 +211,24 @@ const void* ConsoleHost::OpenTitled(const TitledWindow& window) {
   return nullptr;
 }
 
+bool ConsoleHost::IsOpen(std::string_view name) {
+  if (const DialogRec* d = FindByName(player_->app().dialogs, name))
+    if (OpenTitled({TitledWindow::Kind::Dialog, d, nullptr})) return true;
+  if (const WindowRec* w = FindByName(player_->app().windows, name))
+    if (OpenTitled({TitledWindow::Kind::Window, nullptr, w})) return true;
+  return false;
+}
+
+bool ConsoleHost::MenuItemChecked(const MenuItemRec& item) const {
+  auto it = menu_state_.find(&item);
+  return it != menu_state_.end() && it->second == MenuItemState::Checked;
+}
+
+bool ConsoleHost::MenuItemGrayed(const MenuItemRec& item) const {
+  auto it = menu_state_.find(&item);
+  return it != menu_state_.end() && it->second == MenuItemState::Grayed;
+}
+
 std::optional<std::string> ConsoleHost::WindowTitle(const TitledWindow& window) {
   if (window.kind == TitledWindow::Kind::Main) return main_title_;
   const void* open = OpenTitled(window);
@@ -243,6 +266,7 @@ std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
 }
 
 void ConsoleHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
+  menu_state_[&item] = state;
   const char* name = state == MenuItemState::Checked  ? "checked"
                      : state == MenuItemState::Grayed ? "grayed"
                                                       : "enabled";
@@ -267,15 +291,19 @@ bool ConsoleHost::MayUseOutsideFile(const std::filesystem::path& file, FileAcces
   return false;
 }
 
-// Nobody is there to pick a file: the dialog is cancelled.
+// Nobody is there to pick a file: a script's answer picks it, else the
+// dialog is cancelled.
 std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle,
                                                    std::string_view title, std::string_view,
                                                    std::string_view,
                                                    std::string_view initial_name) {
+  std::string note;
+  std::optional<ScriptAnswer> answer = answers_.Take({ScriptAnswer::Kind::File}, note);
   out_ << (kind == FileDialog::Open ? "open file dialog " : "save file dialog ") << Quote(title);
   if (!initial_name.empty()) out_ << " proposing \"" << initial_name << "\"";
-  out_ << " (cancelled)\n";
-  return std::nullopt;
+  out_ << " -> " << note << "\n";
+  if (!answer) return std::nullopt;
+  return answer->value;
 }
 
 void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {

@@ -16,6 +16,7 @@
 #include "console_control.h"
 #include "console_dialogs.h"
 #include "platform/host.h"
+#include "script/script_answers.h"
 
 namespace korset::tool {
 
@@ -51,6 +52,14 @@ class ConsoleHost : public Host {
 
   /// One line per control with a window: its text, items and state.
   void PrintControls(const Player& player) const;
+
+  /// What a script answers the file dialogs ahead of them.
+  ScriptAnswers& answers() { return answers_; }
+  /// Whether dialog or window `name` is open.
+  bool IsOpen(std::string_view name);
+  /// The checked and grayed marks of `item` as the menu shows them.
+  bool MenuItemChecked(const MenuItemRec& item) const;
+  bool MenuItemGrayed(const MenuItemRec& item) const;
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
@@ -103,6 +112,8 @@ class ConsoleHost : public Host {
   /// Titles that actions gave the open dialogs and windows, by record.
   std::map<const void*, std::string> titles_;
   ConsoleDialogs dialogs_;
+  ScriptAnswers answers_;
+  std::map<const MenuItemRec*, MenuItemState> menu_state_;
 };
 
 }  // namespace korset::tool

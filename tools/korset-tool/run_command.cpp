@@ -10,52 +10,14 @@
 #include "appfile/named_values.h"
 #include "cli.h"
 #include "console_host.h"
-#include "session/session.h"
+#include "console_loop.h"
+#include "console_script_host.h"
+#include "script/script_runner.h"
 
 namespace korset::tool {
 namespace {
 
 constexpr int kExitRunaway = 3;
-
-/// Thrown when the posted names pass --max-steps.
-struct Runaway {};
-
-/// The main child, for which clicks and posted names run.
-constexpr WindowHandle kMainChild = 1;
-
-// The console's windows go as the player's do when the application closes.
-class ConsoleDesktop final : public SessionDesktop {
- public:
-  ConsoleDesktop(Session& session, ConsoleHost& host, std::ostream& out)
-      : session_(session), host_(host), out_(out) {}
-  void CloseMainWindow() override {
-    session_.Close(*this);
-    out_ << "closed\n";
-  }
-  bool WindowExists(WindowHandle) override { return true; }
-  void DestroyControls() override { host_.DestroyControls(); }
-  void DestroyWindows() override { host_.DestroyWindows(); }
-  void DestroyDialogs() override { host_.DestroyDialogs(); }
-
- private:
-  Session& session_;
-  ConsoleHost& host_;
-  std::ostream& out_;
-};
-
-// Runs what the application posted, first in, first out. False when the
-// application closed.
-bool Drain(Session& session, ConsoleDesktop& desktop, long& steps, const CommandLine& cl,
-           std::ostream& out) {
-  while (!session.player().posted().waiting().empty()) {
-    if (++steps > cl.max_steps) {
-      out << "stopped after " << cl.max_steps << " posted names (see --max-steps)\n";
-      throw Runaway{};
-    }
-    session.RunPosted(desktop);
-  }
-  return !session.player().closed();
-}
 
 // Today's date as date labels show it, from the local clock.
 std::string Today() {
@@ -78,13 +40,33 @@ void PrintVariables(Player& player, std::ostream& out) {
   for (const auto& v : app.number_vars) print(v.name);
 }
 
+// Plays the script line by line; each line's posted names run before the
+// next. Its exit status: the script runner's.
+int PlayScript(Player& player, ConsoleHost& host, ConsoleLoop& loop, const std::string& script,
+               std::ostream& out, std::ostream& err) {
+  ConsoleScriptHost script_host(player, host, loop);
+  ScriptRunner runner(player, script_host, script, out, err);
+  if (!runner.Load("korset-tool run")) return runner.ExitStatus();
+  while (std::optional<std::vector<std::string>> words = runner.NextLine()) {
+    runner.RunLine(*words);
+    loop.Drain();
+    if (loop.closed()) {
+      // The lines after a close are not run, as in the player.
+      runner.NoteApplicationClosed();
+      break;
+    }
+    if (runner.broken()) break;
+  }
+  return runner.ExitStatus();
+}
+
 }  // namespace
 
 int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (cl.help) {
     out << "Usage: korset-tool run APPFILE|APPDIR [--event NAME]... [--right-click LISTBOX]...\n"
            "                       [--vars] [--controls] [--trace] [--no-open] [--max-steps N]\n"
-           "                       [--codepage CP]\n\n"
+           "                       [--codepage CP] [--script FILE]\n\n"
            "Runs an application's logic on the console. The application directory is\n"
            "the file's directory. The header's on-open name runs first (unless\n"
            "--no-open), then each --event NAME and --right-click LISTBOX in the order\n"
@@ -98,6 +80,9 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
            "text, items and state, and a click on it applies the click's rules and\n"
            "runs its click name. Dialogs open with their controls and run their\n"
            "opening and closing names; nobody waits on a modal one.\n\n"
+           "  --script FILE   then play FILE, a script as the player plays it (see the\n"
+           "                  README); a line that needs a display stops it (exit status\n"
+           "                  2; 1 when an expectation failed)\n"
            "  --vars          print every variable at the end\n"
            "  --controls      print every control of an open form at the end\n"
            "  --trace         print each name run and each action executed (stderr)\n"
@@ -123,15 +108,14 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   host.OpenMainWindow(player, Today());
   if (cl.trace) player.SetTrace([&err](const std::string& line) { err << line << "\n"; });
 
-  Session session(player, kMainChild);
-  ConsoleDesktop desktop(session, host, out);
-  long steps = 0;
+  ConsoleLoop loop(player, host, cl.max_steps, out);
+  int status = kExitOk;
   try {
     bool open = true;
     const std::string on_open = player.app().header.on_open;
     if (!cl.no_open && !on_open.empty()) {
-      RunNamed(player, kMainChild, on_open);
-      open = Drain(session, desktop, steps, cl, out);
+      RunNamed(player, kConsoleMainChild, on_open);
+      open = loop.Drain();
     }
     for (const CommandLine::RunEvent& event : cl.events) {
       if (!open) break;
@@ -142,13 +126,14 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
         return kExitFailure;
       }
       if (!event.right_click) {
-        RunNamed(player, kMainChild, *name);
+        RunNamed(player, kConsoleMainChild, *name);
       } else if (!host.RightClick(player, *name)) {
         err << "korset-tool run: no list box named '" << event.name << "'\n";
         return kExitFailure;
       }
-      open = Drain(session, desktop, steps, cl, out);
+      open = loop.Drain();
     }
+    if (cl.script && open) status = PlayScript(player, host, loop, *cl.script, out, err);
   } catch (const Runaway&) {
     if (cl.vars) PrintVariables(player, out);
     if (cl.controls) host.PrintControls(player);
@@ -156,7 +141,7 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   }
   if (cl.vars) PrintVariables(player, out);
   if (cl.controls) host.PrintControls(player);
-  return kExitOk;
+  return status;
 }
 
 }  // namespace korset::tool

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/script_runner.h"
+#include "shell/script_player.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "actions/action_kinds.h"
+#include "script/script_reference.h"
 #include "shell/menu_bar.h"
 #include "support/make_records.h"
 #include "ui/ui_fixture.h"
@@ -83,7 +84,7 @@ struct Outcome {
 Outcome RunScript(RunningPlayer& p, const std::string& script) {
   const std::filesystem::path path = p.dir() / "test.script";
   std::ofstream(path) << script;
-  ScriptRunner runner(p.shell(), p.window(), path, &p.host());
+  ScriptPlayer runner(p.shell(), p.window(), path, &p.host());
   Outcome out;
   QEventLoop loop;
   QTimer guard;
@@ -104,7 +105,23 @@ Outcome RunScript(RunningPlayer& p, const std::string& script) {
   return out;
 }
 
-TEST(ScriptRunner, LinesAfterAModalDialogRunInsideItsLoop) {
+// What the command table says only the player plays, the player adds to
+// the engine's runner: every such word is a command or subject of its own.
+TEST(ScriptPlayer, AddsEveryWordTheTableGivesThePlayer) {
+  RunningPlayer p(FormsApp());
+  ScriptPlayer player(p.shell(), p.window(), p.dir() / "none.script", &p.host());
+  for (const ScriptCommandEntry& e : ScriptCommandTable()) {
+    if (e.played_by != ScriptPlayedBy::Player) continue;
+    std::istringstream words{std::string(e.words)};
+    for (std::string w; words >> w;) {
+      // key is the engine's command; the player alone has a keyboard for it.
+      if (w == "key") continue;
+      EXPECT_TRUE(e.kind == ScriptWord::Command ? player.HasCommand(w) : player.HasSubject(w)) << w;
+    }
+  }
+}
+
+TEST(ScriptPlayer, LinesAfterAModalDialogRunInsideItsLoop) {
   RunningPlayer p(FormsApp());
   bool exec_returned = false;
   QAction* open = p.window().menus()->ActionNamed("OPEN");
@@ -130,7 +147,7 @@ TEST(ScriptRunner, LinesAfterAModalDialogRunInsideItsLoop) {
   EXPECT_TRUE(exec_returned);
 }
 
-TEST(ScriptRunner, ADialogOpenedWhileTheLineSettlesAlsoTakesTheNextLines) {
+TEST(ScriptPlayer, ADialogOpenedWhileTheLineSettlesAlsoTakesTheNextLines) {
   RunningPlayer p(FormsApp());
   QPointer<QDialog> shown;
   QObject::connect(p.window().menus()->ActionNamed("OPEN"), &QAction::triggered, [&] {
@@ -148,7 +165,7 @@ TEST(ScriptRunner, ADialogOpenedWhileTheLineSettlesAlsoTakesTheNextLines) {
   EXPECT_TRUE(shown.isNull());  // the close box ended exec
 }
 
-TEST(ScriptRunner, TitleGeometryPictureAndCloseOfNonModalHolders) {
+TEST(ScriptPlayer, TitleGeometryPictureAndCloseOfNonModalHolders) {
   RunningPlayer p(FormsApp());
   QWidget dialog;  // top level, as a modeless dialog
   dialog.setWindowTitle("Tools");
@@ -193,7 +210,7 @@ TEST(ScriptRunner, TitleGeometryPictureAndCloseOfNonModalHolders) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST(ScriptRunner, FormExpectationsThatFailAndNamesThatAreNotOpen) {
+TEST(ScriptPlayer, FormExpectationsThatFailAndNamesThatAreNotOpen) {
   struct Case {
     const char* script;
     int status;
@@ -290,7 +307,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(ScriptRunner, PressAndReleaseHoldTheButtonAndAMoveOffLetsTheFaceGo) {
+TEST(ScriptPlayer, PressAndReleaseHoldTheButtonAndAMoveOffLetsTheFaceGo) {
   RunningPlayer p(AuthorApp());
   // 107 15 is on the button's right edge, which a pushed face draws over.
   Outcome r = RunScript(p,
@@ -316,7 +333,7 @@ TEST(ScriptRunner, PressAndReleaseHoldTheButtonAndAMoveOffLetsTheFaceGo) {
   EXPECT_EQ(pixels[2], pixels[0]);
 }
 
-TEST(ScriptRunner, KeyDownAndKeyUpHoldTheKey) {
+TEST(ScriptPlayer, KeyDownAndKeyUpHoldTheKey) {
   RunningPlayer p(AuthorApp());
   Outcome r = RunScript(p,
                         "print pixel 107 15\n"
@@ -333,7 +350,7 @@ TEST(ScriptRunner, KeyDownAndKeyUpHoldTheKey) {
   EXPECT_EQ(pixels[2], pixels[0]);
 }
 
-TEST(ScriptRunner, AMarqueeHeldStaysWhereItIs) {
+TEST(ScriptPlayer, AMarqueeHeldStaysWhereItIs) {
   RunningPlayer held(AuthorApp());
   Outcome r = RunScript(held, "press M\n");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -344,7 +361,7 @@ TEST(ScriptRunner, AMarqueeHeldStaysWhereItIs) {
   EXPECT_EQ(FindByName(let_go.app().controls, "M")->colour3.green, 0);
 }
 
-TEST(ScriptRunner, MovingThePointerOnTheFormShowsAndHidesHints) {
+TEST(ScriptPlayer, MovingThePointerOnTheFormShowsAndHidesHints) {
   RunningPlayer p(AuthorApp());
   Outcome r = RunScript(p,
                         "expect text STATUS \"\"\n"
@@ -359,7 +376,7 @@ TEST(ScriptRunner, MovingThePointerOnTheFormShowsAndHidesHints) {
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
-TEST(ScriptRunner, MenuItemsTooltipsAndPixelsPrintAsTheyShow) {
+TEST(ScriptPlayer, MenuItemsTooltipsAndPixelsPrintAsTheyShow) {
   RunningPlayer p(AuthorApp());
   Outcome r = RunScript(p,
                         "print menu OPEN\n"
@@ -386,7 +403,7 @@ TEST(ScriptRunner, MenuItemsTooltipsAndPixelsPrintAsTheyShow) {
             "pixel 200 200 = #008000\n");
 }
 
-TEST(ScriptRunner, ExpectationsTakePatterns) {
+TEST(ScriptPlayer, ExpectationsTakePatterns) {
   struct Case {
     const char* line;
     int status;
@@ -415,7 +432,7 @@ TEST(ScriptRunner, ExpectationsTakePatterns) {
   }
 }
 
-TEST(ScriptRunner, LinesThatCannotBeDoneStopTheRunWithTheirLine) {
+TEST(ScriptPlayer, LinesThatCannotBeDoneStopTheRunWithTheirLine) {
   struct Case {
     const char* script;
     const char* message;

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "console_loop.h"
+
+#include <ostream>
+
+#include "console_host.h"
+
+namespace korset::tool {
+
+bool ConsoleLoop::Drain() {
+  while (!session_.player().posted().waiting().empty()) {
+    if (++steps_ > max_steps_) {
+      out_ << "stopped after " << max_steps_ << " posted names (see --max-steps)\n";
+      throw Runaway{};
+    }
+    session_.RunPosted(*this);
+  }
+  return !closed();
+}
+
+void ConsoleLoop::CloseMainWindow() {
+  session_.Close(*this);
+  out_ << "closed\n";
+}
+
+void ConsoleLoop::DestroyControls() {
+  host_.DestroyControls();
+}
+
+void ConsoleLoop::DestroyWindows() {
+  host_.DestroyWindows();
+}
+
+void ConsoleLoop::DestroyDialogs() {
+  host_.DestroyDialogs();
+}
+
+}  // namespace korset::tool

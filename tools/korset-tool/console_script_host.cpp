@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "console_script_host.h"
+
+#include "actions/click_rules.h"
+#include "actions/edit_rules.h"
+#include "actions/menu_ops.h"
+#include "actions/player.h"
+#include "appfile/control_kinds.h"
+#include "appfile/records.h"
+#include "script/script_reference.h"
+
+namespace korset::tool {
+namespace {
+
+// The words of the table that only the player plays.
+bool PlayersOnly(std::string_view word, ScriptWord kind) {
+  for (const ScriptCommandEntry& e : ScriptCommandTable()) {
+    if (e.kind != kind || e.played_by != ScriptPlayedBy::Player) continue;
+    std::string_view words = e.words;
+    while (!words.empty()) {
+      const std::size_t blank = words.find(' ');
+      if (words.substr(0, blank) == word) return true;
+      words = blank == std::string_view::npos ? std::string_view() : words.substr(blank + 1);
+    }
+  }
+  return false;
+}
+
+std::string PlayersOnlyError(std::string_view what) {
+  return std::string(what) +
+         " needs a display: the player plays it (korset --headless --script), korset-tool run "
+         "does not";
+}
+
+}  // namespace
+
+ScriptError ConsoleScriptHost::Click(ControlRec& control, ScriptClick how) {
+  auto& window = static_cast<ConsoleControl&>(*control.window);
+  // A hidden or disabled control takes no click.
+  if (!window.visible() || !window.enabled()) return std::nullopt;
+  if (how == ScriptClick::Right) {
+    if (control.kind == static_cast<std::int32_t>(ControlKind::ListBox))
+      RightButtonOnList(player_, control);
+  } else {
+    for (int i = 0; i < (how == ScriptClick::Double ? 2 : 1) && !loop_.closed(); ++i) {
+      window.PostClick();
+      loop_.Drain();
+    }
+  }
+  loop_.Drain();
+  return std::nullopt;
+}
+
+ScriptError ConsoleScriptHost::Type(ControlRec& control, std::string_view text) {
+  std::optional<std::string> bytes = player_.codec().FromUtf8(text);
+  if (!bytes) return "the code page cannot write " + std::string(text);
+  if (control.kind != static_cast<std::int32_t>(ControlKind::Edit)) return std::nullopt;
+  const std::string* allowed = EditAllowedChars(player_.app(), control);
+  for (char c : *bytes)
+    if (EditFilterPasses(allowed, static_cast<unsigned char>(c)))
+      control.window->TypeChar(static_cast<unsigned char>(c));
+  loop_.Drain();
+  return std::nullopt;
+}
+
+ScriptError ConsoleScriptHost::Key(ControlRec*, const ScriptKeyName&) {
+  return PlayersOnlyError("key");
+}
+
+void ConsoleScriptHost::ChooseMenuItem(const MenuItemRec& item) {
+  if (host_.MenuItemGrayed(item)) return;
+  RunMenuCommand(player_, kConsoleMainChild, item.command_id);
+  loop_.Drain();
+}
+
+ScriptError ConsoleScriptHost::CloseForm(std::string_view form) {
+  return PlayersOnlyError("close " + player_.codec().ToUtf8(form));
+}
+
+void ConsoleScriptHost::CloseApplication() {
+  player_.posted().PostClose();
+  loop_.Drain();
+}
+
+// No timer ticks on the console: what is posted runs, and that is all.
+void ConsoleScriptHost::Wait(int) {
+  loop_.Drain();
+}
+
+void ConsoleScriptHost::WaitUntil(int, const std::function<bool()>& done) {
+  loop_.Drain();
+  done();
+}
+
+std::string ConsoleScriptHost::ControlText(const ControlRec& control) {
+  return player_.codec().ToUtf8(control.window->Text());
+}
+
+std::string ConsoleScriptHost::ControlState(const ControlRec& control) {
+  const auto& window = static_cast<const ConsoleControl&>(*control.window);
+  std::string s = window.visible() ? "visible" : "hidden";
+  s += window.enabled() ? " enabled" : " disabled";
+  if (window.CheckState() == 1) s += " checked";
+  if (window.CheckState() == 2) s += " indeterminate";
+  return s;
+}
+
+std::optional<std::string> ConsoleScriptHost::Title(std::string_view form) {
+  TitledWindow window;
+  if (!form.empty()) {
+    if (const DialogRec* d = FindByName(player_.app().dialogs, form)) {
+      window = {TitledWindow::Kind::Dialog, d, nullptr};
+    } else if (const WindowRec* w = FindByName(player_.app().windows, form)) {
+      window = {TitledWindow::Kind::Window, nullptr, w};
+    } else {
+      return std::nullopt;
+    }
+  }
+  return host_.WindowTitle(window);
+}
+
+ScriptMenuItem ConsoleScriptHost::MenuItemShown(const MenuItemRec& item) {
+  return {host_.MenuItemText(item).value_or(""), host_.MenuItemChecked(item),
+          !host_.MenuItemGrayed(item)};
+}
+
+bool ConsoleScriptHost::HasCommand(std::string_view word) const {
+  return PlayersOnly(word, ScriptWord::Command);
+}
+
+ScriptError ConsoleScriptHost::RunCommand(const std::vector<std::string>& words) {
+  return PlayersOnlyError(words[0]);
+}
+
+bool ConsoleScriptHost::HasSubject(std::string_view word) const {
+  return PlayersOnly(word, ScriptWord::Subject);
+}
+
+ScriptError ConsoleScriptHost::ReadSubject(const std::vector<std::string>& words, ScriptSubject&) {
+  return PlayersOnlyError(words[0] + " " + words[1]);
+}
+
+}  // namespace korset::tool
