@@ -226,7 +226,7 @@ RunFlow CloseDialog(Player& p, const ActionRec& a) {
   return RunFlow::End;
 }
 RunFlow CloseApp(Player& p, const ActionRec&) {
-  p.host().PostClose();
+  p.posted().PostClose();
   return RunFlow::End;
 }
 RunFlow RunProgram(Player& p, const ActionRec& a) {
@@ -268,7 +268,7 @@ RunFlow TextToNumber(Player& p, const ActionRec& a) {
 RunFlow Compare(Player& p, const ActionRec& a) {
   if (!CompareValues(p, a.target, a.operand, a.option)) return kGo;
   // The named event runs from the loop, after this run and what is queued.
-  p.host().PostRunNameAtFocus(a.text);
+  p.posted().PostName(a.text);
   return RunFlow::End;
 }
 

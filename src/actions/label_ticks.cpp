@@ -39,14 +39,6 @@ void Blink(Player& p, ControlRec& c) {
   c.window->Invalidate(true);
 }
 
-// The labels of every form at once, for hosts without forms of their own.
-std::vector<ControlRec*> AllControls(Player& p) {
-  std::vector<ControlRec*> all;
-  all.reserve(p.app().controls.size());
-  for (ControlRec& c : p.app().controls) all.push_back(&c);
-  return all;
-}
-
 }  // namespace
 
 std::string MakeClockText(int hour, int minute, int second) {
@@ -58,25 +50,18 @@ std::string MakeClockText(int hour, int minute, int second) {
   return buf;
 }
 
-void TickClock(Player& p, std::span<ControlRec* const> labels, const std::string& clock) {
+void TickClock(Player& p, const std::string& clock) {
   // The time variables are found once per tick rather than once per label.
   const std::vector<std::string_view> time_vars = TimeVarNames(p.app());
   if (time_vars.empty()) return;
-  for (ControlRec* c : labels)
-    if (IsOpenLabel(*c) && Contains(time_vars, c->content)) ShowClock(*c, clock);
-}
-
-void TickClock(Player& p, const std::string& clock) {
-  TickClock(p, AllControls(p), clock);
-}
-
-void TickBlink(Player& p, std::span<ControlRec* const> labels) {
-  for (ControlRec* c : labels)
-    if (IsOpenLabel(*c) && c->colour3.blue == 1) Blink(p, *c);
+  for (ControlRec& c : p.app().controls)
+    if (IsOpenLabel(c) && Contains(time_vars, c.content)) ShowClock(c, clock);
 }
 
 void TickBlink(Player& p) {
-  TickBlink(p, AllControls(p));
+  auto& controls = p.app().controls;
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    if (IsOpenLabel(controls[i]) && controls[i].colour3.blue == 1) Blink(p, controls[i]);
 }
 
 }  // namespace korset

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "actions/nesting.h"
+#include "actions/posted_names.h"
 #include "appfile/application.h"
 #include "appfile/value_scope.h"
 #include "platform/codec.h"
@@ -85,9 +86,16 @@ class Player : public ValueScope {
   /// Dialogs opening, or waiting modally, inside one another now.
   NestingDepth& dialog_nesting() { return dialog_nesting_; }
 
+  /// What runs after the current run, from the front end's loop.
+  PostedNames& posted() { return posted_; }
+
   /// True once the application's close has begun taking its windows down.
   bool closed() const { return closed_; }
-  void set_closed() { closed_ = true; }
+  /// The close has begun: from now on nothing posted runs.
+  void set_closed() {
+    closed_ = true;
+    posted_.Stop();
+  }
 
   /// Receives one line for every name run and every action executed.
   void SetTrace(std::function<void(const std::string&)> trace) { trace_ = std::move(trace); }
@@ -104,6 +112,7 @@ class Player : public ValueScope {
   DatabaseScratch database_scratch_;
   NestingDepth run_nesting_{kMaxRunDepth, "names run", "run"};
   NestingDepth dialog_nesting_{kMaxDialogDepth, "dialogs opened", "open"};
+  PostedNames posted_{host_};
   bool closed_ = false;
   std::function<void(const std::string&)> trace_;
   std::set<std::string> failed_saves_;

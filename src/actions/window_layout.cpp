@@ -70,6 +70,27 @@ WindowPlace LayoutNestedWindow(const WindowRec& w, const WindowRect& client) {
   return Place(left, top, width, height);
 }
 
+WindowPlace StoredPlace(const ControlRec& c) {
+  return Place(Field(c.x), Field(c.y), Field(c.width), Field(c.height));
+}
+
+WindowPlace LayoutControl(const ControlRec& rec, std::int32_t form_width,
+                          std::int32_t form_height) {
+  const std::int64_t x = Field(rec.x), y = Field(rec.y), wd = Field(rec.width),
+                     ht = Field(rec.height);
+  const std::int64_t W = form_width, H = form_height;
+  if (x != -1 && y != -1 && wd != -1 && ht != -1) {
+    const std::int64_t left = x < -1 ? W + x : x;
+    const std::int64_t top = y < -1 ? H + y : y;
+    return Place(left, top, wd < -1 ? (W + wd) - left : wd, ht < -1 ? (H + ht) - top : ht);
+  }
+  const std::int64_t left = x == -1 ? 0 : x;
+  const std::int64_t top = y == -1 ? 0 : y;
+  const std::int64_t right = wd == -1 ? W : x + wd;
+  const std::int64_t bottom = ht == -1 ? H : y + ht;
+  return Place(left, top, right - left, bottom - top);
+}
+
 bool IsNestedWindow(const Application& app, const WindowRec& w) {
   return FindByName(app.windows, w.owner_name) != nullptr;
 }

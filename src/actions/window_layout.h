@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Where windows go on their form: the layout of windows owned by a form
-// (the main window or a dialog), with the bands that windows docked at the
-// top and bottom take, and the layout of windows nested in other windows.
-// Pure geometry, the same for every front end.
+// Where controls and windows go on their form: the layout of a form's
+// controls, of windows owned by a form (the main window or a dialog), with
+// the bands that windows docked at the top and bottom take, and of windows
+// nested in other windows. Pure geometry, the same for every front end.
 
 #include <cstdint>
 
@@ -52,6 +52,16 @@ WindowPlace LayoutFormWindow(const WindowRec& w, const WindowRect& client, bool 
 /// The place of a window nested in another, in its parent's client
 /// rectangle `client`.
 WindowPlace LayoutNestedWindow(const WindowRec& w, const WindowRect& client);
+
+/// A control's x, y, width and height as stored, each kept within the
+/// coordinate limit (which keeps -1 and the values below it as they are):
+/// where a new control's window goes before its form's first layout.
+WindowPlace StoredPlace(const ControlRec& c);
+
+/// The place of control `c` on a form of `width` × `height`. When none of
+/// its four values is -1, a value below -1 counts from the far edge; when
+/// one is, -1 means the form's edge and the others are taken as stored.
+WindowPlace LayoutControl(const ControlRec& c, std::int32_t width, std::int32_t height);
 
 /// True when `w` is owned by another window rather than by a form.
 bool IsNestedWindow(const Application& app, const WindowRec& w);

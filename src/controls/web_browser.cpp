@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "actions/browser_ops.h"
+#include "actions/window_layout.h"
 #include "appfile/records.h"
 #include "browser/browser_module.h"
 #include "controls/controls.h"
@@ -16,7 +17,7 @@
 namespace korset::ui {
 
 QRect BrowserCreationRect(const ControlRec& rec, QSize form_size) {
-  const StoredGeometry c = StoredGeometryOf(rec);
+  const WindowPlace c = StoredPlace(rec);
   const int left = c.x != -1 ? c.x : 0;
   const int top = c.y != -1 ? c.y : 0;
   const int right = c.width != -1 ? c.width : form_size.width();
@@ -150,8 +151,9 @@ PageBoxAnswer WebBrowserHost::PageBoxAsked(const PageBox& box) {
 
 bool WebBrowserHost::eventFilter(QObject* watched, QEvent* e) {
   if (watched == form() && e->type() == QEvent::Resize) {
-    QRect r = LayoutRect(record(), static_cast<QResizeEvent*>(e)->size());
-    setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
+    const QSize size = static_cast<QResizeEvent*>(e)->size();
+    const WindowPlace at = LayoutControl(record(), size.width(), size.height());
+    setGeometry(at.x, at.y, std::max(at.width, 0), std::max(at.height, 0));
   }
   return QWidget::eventFilter(watched, e);
 }

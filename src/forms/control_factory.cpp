@@ -2,6 +2,7 @@
 #include "forms/control_factory.h"
 
 #include "actions/control_creation.h"
+#include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "controls/control_accessibility.h"
@@ -51,26 +52,25 @@ std::string InitialText(Form& form, const ControlRec& c) {
   return FirstText(form.context().player(), c, form.TodayText()).value_or(std::string());
 }
 
-bool CreateControl(Form& form, ControlRec& c, ItemFileCache* item_files) {
+ControlBase* MakeControl(Form& form, ControlRec& c) {
   Factory factory = FactoryFor(c.kind);
   ControlBase* control = factory ? factory(form, c) : nullptr;
-  if (!control) {
-    form.context().player().host().ShowErrorBox(7);
-    return false;
-  }
-  form.AddControl(control);
-  GiveFirstContent(form.context().player(), c, item_files);
-  UpdateAccessibleName(*control);
+  if (control) form.AddControl(control);
+  return control;
+}
+
+void DressControl(Form& form, ControlBase& control) {
+  const ControlRec& c = control.record();
+  UpdateAccessibleName(control);
   // A browser host places itself and takes no font or tooltip.
-  if (c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser)) return true;
-  QWidget* w = control->widget();
-  const StoredGeometry r = StoredGeometryOf(c);  // as stored; the first layout applies the rules
+  if (c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser)) return;
+  QWidget* w = control.widget();
+  const WindowPlace r = StoredPlace(c);  // as stored; the first layout applies the rules
   w->setGeometry(r.x, r.y, std::max(r.width, 0), std::max(r.height, 0));
   w->setFont(form.context().FontByName(c.font_name));
   if (!c.tooltip_name.empty())
     if (const std::string* tip = TooltipTextByName(form.context().app(), c.tooltip_name))
       w->setToolTip(form.context().Text(*tip));
-  return true;
 }
 
 }  // namespace korset::ui

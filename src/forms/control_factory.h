@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Creating a control's window on its form: the class, styles, text, font,
-// tooltip and first content of each kind.
+// Making a control's window on its form: the class, styles, text, font and
+// tooltip of each kind. Which controls a form makes, and their first
+// content, are the engine's (session/form_controls.h).
 
 #include "appfile/records.h"
-
-namespace korset {
-class ItemFileCache;
-}
 
 namespace korset::ui {
 
 class Form;
 class ControlBase;
 
-/// Creates the window of `c` on `form`; false (after error box 7) when the
-/// kind has no window class.
-/// Item files come from `item_files` when given (one read per form).
-bool CreateControl(Form& form, ControlRec& c, ItemFileCache* item_files = nullptr);
+/// Makes the window of `c` on `form`, added to the form's controls; null
+/// when the kind has no window class.
+ControlBase* MakeControl(Form& form, ControlRec& c);
+
+/// Gives a control's new window what its record asks of the form: stored
+/// geometry, font, tooltip and accessible name.
+void DressControl(Form& form, ControlBase& control);
 
 /// The first text of a control that shows a value: today's date for a date
 /// field, else the value of its `content`.

@@ -41,7 +41,11 @@ int OwnBorder(DialogTemplate t) {
 
 DialogWindow::DialogWindow(FormContext& context, const DialogRec& record, DialogTemplate t,
                            QWidget* parent, QWidget* centre_over)
-    : QDialog(parent, FlagsOf(t)), context_(context), record_(record), template_(t) {
+    : QDialog(parent, FlagsOf(t)),
+      context_(context),
+      record_(record),
+      template_(t),
+      life_(context.player(), record, *this) {
   setWindowTitle(context_.Text(record_.title));
   frame_ = new FormFrame(context_, record_.name, FormLookOf(context_, record_), this);
   frame_->form()->set_holder(this);
@@ -145,10 +149,6 @@ void DialogWindow::paintEvent(QPaintEvent* e) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void DialogWindow::RunName(const std::string& name) {
-  if (!name.empty()) RunNamed(context_.player(), form()->handle(), name);
-}
-
 void DialogWindow::Open(DialogMode mode) {
   // The captioned template without a close box is not visible when made,
   // and a modeless dialog made from it would never appear; it is shown like
@@ -156,15 +156,15 @@ void DialogWindow::Open(DialogMode mode) {
   show();
   QPointer<DialogWindow> self(this);
   if (mode != DialogMode::Modal) {
-    RunName(record_.on_open);
+    life_.RunOnOpen();
     return;
   }
   // Like the dialog manager, only the window that asked waits, from the
   // moment the dialog shows. The loop is the dialog's own rather than
   // QDialog's, which would block every window.
   const OpenerBlock block(parentWidget());
-  RunName(record_.on_open);  // before the user can act on the dialog
-  if (!self || closing_) return;
+  life_.RunOnOpen();  // before the user can act on the dialog
+  if (!self || closing()) return;
   QEventLoop loop;
   loop_ = &loop;
   loop.exec();
@@ -178,7 +178,7 @@ void DialogWindow::TakeFocus() {
 }
 
 bool DialogWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !closing_) {
+  if (e->type() == QEvent::WindowActivate && !closing()) {
     if (QWidget* first = form()->FirstTabStop()) {
       first->setFocus(Qt::ActiveWindowFocusReason);
       first->update();
@@ -188,44 +188,33 @@ bool DialogWindow::event(QEvent* e) {
 }
 
 void DialogWindow::RequestClose(DialogCloseRequest request) {
-  if (closing_) return;
-  const DialogCloseSteps steps = DialogCloseStepsOf(record_, request);
-  if (steps.run_on_close) {
-    RunName(record_.on_close);
-    if (closing_) return;  // the name closed the dialog itself
-  }
-  if (steps.close) Go();
+  life_.RequestClose(request);
 }
 
-void DialogWindow::Go() {
-  closing_ = true;
-  for (DialogGoingStep step : kDialogGoingSteps) {
-    switch (step) {
-      case DialogGoingStep::CloseOwnedWindows:
-        CloseOwnedWindows();
-        break;
-      case DialogGoingStep::CloseOwnedDialogs:
-        CloseOwnedDialogs();
-        break;
-      case DialogGoingStep::RunOnClose:
-        RunName(record_.on_close);
-        break;
-      case DialogGoingStep::End:
-        if (loop_) loop_->exit();
-        // The widgets go once the event that closed the dialog is over,
-        // since a handler of one of its controls may be running.
-        form()->CloseLater();
-        break;
-    }
-  }
+WindowHandle DialogWindow::FormHandle() {
+  return form()->handle();
 }
 
-void DialogWindow::CloseOwnedDialogs() {
-  std::vector<QPointer<DialogWindow>> owned;
-  for (DialogWindow* dialog : OpenNewestFirst(context_))
-    if (dialog->parentWidget() == this) owned.emplace_back(dialog);
-  for (const QPointer<DialogWindow>& dialog : owned)
-    if (dialog) dialog->RequestClose(DialogCloseRequest::OwnerGone);
+std::vector<WindowHandle> DialogWindow::OwnedDialogs() {
+  std::vector<WindowHandle> owned;
+  const std::vector<DialogWindow*> open = OpenNewestFirst(context_);
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if ((*it)->parentWidget() == this) owned.push_back(context_.windows().HandleOf(*it));
+  return owned;
+}
+
+DialogLife* DialogWindow::LifeAt(FormContext& context, WindowHandle handle) {
+  auto* dialog = dynamic_cast<DialogWindow*>(context.windows().WidgetOf(handle));
+  return dialog ? &dialog->life_ : nullptr;
+}
+
+DialogLife* DialogWindow::DialogAt(WindowHandle handle) {
+  return LifeAt(context_, handle);
+}
+
+void DialogWindow::End() {
+  if (loop_) loop_->exit();
+  form()->CloseLater();
 }
 
 void DialogWindow::hideEvent(QHideEvent* e) {

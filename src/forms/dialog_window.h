@@ -13,6 +13,7 @@
 #include "actions/dialog_rules.h"
 #include "actions/window_layout.h"
 #include "appfile/records.h"
+#include "session/dialog_life.h"
 
 class QEventLoop;
 
@@ -22,7 +23,7 @@ class Form;
 class FormContext;
 class FormFrame;
 
-class DialogWindow : public QDialog {
+class DialogWindow : public QDialog, private DialogSurface {
  public:
   /// Makes the dialog of `record` from template `t` over `parent`, with its
   /// controls, at its designed place; `centre_over` is the window a centred
@@ -33,6 +34,8 @@ class DialogWindow : public QDialog {
 
   /// The open dialog named `name`, or null.
   static DialogWindow* OpenNamed(const FormContext& context, std::string_view name);
+  /// The life of the dialog `handle` names; null when it has gone.
+  static DialogLife* LifeAt(FormContext& context, WindowHandle handle);
   /// The open dialogs, the one opened last first.
   static std::vector<DialogWindow*> OpenNewestFirst(const FormContext& context);
 
@@ -51,7 +54,8 @@ class DialogWindow : public QDialog {
   DialogTemplate dialog_template() const { return template_; }
   Form* form() const;
   FormFrame* frame() const { return frame_; }
-  bool closing() const { return closing_; }
+  bool closing() const { return life_.closing(); }
+  DialogLife& life() { return life_; }
   /// True while the dialog's own modal loop runs.
   bool running_modal() const { return loop_ != nullptr; }
 
@@ -74,25 +78,25 @@ class DialogWindow : public QDialog {
   QRect ClientRect() const;
   void PlaceFrame();
   void Place(QWidget* centre_over);
-  void RunName(const std::string& name);
-  /// The dialog goes, by the engine's going steps.
-  void Go();
-  /// The open dialogs this one opened go, newest first.
-  void CloseOwnedDialogs();
+  // DialogSurface.
+  WindowHandle FormHandle() override;
+  std::vector<WindowHandle> OwnedDialogs() override;
+  DialogLife* DialogAt(WindowHandle handle) override;
+  void End() override;
 
   // Windows owned by the dialog: they open with it, are laid out before its
   // frame whenever it is resized (setting the bands) and close before it
   // ends.
   void OpenOwnedWindows();
   void LayoutOwnedWindows();
-  void CloseOwnedWindows();
+  void CloseOwnedWindows() override;
 
   FormContext& context_;
   const DialogRec& record_;
   DialogTemplate template_;
   FormFrame* frame_;
   DockBands bands_;
-  bool closing_ = false;
+  DialogLife life_;
   QEventLoop* loop_ = nullptr;  ///< the modal loop, while it runs
 };
 

@@ -1,30 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "forms/form.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "actions/control_creation.h"
-#include "actions/dispatcher.h"
-#include "actions/label_ticks.h"
+#include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
-#include "appfile/limits.h"
 #include "controls/control_base.h"
 #include "controls/marquee.h"
 #include "forms/control_factory.h"
 #include "forms/control_tile.h"
 #include "forms/form_windows.h"
 #include "forms/painters.h"
+#include "session/form_controls.h"
+#include "session/timers.h"
 
 namespace korset::ui {
-namespace {
-
-constexpr int kFastTimerMs = 100;
-
-}  // namespace
+namespace {}  // namespace
 
 Form::Form(FormContext& context, std::string name, QWidget* parent)
     : QWidget(parent), context_(context), name_(std::move(name)) {
@@ -46,14 +41,17 @@ void Form::set_background(FormBackground background) {
 }
 
 void Form::CreateFormControls() {
-  // Creation may run values and move things about; the walk keeps its own place.
-  auto& controls = context_.app().controls;
-  ItemFileCache item_files;
+  // The engine says which controls the form makes, in which order.
+  struct Maker final : ControlMaker {
+    explicit Maker(Form& form) : form(form) {}
+    bool MakeControlWindow(ControlRec& c) override { return MakeControl(form, c) != nullptr; }
+    void ControlMade(ControlRec& c) override {
+      if (auto* control = dynamic_cast<ControlBase*>(c.window)) DressControl(form, *control);
+    }
+    Form& form;
+  } maker(*this);
   creating_ = true;
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    ControlRec& c = controls[i];
-    if (c.form_name == name_ && !c.window) CreateControl(*this, c, &item_files);
-  }
+  korset::CreateFormControls(context_.player(), name_, maker);
   creating_ = false;
   today_.reset();
   if (!marquees_.empty() && !fast_timer_.isActive()) fast_timer_.start(kFastTimerMs);
@@ -71,8 +69,6 @@ void Form::AddControl(ControlBase* control) {
   const ControlRec& c = control->record();
   if (c.kind == static_cast<std::int32_t>(ControlKind::Marquee)) {
     if (auto* marquee = dynamic_cast<Marquee*>(control)) marquees_.push_back(marquee);
-  } else if (c.kind == static_cast<std::int32_t>(ControlKind::Label)) {
-    labels_.push_back(&control->record());
   }
 }
 
@@ -80,7 +76,6 @@ void Form::RemoveControl(ControlBase* control) {
   if (tearing_down_) return;  // the lists go as a whole
   std::erase(controls_, control);
   std::erase_if(marquees_, [&](Marquee* m) { return static_cast<ControlBase*>(m) == control; });
-  std::erase(labels_, &control->record());
 }
 
 void Form::DestroyControls() {
@@ -89,7 +84,6 @@ void Form::DestroyControls() {
   std::vector<ControlBase*> doomed;
   doomed.swap(controls_);
   marquees_.clear();
-  labels_.clear();
   for (ControlBase* control : doomed) delete control->widget();
   tearing_down_ = false;
 }
@@ -98,7 +92,6 @@ void Form::DetachControls() {
   fast_timer_.stop();
   for (ControlBase* control : controls_) control->Detach();
   marquees_.clear();
-  labels_.clear();
 }
 
 void Form::CloseLater() {
@@ -112,36 +105,10 @@ void Form::CloseLater() {
   outer->deleteLater();
 }
 
-StoredGeometry StoredGeometryOf(const ControlRec& c) {
-  using limits::Bounded, limits::kMaxCoordinate;
-  return {Bounded(c.x, kMaxCoordinate), Bounded(c.y, kMaxCoordinate),
-          Bounded(c.width, kMaxCoordinate), Bounded(c.height, kMaxCoordinate)};
-}
-
-QRect LayoutRect(const ControlRec& rec, QSize form_size) {
-  // Bounded values and a form no larger than a widget can be keep every sum
-  // below inside an int.
-  const StoredGeometry c = StoredGeometryOf(rec);
-  const int W = form_size.width();
-  const int H = form_size.height();
-  if (c.x != -1 && c.y != -1 && c.width != -1 && c.height != -1) {
-    int left = c.x < -1 ? W + c.x : c.x;
-    int top = c.y < -1 ? H + c.y : c.y;
-    int width = c.width < -1 ? (W + c.width) - left : c.width;
-    int height = c.height < -1 ? (H + c.height) - top : c.height;
-    return QRect(left, top, width, height);
-  }
-  int left = c.x == -1 ? 0 : c.x;
-  int top = c.y == -1 ? 0 : c.y;
-  int right = c.width == -1 ? W : c.x + c.width;
-  int bottom = c.height == -1 ? H : c.y + c.height;
-  return QRect(left, top, right - left, bottom - top);
-}
-
 void Form::LayoutControls() {
   for (ControlBase* control : controls_) {
-    QRect r = LayoutRect(control->record(), size());
-    control->widget()->setGeometry(r.x(), r.y(), std::max(r.width(), 0), std::max(r.height(), 0));
+    const WindowPlace at = LayoutControl(control->record(), width(), height());
+    control->widget()->setGeometry(at.x, at.y, std::max(at.width, 0), std::max(at.height, 0));
   }
 }
 
@@ -162,7 +129,7 @@ QWidget* Form::FirstTabStop() const {
 }
 
 void Form::PostRunName(const std::string& name) {
-  QCoreApplication::postEvent(this, new RunNameEvent(name, handle(), false));
+  context_.player().posted().PostName(name, handle());
 }
 
 void Form::StepMarquees() {
@@ -170,23 +137,6 @@ void Form::StepMarquees() {
     // A hidden marquee is not painted, so it does not move either.
     if (!marquee->paused() && marquee->isVisible()) marquee->Step();
   }
-}
-
-void Form::TickBlink() {
-  korset::TickBlink(context_.player(), labels_);
-}
-
-void Form::TickClock(const std::string& clock) {
-  korset::TickClock(context_.player(), labels_, clock);
-}
-
-bool Form::event(QEvent* e) {
-  if (e->type() == RunNameEvent::EventType()) {
-    auto* run = static_cast<RunNameEvent*>(e);
-    RunNamed(context_.player(), run->asker(), run->name());
-    return true;
-  }
-  return QWidget::event(e);
 }
 
 void Form::paintEvent(QPaintEvent* e) {

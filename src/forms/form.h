@@ -4,9 +4,9 @@
 // A form: the surface that holds a form's controls (the main child, the
 // content of a window or of a dialog). It creates its controls when it
 // opens, lays them out when it is resized, paints its background, steps
-// its marquees on a 100 ms timer of its own and runs the names its controls
-// post to it. It keeps its own lists of controls, marquees and labels, so
-// that nothing it does walks the controls of other forms.
+// its marquees on a 100 ms timer of its own and posts its controls' names
+// to the session. It keeps its own lists of controls and marquees, so that
+// nothing it does walks the controls of other forms.
 
 #include <QTimer>
 #include <QWidget>
@@ -16,7 +16,6 @@
 
 #include "forms/form_context.h"
 #include "forms/form_look.h"
-#include "forms/run_name_event.h"
 
 class QPainter;
 
@@ -87,13 +86,8 @@ class Form : public QWidget {
 
   /// One step of every marquee of the form that is shown and not held.
   void StepMarquees();
-  /// The slow timer: blinking labels of this form blink.
-  void TickBlink();
-  /// The clock timer: clock labels of this form show `clock`.
-  void TickClock(const std::string& clock);
 
  protected:
-  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -107,7 +101,6 @@ class Form : public QWidget {
   std::vector<ControlBase*> controls_;
   std::vector<ControlTile*> tiles_;
   std::vector<Marquee*> marquees_;
-  std::vector<ControlRec*> labels_;
   QTimer fast_timer_;
   QWidget* holder_ = nullptr;
   bool tearing_down_ = false;
@@ -116,16 +109,5 @@ class Form : public QWidget {
   bool closing_ = false;
   bool etched_top_ = false;
 };
-
-/// A control record's x, y, width and height, each kept within the
-/// coordinate limit (which keeps -1 and the values below it as they are).
-struct StoredGeometry {
-  int x, y, width, height;
-};
-StoredGeometry StoredGeometryOf(const ControlRec& c);
-
-/// The rectangle a control takes on a form of `form_size` (-1 means the
-/// form's edge; a value below -1 counts from the far edge).
-QRect LayoutRect(const ControlRec& c, QSize form_size);
 
 }  // namespace korset::ui

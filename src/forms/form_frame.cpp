@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/form_frame.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <algorithm>
 

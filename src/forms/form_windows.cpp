@@ -6,6 +6,7 @@
 
 #include "forms/form.h"
 #include "forms/form_window.h"
+#include "session/window_order.h"
 
 namespace korset::ui {
 namespace {
@@ -16,33 +17,6 @@ WindowRect ClientOf(const QWidget& w) {
 
 void Place(QWidget& w, const WindowPlace& at) {
   w.setGeometry(at.x, at.y, std::max(at.width, 0), std::max(at.height, 0));
-}
-
-FormWindow* Open(FormContext& context, const WindowRec& rec, QWidget& parent, bool size_grip) {
-  auto* window = new FormWindow(context, rec, &parent, size_grip);
-  window->form()->CreateFormControls();
-  return window;
-}
-
-// Opens the windows `owner` owns, in list order, each in the parent
-// `parent_of` chooses; one already open only gets the focus. Returns the
-// windows it opened.
-template <class ParentOf>
-std::vector<FormWindow*> OpenWindowsOf(Form& owner, bool form_owned, ParentOf parent_of) {
-  FormContext& context = owner.context();
-  std::vector<FormWindow*> opened;
-  auto& windows = context.app().windows;
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    const WindowRec& rec = windows[i];
-    if (rec.owner_name != owner.form_name()) continue;
-    if (FormWindow* open = OpenWindowOf(context, rec)) {
-      open->setFocus(Qt::OtherFocusReason);
-      continue;
-    }
-    const bool grip = form_owned && FormWindowHasSizeGrip(context.app(), rec);
-    opened.push_back(Open(context, rec, parent_of(rec), grip));
-  }
-  return opened;
 }
 
 // The open windows whose owner is `form`, in list order.
@@ -67,17 +41,39 @@ FormWindow* OpenWindowOf(FormContext& context, const WindowRec& rec) {
 }
 
 void OpenFormWindows(Form& form, QWidget& docking_area) {
-  const auto opened = OpenWindowsOf(form, true, [&](const WindowRec& rec) -> QWidget& {
-    return rec.dock_top || rec.dock_bottom ? docking_area : static_cast<QWidget&>(form);
-  });
-  // Windows nested in a form-owned window open inside its form. Only
-  // form-owned windows open their nested windows: a window owned by a
-  // nested window never opens, which also keeps owners that loop from
-  // opening twice.
-  for (FormWindow* window : opened) {
-    Form& content = *window->form();
-    OpenWindowsOf(content, false, [&](const WindowRec&) -> QWidget& { return content; });
-  }
+  // The engine says which windows open, in which order; each gets its
+  // parent here: docked ones the docking area, the other form-owned ones
+  // the form, nested ones the form of the window they are nested in.
+  struct Opener final : WindowOpener {
+    Opener(Form& form, QWidget& docking_area) : form(form), docking_area(docking_area) {}
+    bool IsWindowOpen(const WindowRec& w) override {
+      return OpenWindowOf(form.context(), w) != nullptr;
+    }
+    void FocusWindow(const WindowRec& w) override {
+      OpenWindowOf(form.context(), w)->setFocus(Qt::OtherFocusReason);
+    }
+    void OpenWindow(const WindowRec& w, bool form_owned) override {
+      FormContext& context = form.context();
+      QWidget* parent = &form;
+      if (form_owned && (w.dock_top || w.dock_bottom)) parent = &docking_area;
+      if (!form_owned) parent = OpenOwner(w);
+      if (!parent) return;
+      const bool grip = form_owned && FormWindowHasSizeGrip(context.app(), w);
+      auto* window = new FormWindow(context, w, parent, grip);
+      window->form()->CreateFormControls();
+    }
+    // The form of the open window `w` is nested in.
+    QWidget* OpenOwner(const WindowRec& w) {
+      for (Form* open : form.context().open_forms()) {
+        auto* window = dynamic_cast<FormWindow*>(open->holder());
+        if (window && window->record().name == w.owner_name) return window->form();
+      }
+      return nullptr;
+    }
+    Form& form;
+    QWidget& docking_area;
+  } opener(form, docking_area);
+  korset::OpenFormWindows(form.context().app(), form.form_name(), opener);
 }
 
 QRect BetweenBands(const QRect& client, const DockBands& bands) {

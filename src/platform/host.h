@@ -121,10 +121,9 @@ class Host {
   virtual void ShowFormWindow(const WindowRec& window, bool show) = 0;
 
   // The message loop.
-  /// Runs `name` after the current run, from the loop, for the focus window.
-  virtual void PostRunNameAtFocus(std::string name) = 0;
-  /// Closes the application after the current run, as the user's close does.
-  virtual void PostClose() = 0;
+  /// Something was posted (Player::posted): the loop calls Session::RunPosted
+  /// once for it, after the current event, in the order of the wakes.
+  virtual void WakeLater() = 0;
 
   // Menus (items are addressed by record; the front end knows its command id).
   virtual void SetMenuItemText(const MenuItemRec& item, std::string_view text) = 0;

@@ -7,7 +7,6 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -17,55 +16,21 @@
 #include "actions/app_ops.h"
 #include "actions/dialog_rules.h"
 #include "actions/dispatcher.h"
-#include "actions/label_ticks.h"
-#include "actions/shutdown.h"
 #include "appfile/limits.h"
 #include "forms/dialog_window.h"
 #include "forms/form.h"
 #include "forms/form_frame.h"
 #include "forms/form_windows.h"
 #include "forms/frame_metrics.h"
-#include "forms/run_name_event.h"
 #include "resources/bitmap_image.h"
+#include "session/timers.h"
 #include "shell/full_screen.h"
 #include "shell/menu_bar.h"
 #include "shell/player_menu.h"
+#include "shell/wake_event.h"
 
 namespace korset::ui {
 namespace {
-
-constexpr int kSlowTimerMs = 500;
-constexpr int kClockTimerMs = 1000;
-
-// The application's close takes the player's windows down as the engine
-// says, one part at a time.
-class ClosingShell final : public ClosingDesktop {
- public:
-  ClosingShell(Shell& shell, Form& main_child) : shell_(shell), main_child_(main_child) {}
-
-  void DestroyControls() override {
-    main_child_.DestroyControls();
-    // The other forms' widgets go with their windows, later: only their
-    // controls' windows go now.
-    for (Form* form : shell_.open_forms())
-      if (form != &main_child_) form->DetachControls();
-  }
-  void DestroyWindows() override {
-    DestroyFormWindows(main_child_);
-    for (DialogWindow* dialog : DialogWindow::OpenNewestFirst(shell_))
-      CloseFormWindowsLater(*dialog->form());
-  }
-  void DestroyDialogs() override {
-    std::vector<QPointer<DialogWindow>> open;
-    for (DialogWindow* dialog : DialogWindow::OpenNewestFirst(shell_)) open.emplace_back(dialog);
-    for (const QPointer<DialogWindow>& dialog : open)
-      if (dialog) dialog->RequestClose(DialogCloseRequest::ApplicationClosed);
-  }
-
- private:
-  Shell& shell_;
-  Form& main_child_;
-};
 
 FrameKind MainFrameKind(const AppHeader& h) {
   return h.border_style == 4 ? FrameKind::Sizing : FrameKind::Dialog;
@@ -112,12 +77,11 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
   main_child_->CreateFormControls();
   OpenFormWindows(*main_child_, *client_);
   bands_ = {};
+  session_ = std::make_unique<Session>(shell_.player(), main_child_->handle());
 
   // The main child steps its marquees on its own fast timer; the main
   // window's id is still the first of the fast-timer ids.
-  connect(&slow_timer_, &QTimer::timeout, this, [this] {
-    for (Form* form : shell_.open_forms()) form->TickBlink();
-  });
+  connect(&slow_timer_, &QTimer::timeout, this, [this] { session_->TickSlow(); });
   connect(&clock_timer_, &QTimer::timeout, this, [this] { OnClockTick(); });
   slow_timer_.start(kSlowTimerMs);
   clock_timer_.start(kClockTimerMs);
@@ -220,7 +184,7 @@ void MainWindow::OnClientResized() {
 }
 
 void MainWindow::LayoutWindows() {
-  if (closing_ || !main_child_) return;
+  if (player().closed() || !main_child_) return;
   LayoutFormWindows(*main_child_, *client_, bands_, shell_.app().header.sunken_frame != 0);
 }
 
@@ -244,25 +208,51 @@ void MainWindow::ShowPointerPosition(QPoint pos) {
 }
 
 void MainWindow::OnClockTick() {
-  QTime now = QTime::currentTime();
-  const std::string clock = MakeClockText(now.hour(), now.minute(), now.second());
-  for (Form* form : shell_.open_forms()) form->TickClock(clock);
+  const QTime now = QTime::currentTime();
+  session_->TickClock(now.hour(), now.minute(), now.second());
 }
 
-void MainWindow::PostRunNameAtFocus(std::string name) {
-  QCoreApplication::postEvent(this, new RunNameEvent(std::move(name), 0, true));
+void MainWindow::WakeLater() {
+  QCoreApplication::postEvent(this, new WakeEvent);
 }
 
-void MainWindow::PostClose() {
-  QMetaObject::invokeMethod(
-      this, [this] { close(); }, Qt::QueuedConnection);
+void MainWindow::Desktop::CloseMainWindow() {
+  window_.close();
+}
+
+bool MainWindow::Desktop::WindowExists(WindowHandle handle) {
+  return window_.shell_.windows().WidgetOf(handle) != nullptr;
+}
+
+void MainWindow::Desktop::DestroyControls() {
+  Form& main_child = *window_.main_child_;
+  main_child.DestroyControls();
+  // The other forms' widgets go with their windows, later: only their
+  // controls' windows go now.
+  for (Form* form : window_.shell_.open_forms())
+    if (form != &main_child) form->DetachControls();
+}
+
+void MainWindow::Desktop::DestroyWindows() {
+  DestroyFormWindows(*window_.main_child_);
+  for (DialogWindow* dialog : DialogWindow::OpenNewestFirst(window_.shell_))
+    CloseFormWindowsLater(*dialog->form());
+}
+
+void MainWindow::Desktop::DestroyDialogs() {
+  Shell& shell = window_.shell_;
+  std::vector<WindowHandle> open;
+  const std::vector<DialogWindow*> newest_first = DialogWindow::OpenNewestFirst(shell);
+  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it)
+    open.push_back(shell.windows().HandleOf(*it));
+  CloseDialogsNewestFirst(
+      open, [&shell](WindowHandle h) { return DialogWindow::LifeAt(shell, h); },
+      DialogCloseRequest::ApplicationClosed);
 }
 
 bool MainWindow::event(QEvent* e) {
-  if (e->type() == RunNameEvent::EventType()) {
-    if (closing_) return true;  // the application is gone: no name runs after its close
-    auto* run = static_cast<RunNameEvent*>(e);
-    RunNamed(shell_.player(), shell_.windows().HandleOf(QApplication::focusWidget()), run->name());
+  if (e->type() == WakeEvent::EventType()) {
+    if (session_) session_->RunPosted(desktop_);
     return true;
   }
   if (e->type() == QEvent::WindowActivate && shell_.app().header.keep_focus == 0 && main_child_) {
@@ -276,15 +266,10 @@ bool MainWindow::event(QEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  if (!closing_) {
-    closing_ = true;
-    ClosingShell desktop(shell_, *main_child_);
-    CloseApplication(shell_.player(), main_child_->handle(), desktop);
+  if (session_ && !player().closed()) {
+    session_->Close(desktop_);
     slow_timer_.stop();
     clock_timer_.stop();
-    // Names posted before the close would otherwise still run from any
-    // event loop that turns until the process ends (a script's, a box's).
-    QCoreApplication::removePostedEvents(nullptr, RunNameEvent::EventType());
   }
   e->accept();
 }

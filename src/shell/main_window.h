@@ -3,7 +3,8 @@
 
 // The player's main window: caption and frame from the header, the menu
 // bar, the scrolling main frame holding the main form, the three timers,
-// the close name, and the names the action engine posts to it.
+// and the loop's turns of the application's session (its posted names and
+// its close).
 
 #include <QColor>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "actions/window_layout.h"
+#include "session/session.h"
 #include "shell/shell.h"
 
 namespace korset::ui {
@@ -53,13 +55,10 @@ class MainWindow : public QMainWindow {
   /// screen instead.
   void ShowAtStart();
 
-  /// Runs `name` after the current event for the window that has the focus.
-  void PostRunNameAtFocus(std::string name);
-
-  /// Closes as the user's close does, after the current event.
-  void PostClose();
+  /// The session hands back one posted entry after the current event.
+  void WakeLater();
   /// True once the close has been carried out: posted names no longer run.
-  bool closed() const { return closing_; }
+  bool closed() const { return player().closed(); }
 
  protected:
   bool event(QEvent* e) override;
@@ -68,6 +67,21 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  /// The desktop as the session sees it: this window and the shell's forms.
+  class Desktop final : public SessionDesktop {
+   public:
+    explicit Desktop(MainWindow& window) : window_(window) {}
+    void CloseMainWindow() override;
+    bool WindowExists(WindowHandle handle) override;
+    void DestroyControls() override;
+    void DestroyWindows() override;
+    void DestroyDialogs() override;
+
+   private:
+    MainWindow& window_;
+  };
+
+  Player& player() const { return shell_.player(); }
   void ApplyHeader();
   void OnClockTick();
   void OnClientResized();
@@ -88,7 +102,8 @@ class MainWindow : public QMainWindow {
   QPoint designed_pos_;
   /// Where a window of a fixed position stays, once it is placed.
   std::optional<QPoint> fixed_place_;
-  bool closing_ = false;
+  std::unique_ptr<Session> session_;
+  Desktop desktop_{*this};
 };
 
 }  // namespace korset::ui

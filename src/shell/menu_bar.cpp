@@ -9,7 +9,6 @@
 #include "actions/hints.h"
 #include "actions/menu_ops.h"
 #include "appfile/named_values.h"
-#include "forms/run_name_event.h"
 #include "shell/main_window.h"
 
 namespace korset::ui {

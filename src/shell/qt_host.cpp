@@ -23,13 +23,13 @@
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "forms/form_windows.h"
-#include "forms/run_name_event.h"
 #include "modules/module_dirs.h"
 #include "platform/string_table.h"
 #include "printing/printer_dialog.h"
 #include "printing/printer_job.h"
 #include "printing/rich_text_printer.h"
 #include "printing/text_printer.h"
+#include "session/dialog_opening.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
 #include "shell/message_box.h"
@@ -118,22 +118,25 @@ void QtHost::Note(const QString& line) {
 }
 
 void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
-  if (DialogWindow* open = DialogWindow::OpenNamed(shell_, dialog.name)) {
-    open->TakeFocus();
-    return;
-  }
-  const DialogMode mode = DialogModeOf(dialog);
-  if (mode == DialogMode::DoesNotOpen) return;
-  const std::optional<DialogTemplate> shape = DialogTemplateOf(dialog);
-  if (!shape) {
-    ShowErrorBox(kErrorCreateDialog);
-    return;
-  }
-  Note("open dialog " + shell_.Text(dialog.name));
-  // The dialog deletes itself once it has closed; a modal one returns from
-  // Open only then.
-  auto* window = new DialogWindow(shell_, dialog, *shape, OwnerWindow(owner), shell_.main_window());
-  window->Open(mode);
+  struct Opener final : DialogOpener {
+    explicit Opener(QtHost& host) : host(host) {}
+    bool FocusOpenDialog(const DialogRec& d) override {
+      DialogWindow* open = DialogWindow::OpenNamed(host.shell_, d.name);
+      if (open) open->TakeFocus();
+      return open != nullptr;
+    }
+    void OpenNewDialog(const DialogRec& d, DialogTemplate t, DialogMode mode,
+                       WindowHandle owner) override {
+      host.Note("open dialog " + host.shell_.Text(d.name));
+      // The dialog deletes itself once it has closed; a modal one returns
+      // from Open only then.
+      auto* window =
+          new DialogWindow(host.shell_, d, t, host.OwnerWindow(owner), host.shell_.main_window());
+      window->Open(mode);
+    }
+    QtHost& host;
+  } opener(*this);
+  korset::OpenDialog(shell_.player(), dialog, owner, opener);
 }
 
 void QtHost::CloseDialog(const DialogRec& dialog) {
@@ -169,12 +172,8 @@ void QtHost::ShowFormWindow(const WindowRec& window, bool show) {
   if (FormWindow* open = OpenWindowOf(shell_, window)) open->setVisible(show);
 }
 
-void QtHost::PostRunNameAtFocus(std::string name) {
-  if (MainWindow* w = shell_.main_window()) w->PostRunNameAtFocus(std::move(name));
-}
-
-void QtHost::PostClose() {
-  if (MainWindow* w = shell_.main_window()) w->PostClose();
+void QtHost::WakeLater() {
+  if (MainWindow* w = shell_.main_window()) w->WakeLater();
 }
 
 void QtHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {

@@ -51,8 +51,7 @@ class QtHost : public Host, public PageBoxes {
   std::optional<std::string> WindowTitle(const TitledWindow& window) override;
   void SetWindowTitle(const TitledWindow& window, std::string_view title) override;
   void ShowFormWindow(const WindowRec& window, bool show) override;
-  void PostRunNameAtFocus(std::string name) override;
-  void PostClose() override;
+  void WakeLater() override;
   void SetMenuItemText(const MenuItemRec& item, std::string_view text) override;
   std::optional<std::string> MenuItemText(const MenuItemRec& item) override;
   void SetMenuItemState(const MenuItemRec& item, MenuItemState state) override;

@@ -43,14 +43,15 @@ struct CannotPlay {
   FrontEnd front_end;
   const char* why;
 };
+constexpr const char* kConsoleLogsTheClose =
+    "the console logs the close's `stop sound` and a `closed` line, which the player does not";
 constexpr CannotPlay kCannotPlay[] = {
-    {"dialog_on_open", FrontEnd::Console,
-     "the console host runs no dialog's on_open or on_close names yet"},
-    {"close_order", FrontEnd::Console,
-     "the console runs no dialog's on_close name, and logs the close's `stop sound` and a "
-     "`closed` line"},
-    {"on_close", FrontEnd::Console,
-     "the console logs the close's `stop sound` and a `closed` line, which the player does not"},
+    {"close_order", FrontEnd::Console, kConsoleLogsTheClose},
+    {"dialogs_close_with_their_owner", FrontEnd::Console, kConsoleLogsTheClose},
+    {"on_close", FrontEnd::Console, kConsoleLogsTheClose},
+    {"dialog_without_a_template", FrontEnd::Console,
+     "the console writes an error box as `error box`, the player as a message box with the "
+     "exclamation icon"},
 };
 
 std::vector<Play> AllPlays() {

@@ -93,7 +93,7 @@ TEST_F(Dispatcher, DialogsMessageBoxesAndClosingEndTheRunWhetherOrNotTheObjectEx
       {150, false, {}},
       {151, true, {"close_dialog D", "invalidate_focus 5"}},
       {151, false, {"invalidate_focus 5"}},
-      {152, false, {"post_close"}},
+      {152, false, {"wake"}},
       {154, true, {"message_box owner=5 caption=\"\" text=\"\" icon=none"}},
       {154, false, {}},
   };
@@ -117,7 +117,7 @@ TEST_F(Dispatcher, FalseComparisonGoesOn) {
   Load({MakeAction("E", kCompare, "ONE", "TWO", "J", kEqual), MakeAction("E", kShow, "C")});
   RunActions(*p, "E");
   EXPECT_EQ(window.calls, Lines{"show"});
-  EXPECT_TRUE(host.posted.empty());
+  EXPECT_TRUE(p->posted().waiting().empty());
 }
 
 TEST_F(Dispatcher, TrueComparisonEndsTheRunAndItsNameRunsLaterFromTheLoop) {
@@ -125,7 +125,9 @@ TEST_F(Dispatcher, TrueComparisonEndsTheRunAndItsNameRunsLaterFromTheLoop) {
         MakeAction("J", kHide, "C")});
   RunActions(*p, "E");
   EXPECT_TRUE(window.calls.empty());  // neither the record after it nor J yet
-  EXPECT_EQ(host.calls, Lines{"post_run_name J"});
+  EXPECT_EQ(host.calls, Lines{"wake"});
+  ASSERT_EQ(p->posted().waiting().size(), 1u);
+  EXPECT_EQ(p->posted().waiting().front().name, "J");
   EXPECT_EQ(host.RunLoop(*p), 1);
   EXPECT_EQ(window.calls, Lines{"hide"});
 }
@@ -351,7 +353,7 @@ TEST(ActionKinds, MissingObjectsAreSilentAndTheRunGoesOn) {
         // Nothing to act on: only the dispatcher's own work reaches the host.
         Lines expected;
         if (k == 151) expected = {"invalidate_focus 0"};
-        if (k == 152) expected = {"post_close"};
+        if (k == 152) expected = {"wake"};
         if (k == 145) expected = {"play_wave " + (dir.path() / "Z").generic_string() + " once"};
         EXPECT_EQ(host.calls, expected);
       }

@@ -78,6 +78,42 @@ TEST(WindowLayout, NestedWindowsFillTheirParentAndCountFromItsFarEdges) {
   EXPECT_EQ(LayoutNestedWindow(Window(-60, -40, -10, -5), parent), (WindowPlace{240, 160, 50, 35}));
 }
 
+TEST(WindowLayout, ControlsByMinusOneAndBelow) {
+  struct Case {
+    int x, y, w, h;
+    WindowPlace expected;
+  };
+  const Case cases[] = {
+      {-110, 10, -10, 50, {290, 10, 100, 50}},  // from the far edges
+      {20, -1, 100, -1, {20, 0, 100, 300}},     // -1: the form's edge
+      {-1, 5, 100, 20, {0, 5, 99, 20}},         // right = x + width with x as stored
+      {10, 20, 30, 40, {10, 20, 30, 40}},
+      // Values past the coordinate limit count as the limit, far edges too.
+      {INT32_MIN, 10, 50, 20, {400 - 32767, 10, 50, 20}},
+      {10, 10, INT32_MAX, INT32_MAX, {10, 10, 32767, 32767}},
+      {INT32_MAX, 10, -2, 20, {32767, 10, 398 - 32767, 20}},
+      {10, 10, INT32_MIN, INT32_MIN, {10, 10, 400 - 32767 - 10, 300 - 32767 - 10}},
+  };
+  for (const Case& c : cases) {
+    ControlRec rec;
+    rec.x = c.x;
+    rec.y = c.y;
+    rec.width = c.w;
+    rec.height = c.h;
+    EXPECT_EQ(LayoutControl(rec, 400, 300), c.expected)
+        << c.x << "," << c.y << "," << c.w << "," << c.h;
+  }
+}
+
+TEST(WindowLayout, AControlIsMadeWhereItsRecordSaysWithinTheLimit) {
+  ControlRec rec;
+  rec.x = -1;
+  rec.y = INT32_MIN;
+  rec.width = INT32_MAX;
+  rec.height = 7;
+  EXPECT_EQ(StoredPlace(rec), (WindowPlace{-1, -32767, 32767, 7}));
+}
+
 TEST(WindowLayout, AWindowOwnedByAWindowIsNested) {
   Application app;
   WindowRec outer = MakeWindow("OUTER");

@@ -11,6 +11,8 @@ set(rules
   "appfile|\"actions/"
   "appfile|<Q"
   "actions|<Q"
+  "actions|\"session/"
+  "session|<Q"
   "database|<Q"
   "images|<Q"
   "platform|<Q"

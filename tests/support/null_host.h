@@ -19,8 +19,7 @@ class NullHost : public Host {
   std::optional<std::string> WindowTitle(const TitledWindow&) override { return std::nullopt; }
   void SetWindowTitle(const TitledWindow&, std::string_view) override {}
   void ShowFormWindow(const WindowRec&, bool) override {}
-  void PostRunNameAtFocus(std::string) override {}
-  void PostClose() override {}
+  void WakeLater() override {}
   void SetMenuItemText(const MenuItemRec&, std::string_view) override {}
   std::optional<std::string> MenuItemText(const MenuItemRec&) override { return std::nullopt; }
   void SetMenuItemState(const MenuItemRec&, MenuItemState) override {}

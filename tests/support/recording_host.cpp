@@ -3,6 +3,7 @@
 
 #include "actions/dispatcher.h"
 #include "appfile/records.h"
+#include "session/session.h"
 
 namespace korset::testing {
 namespace {
@@ -54,19 +55,37 @@ std::string RecordingHost::TitleKey(const TitledWindow& window) {
   return "?";
 }
 
+namespace {
+
+// The desktop of the recording host's loop: the close is only noted, and
+// every window a name was posted to still exists.
+class LoopDesktop final : public SessionDesktop {
+ public:
+  explicit LoopDesktop(std::function<void()> close) : close_(std::move(close)) {}
+  void CloseMainWindow() override { close_(); }
+  bool WindowExists(WindowHandle) override { return true; }
+  void DestroyControls() override {}
+  void DestroyWindows() override {}
+  void DestroyDialogs() override {}
+
+ private:
+  std::function<void()> close_;
+};
+
+}  // namespace
+
 int RecordingHost::RunLoop(Player& player, int limit) {
+  Session session(player, focus);
+  LoopDesktop desktop([this] {
+    Record("closed");
+    closed = true;
+  });
   int handled = 0;
-  while (!posted.empty() && handled < limit) {
-    Posted next = std::move(posted.front());
-    posted.pop_front();
+  while (!closed && handled < limit && !player.posted().waiting().empty()) {
+    const PostedNames::Entry& next = player.posted().waiting().front();
+    if (next.kind == PostedNames::Entry::Kind::Name) Record("loop runs " + next.name);
+    session.RunPosted(desktop);
     ++handled;
-    if (next.kind == Posted::Kind::Close) {
-      Record("closed");
-      closed = true;
-      break;
-    }
-    Record("loop runs " + next.name);
-    RunNamed(player, focus, next.name);
   }
   return handled;
 }
@@ -119,14 +138,8 @@ void RecordingHost::ShowFormWindow(const WindowRec& window, bool show) {
   Record((show ? "show_window " : "hide_window ") + window.name);
 }
 
-void RecordingHost::PostRunNameAtFocus(std::string name) {
-  Record("post_run_name " + name);
-  posted.push_back({Posted::Kind::RunName, std::move(name)});
-}
-
-void RecordingHost::PostClose() {
-  Record("post_close");
-  posted.push_back({Posted::Kind::Close, {}});
+void RecordingHost::WakeLater() {
+  Record("wake");
 }
 
 void RecordingHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {

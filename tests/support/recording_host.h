@@ -2,8 +2,8 @@
 #pragma once
 
 // A Host for engine tests: every call becomes one readable line in `calls`,
-// titles and menu texts come from maps the test fills, and posted names and
-// closes wait in a queue until the test runs the loop.
+// titles and menu texts come from maps the test fills, and the player's
+// posted names and closes wait until the test runs the loop.
 
 #include <deque>
 #include <filesystem>
@@ -28,18 +28,13 @@ class RecordingHost : public Host {
     std::string caption;
     MessageIcon icon = MessageIcon::None;
   };
-  struct Posted {
-    enum class Kind { RunName, Close } kind = Kind::RunName;
-    std::string name;
-  };
-
   /// "MAIN_WINDOW", "dialog NAME" or "window NAME": the keys of `titles`.
   static std::string TitleKey(const TitledWindow& window);
 
-  /// Runs the posted names first in, first out through RunNamed with the
-  /// focus window as owner, as the main window's loop does; a posted close
-  /// sets `closed` and stops. Stops after `limit` names so that a jump to
-  /// itself cannot hang a test. Returns how many entries were handled.
+  /// Turns the loop: the player's session runs what was posted, first in,
+  /// first out; a posted close sets `closed` and stops. Stops after `limit`
+  /// entries so that a jump to itself cannot hang a test. Returns how many
+  /// entries were handled.
   int RunLoop(Player& player, int limit = 1000);
 
   // What the host saw and answers with; tests read and set these directly.
@@ -57,7 +52,7 @@ class RecordingHost : public Host {
   bool allow_outside_files = false;
   /// What each print was asked to print, in order.
   std::vector<PrintRequest> prints;
-  std::deque<Posted> posted;
+  /// Set when the session asked for the main window's close.
   bool closed = false;
   /// Called from OpenDialog and ShowMessageBox after recording, so that a
   /// test can run nested actions the way a modal loop would.
@@ -78,8 +73,7 @@ class RecordingHost : public Host {
   std::optional<std::string> WindowTitle(const TitledWindow& window) override;
   void SetWindowTitle(const TitledWindow& window, std::string_view title) override;
   void ShowFormWindow(const WindowRec& window, bool show) override;
-  void PostRunNameAtFocus(std::string name) override;
-  void PostClose() override;
+  void WakeLater() override;
   void SetMenuItemText(const MenuItemRec& item, std::string_view text) override;
   std::optional<std::string> MenuItemText(const MenuItemRec& item) override;
   void SetMenuItemState(const MenuItemRec& item, MenuItemState state) override;

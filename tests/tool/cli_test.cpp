@@ -331,6 +331,46 @@ actions:
       << r.out;
 }
 
+TEST_F(ToolCli, RunOpensTheControlsOfTheFormsOpenAtStartOnly) {
+  // The main form's controls, its windows' and those of the windows nested
+  // in them are open; a dialog's open only with the dialog, and a window
+  // owned by a nested window never opens.
+  Write(dir_ / "app.yaml", R"(
+windows:
+  - {name: W, owner_name: MAIN_WINDOW}
+  - {name: N, owner_name: W}
+  - {name: DEEP, owner_name: N}
+dialogs: [{name: D}]
+controls:
+  - {name: in_main, form_name: MAIN_WINDOW, kind: label}
+  - {name: in_dialog, form_name: D, kind: label}
+  - {name: in_window, form_name: W, kind: label}
+  - {name: in_nested, form_name: N, kind: label}
+  - {name: in_deep, form_name: DEEP, kind: label}
+)");
+  ASSERT_EQ(Run("build " + Path("app.yaml") + " -o " + Path("app.dat")).status, 0);
+  Result r = Run("run " + Path("app.dat") + " --controls");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "control in_main \"\"\ncontrol in_window \"\"\ncontrol in_nested \"\"\n");
+}
+
+TEST_F(ToolCli, RunShowsAndHidesOnlyTheWindowsThatAreOpen) {
+  Write(dir_ / "app.yaml", R"(
+header: {on_open: start}
+windows:
+  - {name: W, owner_name: MAIN_WINDOW}
+  - {name: SHUT, owner_name: D}
+dialogs: [{name: D}]
+actions:
+  - {name: start, kind: app_hide_window, target: W}
+  - {name: start, kind: app_hide_window, target: SHUT}
+)");
+  ASSERT_EQ(Run("build " + Path("app.yaml") + " -o " + Path("app.dat")).status, 0);
+  Result r = Run("run " + Path("app.dat"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "hide window W\n");
+}
+
 TEST_F(ToolCli, RunWorksADatabaseThroughItsControls) {
   Write(dir_ / "PEOPLE.REC", "who\nage\n\n");
   Write(dir_ / "PEOPLE.DBS", "");

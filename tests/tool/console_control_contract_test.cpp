@@ -18,8 +18,8 @@ class ConsoleFactory {
   ConsoleFactory() : dir_("console_contract"), host_(out_, codec_) {
     WriteContractFiles(dir_.path());
     player_.emplace(ContractApp(), dir_.path(), host_, codec_);
-    host_.Attach(player_->app());
-    host_.OpenControls(*player_, "01/02/03");
+    host_.Attach(*player_);
+    host_.OpenMainWindow(*player_, "01/02/03");
   }
 
   Player& player() { return *player_; }

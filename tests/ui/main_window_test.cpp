@@ -66,33 +66,6 @@ TEST(MainWindow, ScrollExtentsAndSteps) {
   EXPECT_EQ(v->value(), 0);
 }
 
-TEST(FormLayout, MinusOneAndBelow) {
-  struct Case {
-    int x, y, w, h;
-    QRect expected;
-  };
-  const Case cases[] = {
-      {-110, 10, -10, 50, QRect(290, 10, 100, 50)},  // from the far edges
-      {20, -1, 100, -1, QRect(20, 0, 100, 300)},     // -1: the form's edge
-      {-1, 5, 100, 20, QRect(0, 5, 99, 20)},         // right = x + width with x as stored
-      {10, 20, 30, 40, QRect(10, 20, 30, 40)},
-      // Values past the coordinate limit count as the limit, far edges too.
-      {INT32_MIN, 10, 50, 20, QRect(400 - 32767, 10, 50, 20)},
-      {10, 10, INT32_MAX, INT32_MAX, QRect(10, 10, 32767, 32767)},
-      {INT32_MAX, 10, -2, 20, QRect(32767, 10, 398 - 32767, 20)},
-      {10, 10, INT32_MIN, INT32_MIN, QRect(10, 10, 400 - 32767 - 10, 300 - 32767 - 10)},
-  };
-  for (const Case& c : cases) {
-    ControlRec rec;
-    rec.x = c.x;
-    rec.y = c.y;
-    rec.width = c.w;
-    rec.height = c.h;
-    EXPECT_EQ(LayoutRect(rec, QSize(400, 300)), c.expected)
-        << c.x << "," << c.y << "," << c.w << "," << c.h;
-  }
-}
-
 TEST(Painters, TileCountAndCentring) {
   EXPECT_EQ(TileCount(QSize(30, 30), QRect(0, 0, 100, 100)), QSize(4, 5));
   QImage canvas(101, 41, QImage::Format_RGB32);

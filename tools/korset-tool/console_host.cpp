@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "actions/app_ops.h"
 #include "actions/click_rules.h"
 #include "actions/control_creation.h"
 #include "actions/menu_ops.h"
@@ -11,11 +12,16 @@
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "platform/string_table.h"
+#include "session/dialog_opening.h"
+#include "session/form_controls.h"
+#include "session/window_order.h"
 
 namespace korset::tool {
 namespace {}  // namespace
 
-void ConsoleHost::Attach(const Application& app) {
+void ConsoleHost::Attach(Player& player) {
+  player_ = &player;
+  const Application& app = player.app();
   main_title_ = app.header.title;
   for (const MenuItemRec& item : app.menu_items) {
     menu_text_[&item] = MenuItemLabel(item);
@@ -25,24 +31,78 @@ void ConsoleHost::Attach(const Application& app) {
   }
 }
 
-void ConsoleHost::OpenControls(Player& player, std::string_view today) {
-  for (ControlRec& c : player.app().controls) {
-    if (!ControlKindToName(c.kind)) continue;  // no window class
-    ControlRec* record = &c;
-    auto control = std::make_unique<ConsoleControl>([this, record] {
-      posted_.push_back({false, record, {}});
-    });
-    if (std::optional<std::string> text = FirstText(player, c, today)) control->SetText(*text);
-    control->SetVisible(c.visible != 0);
-    c.window = control.get();
-    GiveFirstContent(player, c);
-    controls_.push_back(std::move(control));
+void ConsoleHost::OpenForm(Player& player, std::string_view form, std::string_view today) {
+  struct Maker final : ControlMaker {
+    Maker(ConsoleHost& host, Player& player, std::string_view today)
+        : host(host), player(player), today(today) {}
+    bool MakeControlWindow(ControlRec& c) override {
+      ControlRec* record = &c;
+      Player* posted_to = &player;
+      auto control = std::make_unique<ConsoleControl>(
+          [posted_to, record] { posted_to->posted().PostClick(*record); });
+      if (std::optional<std::string> text = FirstText(player, c, today)) control->SetText(*text);
+      control->SetVisible(c.visible != 0);
+      c.window = control.get();
+      host.controls_.push_back(std::move(control));
+      return true;
+    }
+    ConsoleHost& host;
+    Player& player;
+    std::string_view today;
+  } maker(*this, player, today);
+  CreateFormControls(player, form, maker);
+}
+
+void ConsoleHost::OpenMainWindow(Player& player, std::string_view today) {
+  today_ = today;
+  OpenForm(player, kMainWindow, today_);
+  OpenWindowsOf(player, kMainWindow);
+}
+
+void ConsoleHost::OpenWindowsOf(Player& player, std::string_view form) {
+  struct Opener final : WindowOpener {
+    Opener(ConsoleHost& host, Player& player) : host(host), player(player) {}
+    bool IsWindowOpen(const WindowRec& w) override { return host.open_windows_.count(&w) != 0; }
+    void FocusWindow(const WindowRec&) override {}
+    void OpenWindow(const WindowRec& w, bool) override {
+      host.open_windows_.insert(&w);
+      host.titles_.erase(&w);
+      host.OpenForm(player, w.name, host.today_);
+    }
+    ConsoleHost& host;
+    Player& player;
+  } opener(*this, player);
+  OpenFormWindows(player.app(), form, opener);
+}
+
+void ConsoleHost::CloseForm(Player& player, std::string_view form) {
+  for (ControlRec& c : player.app().controls)
+    if (c.form_name == form) c.window = nullptr;
+  CloseWindowsOf(player, form);
+}
+
+void ConsoleHost::CloseWindowsOf(Player& player, std::string_view form) {
+  // Each window's own windows close with it.
+  std::vector<const WindowRec*> owned;
+  for (const WindowRec* w : open_windows_)
+    if (w->owner_name == form) owned.push_back(w);
+  for (const WindowRec* w : owned) {
+    open_windows_.erase(w);
+    CloseForm(player, w->name);
   }
 }
 
-void ConsoleHost::HandleClick(Player& player, ControlRec& c) {
-  ApplyClickToMarks(player, c);
-  if (!c.click_name.empty()) posted_.push_back({false, nullptr, c.click_name});
+void ConsoleHost::DestroyControls() {
+  if (!player_) return;
+  for (ControlRec& c : player_->app().controls) c.window = nullptr;
+}
+
+void ConsoleHost::DestroyWindows() {
+  open_windows_.clear();
+}
+
+void ConsoleHost::DestroyDialogs() {
+  dialogs_.CloseAll();
 }
 
 bool ConsoleHost::RightClick(Player& player, std::string_view name) {
@@ -112,18 +172,51 @@ void ConsoleHost::ShowNotSavedBox(std::string_view text) {
   out_ << "not saved \"" << text << "\"\n";
 }
 
-void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle) {
-  open_forms_.emplace(dialog.name, dialog.title);
-  out_ << "open dialog " << Name(dialog.name) << "\n";
+void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
+  struct Opener final : DialogOpener {
+    explicit Opener(ConsoleHost& host) : host(host) {}
+    bool FocusOpenDialog(const DialogRec& d) override { return host.dialogs_.Of(d) != nullptr; }
+    void OpenNewDialog(const DialogRec& d, DialogTemplate, DialogMode, WindowHandle from) override {
+      host.out_ << "open dialog " << host.Name(d.name) << "\n";
+      // Made with its controls and windows, then opened; nobody waits on a
+      // modal one, since nobody is there to act on it.
+      ConsoleDialog& made = host.dialogs_.Add(*host.player_, d, from);
+      host.titles_.erase(&d);
+      host.OpenForm(*host.player_, d.name, host.today_);
+      host.OpenWindowsOf(*host.player_, d.name);
+      made.life().RunOnOpen();
+    }
+    ConsoleHost& host;
+  } opener(*this);
+  if (player_) korset::OpenDialog(*player_, dialog, owner, opener);
 }
 
 void ConsoleHost::CloseDialog(const DialogRec& dialog) {
-  open_forms_.erase(dialog.name);
   out_ << "close dialog " << Name(dialog.name) << "\n";
+  if (ConsoleDialog* open = dialogs_.Of(dialog))
+    open->life().RequestClose(DialogCloseRequest::Action);
 }
 
-bool ConsoleHost::IsOpen(std::string_view name) const {
-  return open_forms_.find(name) != open_forms_.end();
+const void* ConsoleHost::OpenTitled(const TitledWindow& window) {
+  switch (window.kind) {
+    case TitledWindow::Kind::Main:
+      break;
+    case TitledWindow::Kind::Dialog:
+      if (window.dialog && dialogs_.Of(*window.dialog)) return window.dialog;
+      break;
+    case TitledWindow::Kind::Window:
+      if (window.window && open_windows_.count(window.window)) return window.window;
+      break;
+  }
+  return nullptr;
+}
+
+bool ConsoleHost::IsOpen(std::string_view name) {
+  if (const DialogRec* d = FindByName(player_->app().dialogs, name))
+    if (OpenTitled({TitledWindow::Kind::Dialog, d, nullptr})) return true;
+  if (const WindowRec* w = FindByName(player_->app().windows, name))
+    if (OpenTitled({TitledWindow::Kind::Window, nullptr, w})) return true;
+  return false;
 }
 
 bool ConsoleHost::MenuItemChecked(const MenuItemRec& item) const {
@@ -138,40 +231,27 @@ bool ConsoleHost::MenuItemGrayed(const MenuItemRec& item) const {
 
 std::optional<std::string> ConsoleHost::WindowTitle(const TitledWindow& window) {
   if (window.kind == TitledWindow::Kind::Main) return main_title_;
-  const std::string& name =
-      window.kind == TitledWindow::Kind::Dialog ? window.dialog->name : window.window->name;
-  auto it = open_forms_.find(name);
-  if (it == open_forms_.end()) return std::nullopt;
-  return it->second;
+  const void* open = OpenTitled(window);
+  if (!open) return std::nullopt;
+  auto it = titles_.find(open);
+  if (it != titles_.end()) return it->second;
+  // An open window's title is its record's until an action sets another.
+  return window.kind == TitledWindow::Kind::Dialog ? window.dialog->title : window.window->title;
 }
 
 void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view title) {
   if (window.kind == TitledWindow::Kind::Main) {
     main_title_ = title;
-  } else {
-    const std::string& name =
-        window.kind == TitledWindow::Kind::Dialog ? window.dialog->name : window.window->name;
-    auto it = open_forms_.find(name);
-    if (it == open_forms_.end()) return;
-    it->second = title;
+    out_ << "title " << Quote(title) << "\n";
+  } else if (const void* open = OpenTitled(window)) {
+    titles_[open] = title;
   }
-  out_ << "title " << Quote(title) << "\n";
 }
 
 void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
-  if (show)
-    open_forms_.emplace(window.name, window.title);
-  else
-    open_forms_.erase(window.name);
+  // A window that is not open has nothing to show or hide.
+  if (!open_windows_.count(&window)) return;
   out_ << (show ? "show window " : "hide window ") << Name(window.name) << "\n";
-}
-
-void ConsoleHost::PostRunNameAtFocus(std::string name) {
-  posted_.push_back({false, nullptr, std::move(name)});
-}
-
-void ConsoleHost::PostClose() {
-  posted_.push_back({true, nullptr, {}});
 }
 
 void ConsoleHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {

@@ -2,18 +2,19 @@
 #pragma once
 
 // A host without a desktop: every call becomes one line of output, message
-// boxes are answered OK, and posted names wait in a queue until the caller
-// runs them, as a message loop would.
+// boxes are answered OK, and what the application posts waits in the
+// player's queue until the caller's loop turns the session.
 
-#include <deque>
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "actions/player.h"
 #include "console_control.h"
+#include "console_dialogs.h"
 #include "platform/host.h"
 #include "script/script_answers.h"
 
@@ -21,24 +22,29 @@ namespace korset::tool {
 
 class ConsoleHost : public Host {
  public:
-  struct Posted {
-    bool close = false;
-    ControlRec* click = nullptr;  ///< the control clicked, when a click
-    std::string name;             ///< the name to run, when neither
-  };
+  ConsoleHost(std::ostream& out, const Codec& codec) : out_(out), codec_(codec), dialogs_(*this) {}
 
-  ConsoleHost(std::ostream& out, const Codec& codec) : out_(out), codec_(codec) {}
+  /// Runs for `player`: takes the titles and menu labels its application
+  /// starts with.
+  void Attach(Player& player);
 
-  /// Takes the titles and menu labels the application starts with.
-  void Attach(const Application& app);
+  /// Opens the main window as the player starts: the main form's controls,
+  /// then the windows that open with it and their controls, each control
+  /// with a console window holding its first text and content, dated
+  /// `today`; a click on one is posted to the player's queue.
+  void OpenMainWindow(Player& player, std::string_view today);
 
-  /// Gives every control a console window, as if all forms were open, with
-  /// its first text and content, dated `today`; a click on it is posted.
-  void OpenControls(Player& player, std::string_view today);
+  // The application's close, by its steps: every control loses its
+  // window, the open windows are gone, the open dialogs go newest first.
+  void DestroyControls();
+  void DestroyWindows();
+  void DestroyDialogs();
 
-  /// Handles a posted click on `c`: its marks change by the click rules,
-  /// then its click name is posted.
-  void HandleClick(Player& player, ControlRec& c);
+  /// Form `form` closes: its controls lose their windows, and its windows
+  /// close with it.
+  void CloseForm(Player& player, std::string_view form);
+  /// The windows form `form` owns close, with the windows nested in them.
+  void CloseWindowsOf(Player& player, std::string_view form);
 
   /// The right button pressed on the list box named `name`; false when no
   /// list box of that name has a window.
@@ -47,12 +53,10 @@ class ConsoleHost : public Host {
   /// One line per control with a window: its text, items and state.
   void PrintControls(const Player& player) const;
 
-  std::deque<Posted>& posted() { return posted_; }
-
   /// What a script answers the file dialogs ahead of them.
   ScriptAnswers& answers() { return answers_; }
-  /// Whether dialog or window `name` is open (a window: shown).
-  bool IsOpen(std::string_view name) const;
+  /// Whether dialog or window `name` is open.
+  bool IsOpen(std::string_view name);
   /// The checked and grayed marks of `item` as the menu shows them.
   bool MenuItemChecked(const MenuItemRec& item) const;
   bool MenuItemGrayed(const MenuItemRec& item) const;
@@ -61,15 +65,16 @@ class ConsoleHost : public Host {
                       MessageIcon icon) override;
   void ShowErrorBox(int id) override;
   void ShowNotSavedBox(std::string_view text) override;
-  WindowHandle FocusWindow() override { return 0; }
+  /// The dialog opened last while it is open (a new dialog takes the
+  /// focus), else none.
+  WindowHandle FocusWindow() override { return dialogs_.Newest(); }
   void InvalidateFocusWindow() override {}
   void OpenDialog(const DialogRec& dialog, WindowHandle owner) override;
   void CloseDialog(const DialogRec& dialog) override;
   std::optional<std::string> WindowTitle(const TitledWindow& window) override;
   void SetWindowTitle(const TitledWindow& window, std::string_view title) override;
   void ShowFormWindow(const WindowRec& window, bool show) override;
-  void PostRunNameAtFocus(std::string name) override;
-  void PostClose() override;
+  void WakeLater() override {}  // the caller's loop asks the queue itself
   void SetMenuItemText(const MenuItemRec& item, std::string_view text) override;
   std::optional<std::string> MenuItemText(const MenuItemRec& item) override;
   void SetMenuItemState(const MenuItemRec& item, MenuItemState state) override;
@@ -89,16 +94,25 @@ class ConsoleHost : public Host {
   /// A code-page text as a quoted UTF-8 string.
   std::string Quote(std::string_view text) const;
   std::string Name(std::string_view text) const { return codec_.ToUtf8(text); }
+  /// Gives form `form`'s controls their console windows.
+  void OpenForm(Player& player, std::string_view form, std::string_view today);
+  /// The record of `window` when it is an open dialog or window, else null.
+  const void* OpenTitled(const TitledWindow& window);
+  /// Opens the windows that open with form `form`.
+  void OpenWindowsOf(Player& player, std::string_view form);
 
   std::ostream& out_;
   const Codec& codec_;
-  std::deque<Posted> posted_;
+  Player* player_ = nullptr;
   std::string main_title_;
   std::map<const MenuItemRec*, std::string> menu_text_;
   std::vector<std::unique_ptr<ConsoleControl>> controls_;
+  std::set<const WindowRec*> open_windows_;
+  std::string today_;
+  /// Titles that actions gave the open dialogs and windows, by record.
+  std::map<const void*, std::string> titles_;
+  ConsoleDialogs dialogs_;
   ScriptAnswers answers_;
-  // The dialogs open and the windows shown, with their titles.
-  std::map<std::string, std::string, std::less<>> open_forms_;
   std::map<const MenuItemRec*, MenuItemState> menu_state_;
 };
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The console's message loop: runs what the actions posted, first in,
-// first out, until nothing is left or the application closed.
+// The console's message loop: the session runs what the application
+// posted, first in, first out, until nothing is left or the application
+// closed; the console's windows go as the player's do when it closes.
 
 #include <iosfwd>
 
-namespace korset {
-class Player;
-}
+#include "session/session.h"
 
 namespace korset::tool {
 
@@ -18,25 +17,30 @@ class ConsoleHost;
 struct Runaway {};
 
 /// The main child, for which clicks, menus and posted names run.
-inline constexpr int kConsoleMainChild = 1;
+inline constexpr WindowHandle kConsoleMainChild = 1;
 
-class ConsoleLoop {
+class ConsoleLoop final : SessionDesktop {
  public:
   ConsoleLoop(Player& player, ConsoleHost& host, long max_steps, std::ostream& out)
-      : player_(player), host_(host), max_steps_(max_steps), out_(out) {}
+      : session_(player, kConsoleMainChild), host_(host), max_steps_(max_steps), out_(out) {}
 
   /// Runs the posted names; false once the application has closed. Throws
   /// Runaway past the step limit.
   bool Drain();
-  bool closed() const { return closed_; }
+  bool closed() { return session_.player().closed(); }
 
  private:
-  Player& player_;
+  void CloseMainWindow() override;
+  bool WindowExists(WindowHandle) override { return true; }
+  void DestroyControls() override;
+  void DestroyWindows() override;
+  void DestroyDialogs() override;
+
+  Session session_;
   ConsoleHost& host_;
   long max_steps_;
   std::ostream& out_;
   long steps_ = 0;
-  bool closed_ = false;
 };
 
 }  // namespace korset::tool

@@ -78,7 +78,7 @@ ScriptError ConsoleScriptHost::CloseForm(std::string_view form) {
 }
 
 void ConsoleScriptHost::CloseApplication() {
-  host_.PostClose();
+  player_.posted().PostClose();
   loop_.Drain();
 }
 

@@ -75,14 +75,16 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
            "the list box's right-button event. Names that actions post run afterwards,\n"
            "first in, first out.\n\n"
            "Every call to the desktop is printed as one line; message boxes are\n"
-           "answered OK and file dialogs cancelled. Every control has a console window,\n"
-           "as if all forms were open: it keeps its text, items and state, and a click\n"
-           "on it applies the click's rules and runs its click name.\n\n"
+           "answered OK and file dialogs cancelled. The forms open as the player opens\n"
+           "them: each control of an open form has a console window that keeps its\n"
+           "text, items and state, and a click on it applies the click's rules and\n"
+           "runs its click name. Dialogs open with their controls and run their\n"
+           "opening and closing names; nobody waits on a modal one.\n\n"
            "  --script FILE   then play FILE, a script as the player plays it (see the\n"
            "                  README); a line that needs a display stops it (exit status\n"
            "                  2; 1 when an expectation failed)\n"
            "  --vars          print every variable at the end\n"
-           "  --controls      print every control at the end\n"
+           "  --controls      print every control of an open form at the end\n"
            "  --trace         print each name run and each action executed (stderr)\n"
            "  --max-steps N   stop after N posted names (default 100000), so that an\n"
            "                  endless jump loop ends (exit status 3)\n";
@@ -102,8 +104,8 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 
   ConsoleHost host(out, cl.codec);
   Player player(std::move(app), app_dir, host, cl.codec);
-  host.Attach(player.app());
-  host.OpenControls(player, Today());
+  host.Attach(player);
+  host.OpenMainWindow(player, Today());
   if (cl.trace) player.SetTrace([&err](const std::string& line) { err << line << "\n"; });
 
   ConsoleLoop loop(player, host, cl.max_steps, out);

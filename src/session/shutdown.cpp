@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "actions/shutdown.h"
+#include "session/shutdown.h"
 
 #include "actions/app_ops.h"
 #include "actions/dispatcher.h"

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One open dialog's life: its opening name, what each request to close it
+// does, and its going (its windows, then the dialogs opened from it, newest
+// first, then its closing name, once, then its end). The same for every
+// front end, which holds the dialog's windows and carries out the steps.
+
+#include <functional>
+#include <vector>
+
+#include "actions/dialog_rules.h"
+#include "actions/player.h"
+
+namespace korset {
+
+class DialogLife;
+
+/// What the front end does for one open dialog.
+class DialogSurface {
+ public:
+  /// The dialog's form, for which its names run.
+  virtual WindowHandle FormHandle() = 0;
+  /// The windows the dialog owns close.
+  virtual void CloseOwnedWindows() = 0;
+  /// The open dialogs opened from this one, in the order they opened.
+  virtual std::vector<WindowHandle> OwnedDialogs() = 0;
+  /// The life of the open dialog `handle` names; null when it has gone.
+  virtual DialogLife* DialogAt(WindowHandle handle) = 0;
+  /// The dialog ends: it is no longer open, a modal one's wait returns, and
+  /// its windows go once the event that ended it is over (a handler of one
+  /// of its controls may be running).
+  virtual void End() = 0;
+
+ protected:
+  ~DialogSurface() = default;
+};
+
+class DialogLife {
+ public:
+  DialogLife(Player& p, const DialogRec& d, DialogSurface& surface)
+      : player_(p), record_(d), surface_(surface) {}
+  DialogLife(const DialogLife&) = delete;
+  DialogLife& operator=(const DialogLife&) = delete;
+
+  const DialogRec& record() const { return record_; }
+  /// True once the dialog has begun to go.
+  bool closing() const { return closing_; }
+
+  /// The dialog is shown, and a modal one's opener no longer takes input:
+  /// its opening name runs, before the user can act on it.
+  void RunOnOpen();
+  /// Asks the dialog to close, or tells it that it goes
+  /// (DialogCloseStepsOf); a second request while it goes does nothing.
+  void RequestClose(DialogCloseRequest request);
+
+ private:
+  void RunName(const std::string& name);
+  void Go();
+
+  Player& player_;
+  const DialogRec& record_;
+  DialogSurface& surface_;
+  bool closing_ = false;
+};
+
+/// The open dialogs `open` names, in the order they opened, go newest
+/// first, each by `request`; one that has gone meanwhile (`life_of` gives
+/// null) is passed over.
+void CloseDialogsNewestFirst(const std::vector<WindowHandle>& open,
+                             const std::function<DialogLife*(WindowHandle)>& life_of,
+                             DialogCloseRequest request);
+
+}  // namespace korset

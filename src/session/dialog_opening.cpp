@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "session/dialog_opening.h"
+
+namespace korset {
+
+void OpenDialog(Player& p, const DialogRec& d, WindowHandle owner, DialogOpener& opener) {
+  if (opener.FocusOpenDialog(d)) return;
+  const DialogMode mode = DialogModeOf(d);
+  if (mode == DialogMode::DoesNotOpen) return;
+  const std::optional<DialogTemplate> shape = DialogTemplateOf(d);
+  if (!shape) {
+    p.host().ShowErrorBox(kErrorCreateDialog);
+    return;
+  }
+  opener.OpenNewDialog(d, *shape, mode, owner);
+}
+
+}  // namespace korset

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Whether and how a dialog opens when a name or an action opens it: the
+// same for every front end, which only makes and shows the dialog.
+
+#include "actions/dialog_rules.h"
+#include "actions/player.h"
+
+namespace korset {
+
+/// What a front end does to open a dialog.
+class DialogOpener {
+ public:
+  /// True when `d` is open: it takes the focus and nothing else happens.
+  virtual bool FocusOpenDialog(const DialogRec& d) = 0;
+  /// Makes `d` from template `t` over the window of `owner` and opens it,
+  /// modal or modeless.
+  virtual void OpenNewDialog(const DialogRec& d, DialogTemplate t, DialogMode mode,
+                             WindowHandle owner) = 0;
+
+ protected:
+  ~DialogOpener() = default;
+};
+
+/// Opens dialog `d` for `owner`: one open already only takes the focus, a
+/// dialog of mode 2 opens nothing, and one whose frame style names no
+/// template shows error box 4.
+void OpenDialog(Player& p, const DialogRec& d, WindowHandle owner, DialogOpener& opener);
+
+}  // namespace korset

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "session/form_controls.h"
+
+#include "actions/control_creation.h"
+#include "appfile/control_kinds.h"
+
+namespace korset {
+
+void CreateFormControls(Player& p, std::string_view form, ControlMaker& maker) {
+  // Creation may run values and move things about; the walk keeps its own
+  // place in the list.
+  ItemFileCache item_files;
+  auto& controls = p.app().controls;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    ControlRec& c = controls[i];
+    if (c.form_name != form || c.window) continue;
+    if (!ControlKindToName(c.kind) || !maker.MakeControlWindow(c) || !c.window) {
+      p.host().ShowErrorBox(kErrorCreateControl);
+      continue;
+    }
+    GiveFirstContent(p, c, &item_files);
+    maker.ControlMade(c);
+  }
+}
+
+}  // namespace korset

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The console's open dialogs: each one's life is the engine's DialogLife;
+// the console only keeps the dialogs it made, and takes a dialog's form
+// down when it ends.
+
+#include <memory>
+#include <vector>
+
+#include "actions/player.h"
+#include "session/dialog_life.h"
+
+namespace korset::tool {
+
+class ConsoleHost;
+class ConsoleDialogs;
+
+class ConsoleDialog final : public DialogSurface {
+ public:
+  ConsoleDialog(ConsoleDialogs& all, Player& player, const DialogRec& d, WindowHandle handle,
+                WindowHandle opened_from)
+      : all_(all),
+        player_(player),
+        handle_(handle),
+        opened_from_(opened_from),
+        life_(player, d, *this) {}
+
+  DialogLife& life() { return life_; }
+  WindowHandle handle() const { return handle_; }
+  WindowHandle opened_from() const { return opened_from_; }
+  bool ended() const { return ended_; }
+
+  WindowHandle FormHandle() override { return handle_; }
+  void CloseOwnedWindows() override;
+  std::vector<WindowHandle> OwnedDialogs() override;
+  DialogLife* DialogAt(WindowHandle handle) override;
+  void End() override;
+
+ private:
+  ConsoleDialogs& all_;
+  Player& player_;
+  WindowHandle handle_;
+  WindowHandle opened_from_;
+  bool ended_ = false;
+  DialogLife life_;
+};
+
+class ConsoleDialogs {
+ public:
+  explicit ConsoleDialogs(ConsoleHost& host) : host_(host) {}
+
+  /// A new open dialog of `d`, opened for `owner` (a dialog's handle when
+  /// it was opened from a dialog).
+  ConsoleDialog& Add(Player& player, const DialogRec& d, WindowHandle owner);
+  /// The open dialog of `d`, or null.
+  ConsoleDialog* Of(const DialogRec& d);
+  /// The open dialog `handle` names, or null.
+  ConsoleDialog* At(WindowHandle handle);
+  /// The handle of the dialog opened last that is still open; 0: none.
+  WindowHandle Newest() const;
+  /// Every open dialog goes, newest first (the application closed).
+  void CloseAll();
+
+  ConsoleHost& host() { return host_; }
+  const std::vector<std::unique_ptr<ConsoleDialog>>& all() const { return dialogs_; }
+
+ private:
+  ConsoleHost& host_;
+  // Ended dialogs stay until the host goes: a dialog may end while one of
+  // its own names runs.
+  std::vector<std::unique_ptr<ConsoleDialog>> dialogs_;
+};
+
+}  // namespace korset::tool
