@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "appfile/records.h"
+#include "platform/host_lines.h"
 #include "printing/printer_job.h"
 
 namespace korset::ui {
@@ -26,8 +27,7 @@ void HeadlessHost::Note(const QString& line) {
 
 void HeadlessHost::ShowBox(QWidget*, MessageIcon icon, const QString& caption,
                            const QString& text) {
-  Note(QString("message box %1 %2 %3")
-           .arg(MessageIconName(icon), QuoteText(caption), QuoteText(text)));
+  Note(QString::fromStdString(MessageBoxLine(icon, caption.toStdString(), text.toStdString())));
 }
 
 // The detail goes to standard error with the start's own line.

@@ -10,6 +10,7 @@
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
+#include "platform/host_lines.h"
 #include "platform/string_table.h"
 
 namespace korset::tool {
@@ -73,39 +74,12 @@ void ConsoleHost::PrintControls(const Player& player) const {
 }
 
 std::string ConsoleHost::Quote(std::string_view text) const {
-  std::string out = "\"";
-  for (char c : codec_.ToUtf8(text)) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out + "\"";
+  return QuoteText(codec_.ToUtf8(text));
 }
 
 void ConsoleHost::ShowMessageBox(WindowHandle, std::string_view text, std::string_view caption,
                                  MessageIcon icon) {
-  out_ << "message box " << MessageIconName(icon) << " " << Quote(caption) << " " << Quote(text)
-       << "\n";
-}
-
-void ConsoleHost::ShowErrorBox(int id) {
-  out_ << "error box " << Quote(kErrorBoxCaption) << " " << Quote(StringTableText(id)) << "\n";
+  out_ << MessageBoxLine(icon, codec_.ToUtf8(caption), codec_.ToUtf8(text)) << "\n";
 }
 
 void ConsoleHost::ShowNotSavedBox(std::string_view text) {

@@ -59,7 +59,6 @@ class ConsoleHost : public Host {
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
-  void ShowErrorBox(int id) override;
   void ShowNotSavedBox(std::string_view text) override;
   WindowHandle FocusWindow() override { return 0; }
   void InvalidateFocusWindow() override {}
