@@ -13,8 +13,8 @@
 #include "actions/player.h"
 #include "database/record_ops.h"
 #include "platform/byte_io.h"
+#include "platform/null_host.h"
 #include "platform/safe_file.h"
-#include "support/null_host.h"
 
 namespace korset {
 namespace {
@@ -74,7 +74,7 @@ Fixture& Files() {
 }
 
 struct OpenPlayer {
-  testing::NullHost host;
+  NullHost host;
   Player player{Files().App(), Files().dir, host};
   OpenPlayer() { DbOpen(player, "PEOPLE"); }
 };
@@ -127,7 +127,7 @@ void BM_DbClose(benchmark::State& state) {
 // the open's reading of the file, which the application asks for.
 void BM_DbOpenAddCloseCycles(benchmark::State& state) {
   const auto cycles = static_cast<std::size_t>(state.range(0));
-  testing::NullHost host;
+  NullHost host;
   Application app = Files().App();
   app.databases[0].name = "GROW";
   ReplaceFileContents(Files().dir / "GROW.REC", "name\nage\nsalary\n\n");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "support/memory_control_window.h"
+#include "platform/memory_control_window.h"
 
-namespace korset::testing {
+namespace korset {
 
 void MemoryControlWindow::SetText(std::string_view t) {
   calls.push_back("set_text " + std::string(t));
@@ -114,4 +114,4 @@ void MemoryControlWindow::ClearItems() {
   selected = -1;
 }
 
-}  // namespace korset::testing
+}  // namespace korset

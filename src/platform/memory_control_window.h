@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A ControlWindow kept in memory for engine tests. Its state is public so a
-// test can arrange it and read it back; `calls` lists the primitives used,
-// in order. Items behave like a single-selection list box: inserting or
-// deleting before the selected item moves the selection with its item,
+// A ControlWindow kept in memory, for the engine tests, the fuzzers and the
+// hosts without a desktop. Its state is public so a test can arrange it and
+// read it back; `calls` lists the primitives used, in order. Items behave like a single-selection
+// list box: inserting or deleting before the selected item moves the selection with its item,
 // deleting the selected item clears it, and selecting an index out of range
 // clears it too.
 
@@ -14,7 +14,7 @@
 
 #include "platform/control_window.h"
 
-namespace korset::testing {
+namespace korset {
 
 class MemoryControlWindow : public ControlWindow {
  public:
@@ -62,4 +62,4 @@ class MemoryControlWindow : public ControlWindow {
   void ClearItems() override;
 };
 
-}  // namespace korset::testing
+}  // namespace korset
