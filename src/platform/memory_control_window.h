@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/control_window.h"
@@ -35,6 +36,8 @@ class MemoryControlWindow : public ControlWindow {
   std::vector<std::string> items;
   int selected = -1;
   std::vector<std::string> calls;
+  /// Off: `calls` stays empty (a host's run would keep every call it made).
+  bool keep_calls = true;
 
   std::string Text() const override { return text; }
   void SetText(std::string_view t) override;
@@ -60,6 +63,11 @@ class MemoryControlWindow : public ControlWindow {
   void InsertItems(int index, const ItemLines& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
+
+ private:
+  void Call(std::string call) {
+    if (keep_calls) calls.push_back(std::move(call));
+  }
 };
 
 }  // namespace korset

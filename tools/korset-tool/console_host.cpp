@@ -61,14 +61,14 @@ void ConsoleHost::PrintControls(const Player& player) const {
     auto kind = static_cast<ControlKind>(c.kind);
     if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox) {
       out_ << " items [";
-      for (std::size_t i = 0; i < control->items().size(); ++i)
-        out_ << (i ? ", " : "") << Quote(control->items()[i]);
+      for (std::size_t i = 0; i < control->items.size(); ++i)
+        out_ << (i ? ", " : "") << Quote(control->items[i]);
       out_ << "] selected " << control->SelectedIndex();
     }
     if (kind == ControlKind::CheckBox || kind == ControlKind::RadioButton)
       out_ << (control->CheckState() == 1 ? " checked" : " unchecked");
-    if (!control->visible()) out_ << " hidden";
-    if (!control->enabled()) out_ << " disabled";
+    if (!control->visible) out_ << " hidden";
+    if (!control->enabled) out_ << " disabled";
     out_ << "\n";
   }
 }
