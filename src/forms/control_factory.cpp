@@ -8,6 +8,7 @@
 #include "controls/control_base.h"
 #include "controls/controls.h"
 #include "forms/form.h"
+#include "platform/string_table.h"
 
 namespace korset::ui {
 namespace {
@@ -55,7 +56,7 @@ bool CreateControl(Form& form, ControlRec& c, ItemFileCache* item_files) {
   Factory factory = FactoryFor(c.kind);
   ControlBase* control = factory ? factory(form, c) : nullptr;
   if (!control) {
-    form.context().player().host().ShowErrorBox(7);
+    form.context().player().host().ShowErrorBox(kErrorCreateControl);
     return false;
   }
   form.AddControl(control);
