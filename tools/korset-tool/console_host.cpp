@@ -168,7 +168,7 @@ void ConsoleHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state)
 }
 
 void ConsoleHost::PlayWave(const std::filesystem::path& file, bool loop) {
-  out_ << "play wave " << file.filename().string() << (loop ? " loop" : "") << "\n";
+  out_ << PlayWaveLine(file, loop) << "\n";
 }
 
 void ConsoleHost::StopSound() {
@@ -176,12 +176,12 @@ void ConsoleHost::StopSound() {
 }
 
 void ConsoleHost::RunProgram(std::string_view command_line) {
-  out_ << "run program " << Quote(command_line) << " (not started)\n";
+  out_ << RunProgramLine(codec_.ToUtf8(command_line)) << "\n";
 }
 
 // Nobody is there to allow it: the user's files stay untouched.
 bool ConsoleHost::MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) {
-  out_ << "outside file " << FileAccessName(access) << " \"" << file.string() << "\" (refused)\n";
+  out_ << OutsideFileLine(access, file, "refused") << "\n";
   return false;
 }
 
@@ -193,9 +193,7 @@ std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle
                                                    std::string_view initial_name) {
   std::string note;
   std::optional<ScriptAnswer> answer = answers_.Take({ScriptAnswer::Kind::File}, note);
-  out_ << (kind == FileDialog::Open ? "open file dialog " : "save file dialog ") << Quote(title);
-  if (!initial_name.empty()) out_ << " proposing \"" << initial_name << "\"";
-  out_ << " -> " << note << "\n";
+  out_ << FileDialogLine(kind, codec_.ToUtf8(title), codec_.ToUtf8(initial_name), note) << "\n";
   if (!answer) return std::nullopt;
   return answer->value;
 }
