@@ -19,8 +19,8 @@
 #include "actions/player.h"
 #include "database/record_ops.h"
 #include "platform/byte_io.h"
+#include "platform/null_host.h"
 #include "platform/safe_file.h"
-#include "support/null_host.h"
 
 namespace korset {
 namespace {
@@ -96,7 +96,7 @@ Fixture& Files(const benchmark::State& state) {
 
 struct OpenPlayer {
   explicit OpenPlayer(Fixture& f) : player(f.App(), f.dir, host) { DbOpen(player, "PEOPLE"); }
-  testing::NullHost host;
+  NullHost host;
   Player player;
 };
 
@@ -233,7 +233,7 @@ void BM_PlainTotal(benchmark::State& state) {
 // the open's reading of the file, which the application asks for.
 void BM_DbOpenAddCloseCycles(benchmark::State& state) {
   const auto cycles = static_cast<std::size_t>(state.range(0));
-  testing::NullHost host;
+  NullHost host;
   Fixture& files = Files(10000);
   Application app = files.App();
   app.databases[0].name = "GROW";

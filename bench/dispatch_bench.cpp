@@ -8,7 +8,7 @@
 
 #include "actions/dispatcher.h"
 #include "actions/player.h"
-#include "support/null_host.h"
+#include "platform/null_host.h"
 
 namespace korset {
 namespace {
@@ -34,7 +34,7 @@ Application ActionList(std::size_t count) {
 }
 
 void BM_RunEvent(benchmark::State& state) {
-  testing::NullHost host;
+  NullHost host;
   Player player(ActionList(static_cast<std::size_t>(state.range(0))), ".", host);
   for (auto _ : state) RunActions(player, "clicked");
   benchmark::DoNotOptimize(player.app().int_vars[0].value);

@@ -16,7 +16,7 @@
 #include "actions/player.h"
 #include "database/line_list.h"
 #include "database/record_codec.h"
-#include "support/null_host.h"
+#include "platform/null_host.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view file =
       zero == std::string_view::npos ? std::string_view() : rest.substr(zero + 1);
 
-  korset::testing::NullHost host;
+  korset::NullHost host;
   korset::Player player(Variables(capacity), ".", host);
   std::vector<std::string> fields = korset::ReadLineList(list, korset::kFieldListRules);
   // Records of record_size bytes while whole ones remain, as a data file is read.

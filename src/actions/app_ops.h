@@ -9,10 +9,9 @@
 #include <string_view>
 
 #include "actions/player.h"
+#include "appfile/reserved_names.h"
 
 namespace korset {
-
-inline constexpr std::string_view kMainWindow = "MAIN_WINDOW";
 
 /// The window a title action names: "MAIN_WINDOW", else a dialog, else a
 /// window of that name (a dialog wins over a window of the same name).

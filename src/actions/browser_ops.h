@@ -14,11 +14,9 @@
 #include <string_view>
 
 #include "actions/player.h"
+#include "appfile/reserved_names.h"
 
 namespace korset {
-
-/// The reserved text variables that receive the address of every finished page.
-inline constexpr std::string_view kUrlLocation = "URL_LOCATION";
 
 /// The browser commands whose availability the browser reports.
 enum class BrowserHistoryCommand { Forward = 1, Back = 2 };

@@ -8,11 +8,9 @@
 #include <string_view>
 
 #include "actions/player.h"
+#include "appfile/reserved_names.h"
 
 namespace korset {
-
-/// The name of the reserved variable that receives list-box indexes.
-inline constexpr std::string_view kListBoxIndex = "LISTBOX_INDEX";
 
 void ClickControl(Player& p, std::string_view t);
 void GetControlText(Player& p, std::string_view t, std::string_view s);

@@ -11,11 +11,9 @@
 
 #include "actions/window_layout.h"
 #include "appfile/records.h"
+#include "platform/string_table.h"
 
 namespace korset {
-
-/// Error box shown when a dialog cannot be created.
-inline constexpr int kErrorCreateDialog = 4;
 
 /// The program's empty dialog templates, by their resource ids.
 enum class DialogTemplate : std::int32_t {

@@ -6,6 +6,7 @@
 #include "actions/app_ops.h"
 #include "actions/dispatcher.h"
 #include "appfile/named_values.h"
+#include "appfile/reserved_names.h"
 
 namespace korset {
 
@@ -18,7 +19,7 @@ std::vector<bool> ItemsTakingAccelerators(const std::vector<MenuItemRec>& items)
   std::vector<bool> taking(items.size(), false);
   std::unordered_set<std::uint32_t> taken;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].text == "SEPARATOR") continue;
+    if (items[i].text == kMenuSeparator) continue;
     const std::optional<Accelerator> a = AcceleratorOf(items[i]);
     if (!a) continue;
     const std::uint32_t keys = static_cast<std::uint32_t>(a->key) << 3 | (a->ctrl ? 4u : 0u) |
@@ -30,7 +31,7 @@ std::vector<bool> ItemsTakingAccelerators(const std::vector<MenuItemRec>& items)
 
 bool AnyItemHasAccelerator(const std::vector<MenuItemRec>& items, const Accelerator& accelerator) {
   for (const MenuItemRec& item : items)
-    if (item.text != "SEPARATOR" && AcceleratorOf(item) == accelerator) return true;
+    if (item.text != kMenuSeparator && AcceleratorOf(item) == accelerator) return true;
   return false;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "actions/player.h"
 
+#include "appfile/reserved_names.h"
 #include "database/field_list.h"
 #include "platform/app_path.h"
 #include "platform/safe_file.h"
@@ -38,7 +39,7 @@ const std::vector<std::uint32_t>& Player::ActionsNamed(std::string_view name) co
 void AssignMenuCommandIds(std::vector<MenuItemRec>& items) {
   std::int32_t counter = 5;
   for (MenuItemRec& item : items) {
-    if (item.text == "SEPARATOR") {
+    if (item.text == kMenuSeparator) {
       item.command_id = 0;
       continue;
     }

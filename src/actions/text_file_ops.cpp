@@ -127,7 +127,7 @@ void SaveEditFile(Player& p, std::string_view t, std::string_view s) {
 
 void ChooseFile(Player& p, FileDialog kind, std::string_view t, std::string_view s) {
   // The filter's last character separates description and pattern.
-  std::string filter(StringTableText(9));
+  std::string filter(StringTableText(kTextFileFilter));
   char separator = filter.back();
   std::size_t split = filter.find(separator);
   std::string description = filter.substr(0, split);
@@ -140,7 +140,8 @@ void ChooseFile(Player& p, FileDialog kind, std::string_view t, std::string_view
     if (FindByName(p.app().text_vars, t)) GetValue(p, t);
     initial = p.codec().ToUtf8(std::string_view(p.values().scratch).substr(0, kMaxFileName));
   }
-  std::string_view title = StringTableText(kind == FileDialog::Open ? 10 : 11);
+  std::string_view title =
+      StringTableText(kind == FileDialog::Open ? kOpenTextFileTitle : kSaveTextFileTitle);
   std::optional<std::string> chosen =
       p.host().ChooseFile(kind, p.host().FocusWindow(), title, description, pattern, initial);
   IntVarRec* flag = FindByName(p.app().int_vars, s);

@@ -8,12 +8,9 @@
 #include <string_view>
 
 #include "appfile/application.h"
+#include "platform/string_table.h"
 
 namespace korset {
-
-/// Error-box ids of the string table that loading can report.
-inline constexpr int kErrorReadDataFile = 2;
-inline constexpr int kErrorAllocateMemory = 3;
 
 struct LoadOptions {
   /// Keep the bytes that decoding does not reproduce (the authoring tool's

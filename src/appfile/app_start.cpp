@@ -23,29 +23,25 @@ AppTarget TargetOfPath(const std::filesystem::path& given) {
   return {dir, path};
 }
 
-std::string StartProblem::Detail() const {
-  return file.string() + ": " + reason;
-}
-
-std::optional<StartProblem> LoadApplicationOf(const AppTarget& target, const Codec& codec,
-                                              Application& app, std::filesystem::path& app_file) {
+std::optional<EngineError> LoadApplicationOf(const AppTarget& target, const Codec& codec,
+                                             Application& app, std::filesystem::path& app_file) {
   app = Application{};
   std::error_code ec;
   if (!std::filesystem::is_directory(target.dir, ec)) {
     std::string why = WhyNotReadable(target.dir);
-    return StartProblem{kErrorReadDataFile, target.dir, why.empty() ? "not a folder" : why};
+    return EngineError{kErrorReadDataFile, target.dir, why.empty() ? "not a folder" : why};
   }
   if (target.app_file) {
     app_file = *target.app_file;
   } else {
     ApplicationLocation where = LocateApplicationFile(target.dir, codec);
-    if (!where.ok) return StartProblem{kErrorReadDataFile, where.about, where.reason};
+    if (!where.ok) return EngineError{kErrorReadDataFile, where.about, where.reason};
     app_file = where.app_file;
   }
   if (std::string why = WhyNotReadable(app_file); !why.empty())
-    return StartProblem{kErrorReadDataFile, app_file, why};
+    return EngineError{kErrorReadDataFile, app_file, why};
   LoadResult loaded = LoadApplicationFile(app_file, app);
-  if (!loaded.ok) return StartProblem{loaded.error_id, app_file, loaded.message};
+  if (!loaded.ok) return EngineError{loaded.error_id, app_file, loaded.message};
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 
 #include "appfile/application.h"
 #include "platform/codec.h"
+#include "platform/engine_error.h"
 
 namespace korset {
 
@@ -25,18 +26,10 @@ struct AppTarget {
 /// that names nothing is taken as a folder, which then is not found.
 AppTarget TargetOfPath(const std::filesystem::path& path);
 
-/// Why an application did not start.
-struct StartProblem {
-  int error_id = 0;            ///< the error box to show
-  std::filesystem::path file;  ///< the file it is about
-  std::string reason;          ///< "not found", "cut short at offset N: …"
-  /// "FILE: REASON", the line shown beneath the box's text.
-  std::string Detail() const;
-};
-
 /// Reads the application of `target` into `app` and names its file in
-/// `app_file`; on failure says why, and `app` is left empty.
-std::optional<StartProblem> LoadApplicationOf(const AppTarget& target, const Codec& codec,
-                                              Application& app, std::filesystem::path& app_file);
+/// `app_file`; on failure says why the application did not start, and `app`
+/// is left empty.
+std::optional<EngineError> LoadApplicationOf(const AppTarget& target, const Codec& codec,
+                                             Application& app, std::filesystem::path& app_file);
 
 }  // namespace korset

@@ -8,6 +8,7 @@
 #include "actions/hints.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
+#include "appfile/reserved_names.h"
 #include "controls/control_accessibility.h"
 #include "forms/form.h"
 
@@ -130,7 +131,7 @@ void ControlBase::PlaySound(std::string_view file) {
 }
 
 void ControlBase::PlayClickSound(bool def_wav_with_entry_sound) {
-  PlaySound(def_wav_with_entry_sound && record_.entry_sound ? std::string_view("DEF.WAV")
+  PlaySound(def_wav_with_entry_sound && record_.entry_sound ? kDefaultClickSound
                                                             : std::string_view(record_.alt_name));
 }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "appfile/records.h"
+#include "appfile/reserved_names.h"
 #include "controls/control_border.h"
 #include "controls/controls.h"
 #include "forms/control_factory.h"
@@ -59,7 +60,7 @@ Label::Label(Form& form, ControlRec& c)
 }
 
 bool Label::NullBrush() const {
-  return record().back_name == "NULL_BRUSH";
+  return record().back_name == kNullBrush;
 }
 
 void Label::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "actions/player.h"
+#include "appfile/reserved_names.h"
 
 namespace korset {
 
@@ -17,9 +18,6 @@ namespace korset {
 /// text fields fit in 1 MiB, and memory still holds many such records, while
 /// a file's size of 2 GiB would be allocated, and copied, for every record.
 inline constexpr std::int32_t kMaxRecordSize = std::int32_t{1} << 20;
-
-/// The reserved integer variable that receives the current record's position.
-inline constexpr std::string_view kRecordNumber = "RECORD_NUMBER";
 
 bool DbOpen(Player& p, std::string_view t);
 bool DbClose(Player& p, std::string_view t);

@@ -9,6 +9,7 @@
 #include "controls/control_base.h"
 #include "controls/controls.h"
 #include "forms/form.h"
+#include "platform/string_table.h"
 
 namespace korset::ui {
 namespace {

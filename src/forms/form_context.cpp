@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "appfile/limits.h"
+#include "appfile/reserved_names.h"
 #include "forms/form.h"
 #include "forms/log_font.h"
 #include "forms/qt_text.h"
@@ -54,8 +55,8 @@ QColor FormContext::ColourOf(const Rgb& rgb) {
 }
 
 std::optional<QColor> FormContext::BrushByName(std::string_view name) const {
-  if (name == "SYSTEM_WINDOW") return WindowColour();
-  if (name == "SYSTEM_DIALOG") return ButtonFaceColour();
+  if (name == kSystemWindow) return WindowColour();
+  if (name == kSystemDialog) return ButtonFaceColour();
   if (const BrushRec* b = FindByName(player_->app().brushes, name))
     return ColourOf(b->red, b->green, b->blue);
   return std::nullopt;

@@ -2,19 +2,26 @@
 #pragma once
 
 // The one door through which forms and controls get pictures: a bitmap file
-// read and decoded for display, with the error box the user sees when a
-// file was read but cannot be shown.
+// read and decoded for display, and whether the user is to be told that it
+// was read but cannot be shown (the caller shows that box).
 
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "images/bitmap_decoder.h"
-#include "platform/host.h"
 
 namespace korset {
 
+/// The error box's text for a bitmap that was read but cannot be shown.
 inline constexpr std::string_view kCouldNotCreateBitmap = "Couldn't create bitmap";
+
+struct LoadedBitmap {
+  std::optional<RgbaImage> image;
+  /// No image although the file was read: the caller shows
+  /// kCouldNotCreateBitmap, caption "ERROR", owned by the focus window.
+  bool cannot_show = false;
+};
 
 /// The picture of the bitmap file at `path`. A file that is missing or whose
 /// header is not accepted gives nothing quietly (the caller falls back to
@@ -22,9 +29,7 @@ inline constexpr std::string_view kCouldNotCreateBitmap = "Couldn't create bitma
 /// count or compression we do not decode: 2 or 64 bits per pixel, JPEG or
 /// PNG inside, an unknown compression; a size beyond `limits`, which a few
 /// bytes of run-length data or a header without pixels can claim) also gives
-/// nothing, after `host` has shown "Couldn't create bitmap", caption "ERROR",
-/// owned by the focus window.
-std::optional<RgbaImage> LoadBitmapFile(const std::filesystem::path& path, Host& host,
-                                        const BitmapLimits& limits = {});
+/// nothing, with `cannot_show` set.
+LoadedBitmap LoadBitmapFile(const std::filesystem::path& path, const BitmapLimits& limits = {});
 
 }  // namespace korset

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/string_table.h"
+
 namespace korset {
 
 struct ControlRec;
@@ -97,8 +99,11 @@ class Host {
   // answered.
   virtual void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                               MessageIcon icon) = 0;
-  /// The error box: string-table text `id`, caption "ERROR".
-  virtual void ShowErrorBox(int id) = 0;
+  /// The error box: string-table text `id`, caption "ERROR", as a message
+  /// box with the exclamation icon over the focus window.
+  virtual void ShowErrorBox(int id) {
+    ShowMessageBox(FocusWindow(), StringTableText(id), kErrorBoxCaption, MessageIcon::Exclamation);
+  }
   /// A box of the player's own (not of the application) saying that a file
   /// was not saved; `text` is UTF-8.
   virtual void ShowNotSavedBox(std::string_view text) = 0;

@@ -5,23 +5,23 @@ namespace korset {
 
 std::string_view StringTableText(int id) {
   switch (id) {
-    case 2:
+    case kErrorReadDataFile:
       return "Couldn't read data file";
-    case 3:
+    case kErrorAllocateMemory:
       return "Couldn't allocate memory";
-    case 4:
+    case kErrorCreateDialog:
       return "Couldn't create dialog box";
-    case 5:
+    case kErrorCreateChildWindow:
       return "Couldn't create child window";
-    case 6:
+    case kErrorDestroyChildClass:
       return "Couldn't destroy child class";
-    case 7:
+    case kErrorCreateControl:
       return "Couldn't create control";
-    case 9:
+    case kTextFileFilter:
       return "All Files (*.*) |*.*|";
-    case 10:
+    case kOpenTextFileTitle:
       return "Open Text File";
-    case 11:
+    case kSaveTextFileTitle:
       return "Save Text File";
     default:
       return {};

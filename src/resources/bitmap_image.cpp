@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "images/bitmap_loader.h"
+#include "platform/string_table.h"
 
 namespace korset::ui {
 
@@ -19,9 +20,12 @@ QImage ImageOf(RgbaImage&& rgba) {
 }
 
 std::optional<QImage> LoadBitmapImage(const std::filesystem::path& file, Host& host) {
-  std::optional<RgbaImage> rgba = LoadBitmapFile(file, host);
-  if (!rgba) return std::nullopt;
-  QImage image = ImageOf(std::move(*rgba));
+  LoadedBitmap loaded = LoadBitmapFile(file);
+  if (loaded.cannot_show)
+    host.ShowMessageBox(host.FocusWindow(), kCouldNotCreateBitmap, kErrorBoxCaption,
+                        MessageIcon::None);
+  if (!loaded.image) return std::nullopt;
+  QImage image = ImageOf(std::move(*loaded.image));
   if (image.isNull()) return std::nullopt;
   return image;
 }

@@ -40,7 +40,7 @@ std::optional<ScriptAnswer> ScriptAnswers::Take(const std::vector<ScriptAnswer::
            NameOf(*takes.begin()) + ")";
     return std::nullopt;
   }
-  note = answer.kind == ScriptAnswer::Kind::Ok ? std::string("ok") : QuoteScriptText(answer.value);
+  note = answer.kind == ScriptAnswer::Kind::Ok ? std::string("ok") : QuoteText(answer.value);
   return answer;
 }
 

@@ -334,7 +334,7 @@ bool ScriptRunner::ReadSubject(const std::vector<std::string>& w, ScriptSubject&
     const MenuItemRec* item = bytes ? MenuItemNamed(*bytes) : nullptr;
     if (!item) return Fail("no menu item named " + w[2]), false;
     const ScriptMenuItem shown = host_.MenuItemShown(*item);
-    s.got = QuoteScriptText(Utf8(shown.text)) + (shown.checked ? " checked" : " unchecked") +
+    s.got = QuoteText(Utf8(shown.text)) + (shown.checked ? " checked" : " unchecked") +
             (shown.enabled ? " enabled" : " grayed");
     return true;
   }
@@ -395,7 +395,7 @@ std::optional<bool> ScriptRunner::Holds(std::string_view what, const std::string
   // A menu item's text is a word of its own, written as print writes it.
   if (what == "menu") {
     std::vector<std::string> quoted = expected;
-    quoted[0] = QuoteScriptText(expected[0]);
+    quoted[0] = QuoteText(expected[0]);
     wanted = JoinWords(quoted);
   }
   return got == wanted;

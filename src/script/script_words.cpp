@@ -47,23 +47,6 @@ std::optional<std::vector<std::string>> SplitScriptLine(std::string_view line) {
   return words;
 }
 
-std::string QuoteScriptText(std::string_view text) {
-  std::string q = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\')
-      q += std::string("\\") + c;
-    else if (c == '\n')
-      q += "\\n";
-    else if (c == '\t')
-      q += "\\t";
-    else if (c == '\r')
-      q += "\\r";
-    else
-      q += c;
-  }
-  return q + '"';
-}
-
 std::string JoinWords(const std::vector<std::string>& words, std::size_t first) {
   std::string out;
   for (std::size_t i = first; i < words.size(); ++i) {

@@ -7,11 +7,9 @@
 #include <string_view>
 
 #include "actions/player.h"
+#include "platform/string_table.h"
 
 namespace korset {
-
-/// Error box shown when a control's window cannot be created.
-inline constexpr int kErrorCreateControl = 7;
 
 /// What a front end does to give a control its window.
 class ControlMaker {

@@ -26,7 +26,7 @@ struct OpenedApplication {
 struct TriedApplication {
   std::filesystem::path named;
   std::optional<OpenedApplication> opened;
-  std::optional<StartProblem> problem;
+  std::optional<EngineError> problem;
 };
 
 /// Reads the application `named` (a folder, its SS01.INI or the
@@ -38,7 +38,7 @@ struct AppOpening {
   /// Asks the user for an application: a path, or nullopt to give up.
   std::function<std::optional<QString>()> choose;
   /// Tells the user why the application did not start.
-  std::function<void(const StartProblem&)> tell;
+  std::function<void(const EngineError&)> tell;
   /// Where an application that started is remembered; none for runs that
   /// no user played (--headless).
   RecentApplications* recent = nullptr;

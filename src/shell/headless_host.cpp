@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "appfile/records.h"
+#include "platform/host_lines.h"
 #include "printing/printer_job.h"
 
 namespace korset::ui {
@@ -26,8 +27,7 @@ void HeadlessHost::Note(const QString& line) {
 
 void HeadlessHost::ShowBox(QWidget*, MessageIcon icon, const QString& caption,
                            const QString& text) {
-  Note(QString("message box %1 %2 %3")
-           .arg(MessageIconName(icon), QuoteText(caption), QuoteText(text)));
+  Note(QString::fromStdString(MessageBoxLine(icon, caption.toStdString(), text.toStdString())));
 }
 
 // The detail goes to standard error with the start's own line.
@@ -36,20 +36,19 @@ void HeadlessHost::ShowStartErrorBox(int id, const QString&) {
 }
 
 void HeadlessHost::PlayWave(const std::filesystem::path& file, bool loop) {
-  Note(QString("play wave %1%2")
-           .arg(QString::fromStdString(file.filename().string()), loop ? " loop" : ""));
+  Note(QString::fromStdString(PlayWaveLine(file, loop)));
 }
 
 void HeadlessHost::StopSound() {}
 
 void HeadlessHost::RunProgram(std::string_view command_line) {
-  Note("run program " + Quote(command_line));
+  Note(QString::fromStdString(RunProgramLine(shell().Text(command_line).toStdString())));
 }
 
 bool HeadlessHost::MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) {
-  Note(QString("outside file %1 %2 -> %3")
-           .arg(FileAccessName(access), QuoteText(QString::fromStdString(file.string())),
-                allow_outside_files_ ? "allowed" : "refused (--allow-outside-files allows it)"));
+  Note(QString::fromStdString(OutsideFileLine(
+      access, file,
+      allow_outside_files_ ? "allowed" : "refused (--allow-outside-files allows it)")));
   return allow_outside_files_;
 }
 
@@ -67,11 +66,13 @@ std::optional<DialogAnswer> HeadlessHost::TakeAnswer(
 
 std::optional<std::string> HeadlessHost::ChooseFile(FileDialog kind, WindowHandle,
                                                     std::string_view title, std::string_view,
-                                                    std::string_view, std::string_view) {
+                                                    std::string_view,
+                                                    std::string_view initial_name) {
   QString note;
   std::optional<DialogAnswer> answer = TakeAnswer({DialogAnswer::Kind::File}, note);
-  const char* what = kind == FileDialog::Open ? "open file dialog" : "save file dialog";
-  Note(QString("%1 %2 -> %3").arg(what, Quote(title), note));
+  Note(QString::fromStdString(FileDialogLine(kind, shell().Text(title).toStdString(),
+                                             shell().Text(initial_name).toStdString(),
+                                             note.toStdString())));
   if (!answer) return std::nullopt;
   return answer->path.toStdString();
 }

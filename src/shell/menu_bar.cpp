@@ -9,6 +9,7 @@
 #include "actions/hints.h"
 #include "actions/menu_ops.h"
 #include "appfile/named_values.h"
+#include "appfile/reserved_names.h"
 #include "shell/main_window.h"
 
 namespace korset::ui {
@@ -152,7 +153,7 @@ MenuBar::MenuBar(Shell& shell, QMainWindow* window) : shell_(shell) {
     }
     QWidget* menu = popup->Next();
     auto* action = new QAction(popup->first());
-    if (item.text == "SEPARATOR") {
+    if (item.text == kMenuSeparator) {
       action->setSeparator(true);
       menu->addAction(action);
       continue;

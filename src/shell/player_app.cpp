@@ -203,7 +203,7 @@ int RunPlayer(const Options& given) {
       SetScale(ChooseScale(options, size, ScreenRoom(false)).scale);
     });
   };
-  with.tell = [&options](const StartProblem& problem) {
+  with.tell = [&options](const EngineError& problem) {
     // The box keeps its text; the line beneath it, also on standard error,
     // names the file and why.
     const std::string text(StringTableText(problem.error_id));
@@ -267,7 +267,7 @@ int RunPlayer(const Options& given) {
     // Out of memory while the main window and its forms were made, before
     // the loop: the user is told, and the player ends as after a failed start.
     with.tell(
-        StartProblem{kErrorAllocateMemory, app_file, "out of memory while its forms were made"});
+        EngineError{kErrorAllocateMemory, app_file, "out of memory while its forms were made"});
     return kExitStartFailed;
   }
 }

@@ -24,6 +24,7 @@
 #include "forms/form_window.h"
 #include "forms/form_windows.h"
 #include "modules/module_dirs.h"
+#include "platform/host_lines.h"
 #include "platform/string_table.h"
 #include "printing/printer_dialog.h"
 #include "printing/printer_job.h"
@@ -64,9 +65,8 @@ void QtHost::set_outside_files(std::unique_ptr<OutsideFileGate> files) {
   outside_files_ = std::move(files);
 }
 
-QString QtHost::QuoteText(QString s) {
-  s.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n").replace('\r', "\\r");
-  return '"' + s + '"';
+QString QtHost::QuoteText(const QString& s) {
+  return QString::fromStdString(korset::QuoteText(s.toStdString()));
 }
 
 QString QtHost::Quote(std::string_view bytes) const {
@@ -82,10 +82,6 @@ void QtHost::ShowBox(QWidget* owner, MessageIcon icon, const QString& caption,
 void QtHost::ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                             MessageIcon icon) {
   ShowBox(OwnerWindow(owner), icon, shell_.Text(caption), shell_.Text(text));
-}
-
-void QtHost::ShowErrorBox(int id) {
-  ShowMessageBox(FocusWindow(), StringTableText(id), kErrorBoxCaption, MessageIcon::Exclamation);
 }
 
 void QtHost::ShowStartErrorBox(int id, const QString& detail) {

@@ -39,7 +39,6 @@ class QtHost : public Host, public PageBoxes {
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
-  void ShowErrorBox(int id) override;
   void ShowNotSavedBox(std::string_view text) override;
   /// The error box of a start that failed, with `detail` (the file it is
   /// about and why) beneath its text.
@@ -95,7 +94,7 @@ class QtHost : public Host, public PageBoxes {
   virtual void ShowBox(QWidget* owner, MessageIcon icon, const QString& caption,
                        const QString& text);
   /// A text of the front end as a quoted, escaped line.
-  static QString QuoteText(QString text);
+  static QString QuoteText(const QString& text);
   /// What the front end does not build yet (browsing) and the
   /// dialogs opened and closed, said on one line.
   virtual void Note(const QString& line);

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "appfile/records.h"
+#include "appfile/reserved_names.h"
 #include "controls/control_base.h"
 #include "controls/rich_edit.h"
 #include "forms/form.h"
@@ -67,7 +68,7 @@ QWidget* ScriptPlayer::KeyTarget(ControlBase* control) {
 }
 
 Form* ScriptPlayer::OpenForm(std::string_view name) {
-  if (name != "MAIN_WINDOW")
+  if (name != kMainWindow)
     for (Form* form : shell_.open_forms())
       if (form->form_name() == name && !form->closing()) return form;
   return nullptr;

@@ -49,9 +49,6 @@ constexpr CannotPlay kCannotPlay[] = {
     {"close_order", FrontEnd::Console, kConsoleLogsTheClose},
     {"dialogs_close_with_their_owner", FrontEnd::Console, kConsoleLogsTheClose},
     {"on_close", FrontEnd::Console, kConsoleLogsTheClose},
-    {"dialog_without_a_template", FrontEnd::Console,
-     "the console writes an error box as `error box`, the player as a message box with the "
-     "exclamation icon"},
 };
 
 std::vector<Play> AllPlays() {

@@ -19,7 +19,7 @@ class AppStart : public ::testing::Test {
  protected:
   std::filesystem::path Dir() const { return std::filesystem::canonical(dir_.path()); }
   /// The problem of starting `named`, or nullopt when it started.
-  std::optional<StartProblem> Start(const std::filesystem::path& named) {
+  std::optional<EngineError> Start(const std::filesystem::path& named) {
     app_file_.clear();
     return LoadApplicationOf(TargetOfPath(named), Codec(), app_, app_file_);
   }
@@ -54,7 +54,7 @@ TEST_F(AppStart, AFolderItsSettingsFileOrItsApplicationFileNameTheSameApplicatio
     EXPECT_EQ(t.dir, c.target.dir);
     EXPECT_EQ(t.app_file, c.target.app_file);
     if (c.named.filename() != "missing") {
-      std::optional<StartProblem> p = Start(c.named);
+      std::optional<EngineError> p = Start(c.named);
       EXPECT_FALSE(p.has_value()) << (p ? p->Detail() : "");
       EXPECT_EQ(app_file_.filename(), "game.dat");
       EXPECT_FALSE(app_.controls.empty());
@@ -107,7 +107,7 @@ TEST_F(AppStart, EachFailureNamesItsFileAndWhy) {
     korset::testing::TempDir dir("start-case");
     for (const auto& [name, bytes] : c.files) dir.Write(name, bytes);
     const std::filesystem::path root = std::filesystem::canonical(dir.path());
-    std::optional<StartProblem> p =
+    std::optional<EngineError> p =
         LoadApplicationOf(TargetOfPath(root / c.named), Codec(), app_, app_file_);
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->error_id, kErrorReadDataFile);
@@ -123,7 +123,7 @@ TEST_F(AppStart, APipeOrAnUnreadableFileIsSaidToBeSo) {
   dir_.Write("pipe/SS01.INI", "Data=app.dat\r\n");
   const std::filesystem::path pipe = dir_.path() / "pipe" / "app.dat";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  std::optional<StartProblem> p = Start(dir_.path() / "pipe");
+  std::optional<EngineError> p = Start(dir_.path() / "pipe");
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->reason, "not a regular file");
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "support/bitmap_bytes.h"
-#include "support/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace korset {
@@ -18,7 +17,6 @@ using testing::Concat;
 using testing::Header;
 using testing::InfoHeaderBytes;
 using testing::Quads;
-using testing::RecordingHost;
 
 class BitmapLoader : public ::testing::Test {
  protected:
@@ -26,29 +24,29 @@ class BitmapLoader : public ::testing::Test {
     return dir_.Write(name, std::string(bytes.begin(), bytes.end()));
   }
   testing::TempDir dir_{"loader"};
-  RecordingHost host_;
 };
 
 TEST_F(BitmapLoader, AShownBitmapTellsNothing) {
-  host_.focus = 7;
-  auto image = LoadBitmapFile(
-      Write("ok.bmp", BitmapFile(InfoHeaderBytes(Header(2, 1, 24)), Bytes{1, 2, 3, 4, 5, 6, 0, 0})),
-      host_);
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image->width, 2);
-  EXPECT_TRUE(host_.message_boxes.empty());
+  LoadedBitmap loaded = LoadBitmapFile(Write(
+      "ok.bmp", BitmapFile(InfoHeaderBytes(Header(2, 1, 24)), Bytes{1, 2, 3, 4, 5, 6, 0, 0})));
+  ASSERT_TRUE(loaded.image);
+  EXPECT_EQ(loaded.image->width, 2);
+  EXPECT_FALSE(loaded.cannot_show);
 }
 
 TEST_F(BitmapLoader, AFileThatCannotBeReadIsQuiet) {
   Bytes unknown_header = InfoHeaderBytes(Header(1, 1, 24));
   unknown_header[0] = 20;
-  EXPECT_FALSE(LoadBitmapFile(dir_.path() / "missing.bmp", host_));
-  EXPECT_FALSE(LoadBitmapFile(Write("odd.bmp", Concat({unknown_header, Bytes(40, 0)})), host_));
-  EXPECT_FALSE(LoadBitmapFile(Write("text.bmp", Bytes(60, 'x')), host_));
-  EXPECT_TRUE(host_.message_boxes.empty());
+  for (const std::filesystem::path& file :
+       {dir_.path() / "missing.bmp", Write("odd.bmp", Concat({unknown_header, Bytes(40, 0)})),
+        Write("text.bmp", Bytes(60, 'x'))}) {
+    const LoadedBitmap loaded = LoadBitmapFile(file);
+    EXPECT_FALSE(loaded.image) << file;
+    EXPECT_FALSE(loaded.cannot_show) << file;
+  }
 }
 
-TEST_F(BitmapLoader, ABitmapReadButNotShownGivesTheErrorBox) {
+TEST_F(BitmapLoader, ABitmapReadButNotShownAsksForTheErrorBox) {
   const Bytes four = Quads({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
   // What a JPEG or PNG stream begins with, as such files hold them.
   const Bytes jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F', 'I', 'F', 0};
@@ -69,20 +67,14 @@ TEST_F(BitmapLoader, ABitmapReadButNotShownGivesTheErrorBox) {
                   png)},
       {"compression 9", BitmapFile(InfoHeaderBytes(Header(1, 1, 24, 9)), Bytes(4, 0))},
   };
-  host_.focus = 42;
   for (const Case& c : cases) {
-    host_.message_boxes.clear();
-    EXPECT_FALSE(LoadBitmapFile(Write("pic.bmp", c.file), host_)) << c.what;
-    ASSERT_EQ(host_.message_boxes.size(), 1u) << c.what;
-    const RecordingHost::MessageBoxCall& box = host_.message_boxes[0];
-    EXPECT_EQ(box.text, "Couldn't create bitmap") << c.what;
-    EXPECT_EQ(box.caption, "ERROR") << c.what;
-    EXPECT_EQ(box.icon, MessageIcon::None) << c.what;
-    EXPECT_EQ(box.owner, 42u) << c.what;
+    const LoadedBitmap loaded = LoadBitmapFile(Write("pic.bmp", c.file));
+    EXPECT_FALSE(loaded.image) << c.what;
+    EXPECT_TRUE(loaded.cannot_show) << c.what;
   }
 }
 
-TEST_F(BitmapLoader, APictureBeyondThePixelBudgetGivesTheErrorBox) {
+TEST_F(BitmapLoader, APictureBeyondThePixelBudgetAsksForTheErrorBox) {
   // Files of a few dozen bytes whose pictures would take a gigabyte.
   struct Case {
     const char* what;
@@ -99,11 +91,10 @@ TEST_F(BitmapLoader, APictureBeyondThePixelBudgetGivesTheErrorBox) {
                                    Bytes{255, 0x11, 0, 1})},
   };
   for (const Case& c : cases) {
-    host_.message_boxes.clear();
     const std::filesystem::path file = Write("huge.bmp", c.file);
-    EXPECT_FALSE(LoadBitmapFile(file, host_)) << c.what;
-    ASSERT_EQ(host_.message_boxes.size(), 1u) << c.what;
-    EXPECT_EQ(host_.message_boxes[0].text, "Couldn't create bitmap") << c.what;
+    const LoadedBitmap loaded = LoadBitmapFile(file);
+    EXPECT_FALSE(loaded.image) << c.what;
+    EXPECT_TRUE(loaded.cannot_show) << c.what;
     // Reading took no more than the file holds.
     std::optional<PackedBitmap> packed = ReadBitmapFile(file);
     ASSERT_TRUE(packed) << c.what;
@@ -112,15 +103,14 @@ TEST_F(BitmapLoader, APictureBeyondThePixelBudgetGivesTheErrorBox) {
 
   // The budget itself is a size a picture may have.
   const BitmapLimits budget{.max_pixel_bytes = 4 * 4 * 4};
-  host_.message_boxes.clear();
   EXPECT_TRUE(
       LoadBitmapFile(Write("4x4.bmp", BitmapFile(InfoHeaderBytes(Header(4, 4, 24)), Bytes(48, 0))),
-                     host_, budget));
-  EXPECT_TRUE(host_.message_boxes.empty());
-  EXPECT_FALSE(
+                     budget)
+          .image);
+  EXPECT_TRUE(
       LoadBitmapFile(Write("4x5.bmp", BitmapFile(InfoHeaderBytes(Header(4, 5, 24)), Bytes(60, 0))),
-                     host_, budget));
-  EXPECT_EQ(host_.message_boxes.size(), 1u);
+                     budget)
+          .cannot_show);
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST(BrowserEvents, HistoryStatesKeepTheirFlagsAndRunTheirEvents) {
   t.app.controls.push_back(MakeControl("b_off"));
   Player& p = t.Start();
   ControlRec& web = p.app().controls[0];
-  std::vector<testing::MemoryControlWindow*> shown;
+  std::vector<MemoryControlWindow*> shown;
   for (const char* n : {"f_on", "f_off", "b_on", "b_off"}) shown.push_back(&t.Attach(n));
   auto events = [&] {
     std::string s;

@@ -9,19 +9,19 @@
 
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
+#include "platform/memory_control_window.h"
 #include "support/make_records.h"
-#include "support/memory_control_window.h"
 #include "support/recording_host.h"
 
 namespace korset {
 namespace {
 
+using korset::MemoryControlWindow;
 using testing::MakeControl;
 using testing::MakeIntVar;
 using testing::MakeNumberVar;
 using testing::MakeStringVar;
 using testing::MakeTextVar;
-using testing::MemoryControlWindow;
 using testing::RecordingHost;
 using Lines = std::vector<std::string>;
 

@@ -11,14 +11,15 @@
 
 #include "actions/action_kinds.h"
 #include "appfile/control_kinds.h"
+#include "platform/memory_control_window.h"
 #include "support/make_records.h"
-#include "support/memory_control_window.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace korset {
 namespace {
 
+using korset::MemoryControlWindow;
 using testing::MakeAction;
 using testing::MakeControl;
 using testing::MakeDialog;
@@ -26,7 +27,6 @@ using testing::MakeIntVar;
 using testing::MakeMessageBox;
 using testing::MakeStringVar;
 using testing::MakeTextVar;
-using testing::MemoryControlWindow;
 using testing::RecordingHost;
 using Lines = std::vector<std::string>;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory_control_window.h"
 #include "session/form_controls.h"
 #include "session/window_order.h"
 #include "support/make_records.h"
-#include "support/memory_control_window.h"
 #include "support/recording_host.h"
 
 namespace korset {
@@ -20,7 +20,6 @@ namespace {
 
 using testing::MakeControl;
 using testing::MakeWindow;
-using testing::MemoryControlWindow;
 using testing::RecordingHost;
 using Lines = std::vector<std::string>;
 

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "appfile/control_kinds.h"
+#include "platform/memory_control_window.h"
 #include "support/make_records.h"
-#include "support/memory_control_window.h"
 #include "support/recording_host.h"
 
 namespace korset {
 namespace {
 
+using korset::MemoryControlWindow;
 using testing::MakeControl;
 using testing::MakeStringVar;
 using testing::MakeTextVar;
-using testing::MemoryControlWindow;
 using testing::RecordingHost;
 using Lines = std::vector<std::string>;
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "actions/dispatcher.h"
+#include "platform/memory_control_window.h"
 #include "support/make_records.h"
-#include "support/memory_control_window.h"
 #include "support/recording_host.h"
 
 namespace korset {
 namespace {
 
+using korset::MemoryControlWindow;
 using testing::MakeAction;
 using testing::MakeControl;
 using testing::MakeDialog;
@@ -21,7 +22,6 @@ using testing::MakeIntVar;
 using testing::MakeMenuItem;
 using testing::MakeMessageBox;
 using testing::MakeTextVar;
-using testing::MemoryControlWindow;
 using testing::RecordingHost;
 using Lines = std::vector<std::string>;
 

@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "actions/app_ops.h"
+#include "platform/memory_control_window.h"
 #include "support/make_records.h"
-#include "support/memory_control_window.h"
 #include "support/recording_host.h"
 
 namespace korset {
 namespace {
 
+using korset::MemoryControlWindow;
 using testing::MakeControl;
 using testing::MakeIntVar;
 using testing::MakeMessageBox;
 using testing::MakeNumberVar;
 using testing::MakeStringVar;
 using testing::MakeTextVar;
-using testing::MemoryControlWindow;
 using testing::RecordingHost;
 
 // Names borne by several lists: "ALL" by all four, "TIN" by text, integer

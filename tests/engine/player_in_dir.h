@@ -19,7 +19,7 @@
 
 #include "actions/player.h"
 #include "platform/byte_io.h"
-#include "support/memory_control_window.h"
+#include "platform/memory_control_window.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

@@ -41,12 +41,12 @@ TEST(ScriptWords, AQuotedTextReadsBackAsOneWord) {
   for (const char* text : {"plain", "two words", "a\"b", "back\\slash", "tab\there", "line\nend",
                            "cr\rlf", "", "#hash"}) {
     SCOPED_TRACE(text);
-    const std::string quoted = QuoteScriptText(text);
+    const std::string quoted = QuoteText(text);
     std::optional<Words> back = SplitScriptLine("w " + quoted);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, (Words{"w", text}));
   }
-  EXPECT_EQ(QuoteScriptText("&Add\tCtrl+E"), "\"&Add\\tCtrl+E\"");
+  EXPECT_EQ(QuoteText("&Add\tCtrl+E"), "\"&Add\\tCtrl+E\"");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "appfile/control_kinds.h"
+#include "platform/memory_control_window.h"
 #include "support/make_records.h"
-#include "support/memory_control_window.h"
 #include "support/recording_host.h"
 
 namespace korset {
@@ -19,7 +19,6 @@ using testing::MakeAction;
 using testing::MakeControl;
 using testing::MakeIntVar;
 using testing::MakeMessageBox;
-using testing::MemoryControlWindow;
 using testing::RecordingHost;
 using Lines = std::vector<std::string>;
 

@@ -7,19 +7,19 @@
 #include <limits>
 #include <string>
 
+#include "platform/memory_control_window.h"
 #include "support/make_records.h"
-#include "support/memory_control_window.h"
 #include "support/recording_host.h"
 
 namespace korset {
 namespace {
 
+using korset::MemoryControlWindow;
 using testing::MakeControl;
 using testing::MakeIntVar;
 using testing::MakeNumberVar;
 using testing::MakeStringVar;
 using testing::MakeTextVar;
-using testing::MemoryControlWindow;
 using testing::RecordingHost;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();

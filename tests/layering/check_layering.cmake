@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Fails when a folder includes what it must not know: forms and controls know
 # their own context and not the shell; the named values know the value
-# scope and not the actions; the engine knows no Qt.
+# scope and not the actions; the engine knows no Qt; the readers of images
+# tell their caller what failed and show no box.
 # Usage: cmake -DSOURCE_DIR=<src> -P check_layering.cmake
 set(rules
   "forms|\"shell/"
@@ -15,6 +16,7 @@ set(rules
   "session|<Q"
   "database|<Q"
   "images|<Q"
+  "images|\"platform/host.h"
   "platform|<Q"
   "script|<Q"
   "script|\"shell/")

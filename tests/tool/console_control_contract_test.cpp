@@ -24,8 +24,8 @@ class ConsoleFactory {
 
   Player& player() { return *player_; }
   ControlWindow* Window(const std::string& name) { return Console(name); }
-  bool Enabled(const std::string& name) { return Console(name)->enabled(); }
-  bool Visible(const std::string& name) { return Console(name)->visible(); }
+  bool Enabled(const std::string& name) { return Console(name)->enabled; }
+  bool Visible(const std::string& name) { return Console(name)->visible; }
 
  private:
   tool::ConsoleControl* Console(const std::string& name) {

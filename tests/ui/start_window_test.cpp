@@ -151,7 +151,7 @@ TEST_F(StartWindow, TheUserIsAskedUntilAnApplicationStarts) {
     if (answers.isEmpty()) return std::nullopt;
     return answers.takeFirst();
   };
-  with.tell = [&](const StartProblem& p) { told.push_back(p.Detail()); };
+  with.tell = [&](const EngineError& p) { told.push_back(p.Detail()); };
   with.recent = &recent;
   Options options;
   bool failed = true;

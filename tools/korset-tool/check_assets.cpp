@@ -9,6 +9,7 @@
 
 #include "appfile/control_kinds.h"
 #include "appfile/limits.h"
+#include "appfile/reserved_names.h"
 #include "check_passes.h"
 #include "database/line_list.h"
 #include "images/animation_list.h"
@@ -16,9 +17,6 @@
 
 namespace korset::tool {
 namespace {
-
-// The click sound of the kinds that have an entry sound, when it is on.
-constexpr std::string_view kDefaultClickSound = "DEF.WAV";
 
 // Form backgrounds are loaded only while `bitmap_background` is 1; a named
 // file that is not used is still worth knowing about, but is no error.

@@ -14,13 +14,11 @@
 #include <vector>
 
 #include "appfile/application.h"
+#include "appfile/reserved_names.h"
 #include "check.h"
 #include "platform/codec.h"
 
 namespace korset::tool {
-
-/// The reserved name of the main window's form.
-inline constexpr std::string_view kMainWindow = "MAIN_WINDOW";
 
 enum class FileState { Present, Missing, Outside };
 

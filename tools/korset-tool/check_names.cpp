@@ -6,14 +6,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "appfile/reserved_names.h"
 #include "check_passes.h"
 
 namespace korset::tool {
 namespace {
-
-constexpr std::string_view kRecordNumber = "RECORD_NUMBER";
-constexpr std::string_view kUrlLocation = "URL_LOCATION";
-constexpr std::string_view kListboxIndex = "LISTBOX_INDEX";
 
 std::string Ref(std::string_view section, std::size_t index) {
   return std::string(section) + "[" + std::to_string(index) + "]";
@@ -48,7 +45,7 @@ void CheckDuplicateNames(CheckContext& cx) {
   CheckDuplicates(
       cx, "menu_items", app.menu_items,
       [](const MenuItemRec& m) -> const std::string& { return m.item_name; },
-      [](const MenuItemRec& m) { return m.text == "SEPARATOR"; });
+      [](const MenuItemRec& m) { return m.text == kMenuSeparator; });
   CheckDuplicates(cx, "string_vars", app.string_vars);
   CheckDuplicates(
       cx, "text_vars", app.text_vars,
@@ -94,7 +91,7 @@ void CheckReservedNames(CheckContext& cx) {
   CheckReservedVariable(cx, "int_vars", app.int_vars, kUrlLocation, url_location);
   CheckReservedVariable(cx, "number_vars", app.number_vars, kUrlLocation, url_location);
 
-  CheckReservedVariable(cx, "string_vars", app.string_vars, kListboxIndex,
+  CheckReservedVariable(cx, "string_vars", app.string_vars, kListBoxIndex,
                         "string variables cannot be written, so LISTBOX_INDEX never receives "
                         "the selected index; use a text, integer or number variable");
 }
@@ -108,7 +105,7 @@ void CheckHiddenBehindString(CheckContext& cx, std::string_view section,
   const auto& strings = cx.app().string_vars;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string& name = list[i].name;
-    if (name.empty() || name == kListboxIndex || name == kRecordNumber || name == kUrlLocation ||
+    if (name.empty() || name == kListBoxIndex || name == kRecordNumber || name == kUrlLocation ||
         !cx.IsStringVar(name))
       continue;
     std::size_t s = 0;

@@ -10,6 +10,7 @@
 
 #include "actions/dialog_rules.h"
 #include "appfile/control_kinds.h"
+#include "appfile/reserved_names.h"
 #include "check_passes.h"
 
 namespace korset::tool {
@@ -26,7 +27,7 @@ void CheckMenuItems(CheckContext& cx) {
   const auto& items = cx.app().menu_items;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const MenuItemRec& m = items[i];
-    if (m.text == "SEPARATOR") continue;  // a line, never chosen
+    if (m.text == kMenuSeparator) continue;  // a line, never chosen
     Site site{cx, "menu_items", i, m.item_name};
     site.ExpectValue("hint", m.hint);
     site.ExpectEvent("action", m.action);

@@ -11,6 +11,7 @@
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
+#include "platform/host_lines.h"
 #include "platform/string_table.h"
 #include "session/dialog_opening.h"
 #include "session/form_controls.h"
@@ -120,52 +121,25 @@ void ConsoleHost::PrintControls(const Player& player) const {
     auto kind = static_cast<ControlKind>(c.kind);
     if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox) {
       out_ << " items [";
-      for (std::size_t i = 0; i < control->items().size(); ++i)
-        out_ << (i ? ", " : "") << Quote(control->items()[i]);
+      for (std::size_t i = 0; i < control->items.size(); ++i)
+        out_ << (i ? ", " : "") << Quote(control->items[i]);
       out_ << "] selected " << control->SelectedIndex();
     }
     if (kind == ControlKind::CheckBox || kind == ControlKind::RadioButton)
       out_ << (control->CheckState() == 1 ? " checked" : " unchecked");
-    if (!control->visible()) out_ << " hidden";
-    if (!control->enabled()) out_ << " disabled";
+    if (!control->visible) out_ << " hidden";
+    if (!control->enabled) out_ << " disabled";
     out_ << "\n";
   }
 }
 
 std::string ConsoleHost::Quote(std::string_view text) const {
-  std::string out = "\"";
-  for (char c : codec_.ToUtf8(text)) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out + "\"";
+  return QuoteText(codec_.ToUtf8(text));
 }
 
 void ConsoleHost::ShowMessageBox(WindowHandle, std::string_view text, std::string_view caption,
                                  MessageIcon icon) {
-  out_ << "message box " << MessageIconName(icon) << " " << Quote(caption) << " " << Quote(text)
-       << "\n";
-}
-
-void ConsoleHost::ShowErrorBox(int id) {
-  out_ << "error box " << Quote(kErrorBoxCaption) << " " << Quote(StringTableText(id)) << "\n";
+  out_ << MessageBoxLine(icon, codec_.ToUtf8(caption), codec_.ToUtf8(text)) << "\n";
 }
 
 void ConsoleHost::ShowNotSavedBox(std::string_view text) {
@@ -274,7 +248,7 @@ void ConsoleHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state)
 }
 
 void ConsoleHost::PlayWave(const std::filesystem::path& file, bool loop) {
-  out_ << "play wave " << file.filename().string() << (loop ? " loop" : "") << "\n";
+  out_ << PlayWaveLine(file, loop) << "\n";
 }
 
 void ConsoleHost::StopSound() {
@@ -282,12 +256,12 @@ void ConsoleHost::StopSound() {
 }
 
 void ConsoleHost::RunProgram(std::string_view command_line) {
-  out_ << "run program " << Quote(command_line) << " (not started)\n";
+  out_ << RunProgramLine(codec_.ToUtf8(command_line)) << "\n";
 }
 
 // Nobody is there to allow it: the user's files stay untouched.
 bool ConsoleHost::MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) {
-  out_ << "outside file " << FileAccessName(access) << " \"" << file.string() << "\" (refused)\n";
+  out_ << OutsideFileLine(access, file, "refused") << "\n";
   return false;
 }
 
@@ -299,9 +273,7 @@ std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle
                                                    std::string_view initial_name) {
   std::string note;
   std::optional<ScriptAnswer> answer = answers_.Take({ScriptAnswer::Kind::File}, note);
-  out_ << (kind == FileDialog::Open ? "open file dialog " : "save file dialog ") << Quote(title);
-  if (!initial_name.empty()) out_ << " proposing \"" << initial_name << "\"";
-  out_ << " -> " << note << "\n";
+  out_ << FileDialogLine(kind, codec_.ToUtf8(title), codec_.ToUtf8(initial_name), note) << "\n";
   if (!answer) return std::nullopt;
   return answer->value;
 }

@@ -63,7 +63,6 @@ class ConsoleHost : public Host {
 
   void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                       MessageIcon icon) override;
-  void ShowErrorBox(int id) override;
   void ShowNotSavedBox(std::string_view text) override;
   /// The dialog opened last while it is open (a new dialog takes the
   /// focus), else none.

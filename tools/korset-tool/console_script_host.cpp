@@ -37,7 +37,7 @@ std::string PlayersOnlyError(std::string_view what) {
 ScriptError ConsoleScriptHost::Click(ControlRec& control, ScriptClick how) {
   auto& window = static_cast<ConsoleControl&>(*control.window);
   // A hidden or disabled control takes no click.
-  if (!window.visible() || !window.enabled()) return std::nullopt;
+  if (!window.visible || !window.enabled) return std::nullopt;
   if (how == ScriptClick::Right) {
     if (control.kind == static_cast<std::int32_t>(ControlKind::ListBox))
       RightButtonOnList(player_, control);
@@ -98,8 +98,8 @@ std::string ConsoleScriptHost::ControlText(const ControlRec& control) {
 
 std::string ConsoleScriptHost::ControlState(const ControlRec& control) {
   const auto& window = static_cast<const ConsoleControl&>(*control.window);
-  std::string s = window.visible() ? "visible" : "hidden";
-  s += window.enabled() ? " enabled" : " disabled";
+  std::string s = window.visible ? "visible" : "hidden";
+  s += window.enabled ? " enabled" : " disabled";
   if (window.CheckState() == 1) s += " checked";
   if (window.CheckState() == 2) s += " indeterminate";
   return s;

@@ -2,6 +2,7 @@
 #include "designer_defaults.h"
 
 #include "appfile/control_kinds.h"
+#include "appfile/reserved_names.h"
 
 namespace korset::tool {
 namespace {
@@ -32,13 +33,13 @@ constexpr DesignerDefault kDefaults[] = {
     {"controls",
      Kind(ControlKind::Edit),
      "back_name",
-     "SYSTEM_WINDOW",
+     kSystemWindow,
      {},
      "an edit has the window colour"},
     {"controls",
      Kind(ControlKind::Edit),
      "alt_name",
-     "SYSTEM_WINDOW",
+     kSystemWindow,
      {},
      "an edit keeps the window colour while it has the focus"},
     {"controls",
@@ -64,25 +65,25 @@ constexpr DesignerDefault kDefaults[] = {
     {"controls",
      Kind(ControlKind::ListBox),
      "back_name",
-     "SYSTEM_WINDOW",
+     kSystemWindow,
      {},
      "a list box has the window colour"},
     {"controls",
      Kind(ControlKind::ListBox),
      "alt_name",
-     "SYSTEM_WINDOW",
+     kSystemWindow,
      {},
      "a list box has the window colour on every other row too"},
     {"controls",
      Kind(ControlKind::ComboBox),
      "back_name",
-     "SYSTEM_WINDOW",
+     kSystemWindow,
      {},
      "a combo box has the window colour"},
     {"controls",
      Kind(ControlKind::ComboBox),
      "alt_name",
-     "SYSTEM_WINDOW",
+     kSystemWindow,
      {},
      "a combo box keeps the window colour while it has the focus"},
     {"controls", Kind(ControlKind::RichEdit), "border", "2", {}, "a rich edit has a sunken edge"},

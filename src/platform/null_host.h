@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A host that does nothing, so that benchmarks measure the engine alone.
+// A host that does nothing: every box is dismissed at once, every dialog
+// cancelled and every outside file refused, so that engine tests, benchmarks
+// and fuzzers run the engine alone.
 
 #include "platform/host.h"
 
-namespace korset::testing {
+namespace korset {
 
 class NullHost : public Host {
  public:
   void ShowMessageBox(WindowHandle, std::string_view, std::string_view, MessageIcon) override {}
-  void ShowErrorBox(int) override {}
   void ShowNotSavedBox(std::string_view) override {}
   WindowHandle FocusWindow() override { return 0; }
   void InvalidateFocusWindow() override {}
@@ -37,4 +38,4 @@ class NullHost : public Host {
   void Browse(const ControlRec&, BrowserCommand, std::string_view) override {}
 };
 
-}  // namespace korset::testing
+}  // namespace korset

@@ -1,45 +1,45 @@
 // SPDX-License-Identifier: MIT
-#include "support/memory_control_window.h"
+#include "platform/memory_control_window.h"
 
-namespace korset::testing {
+namespace korset {
 
 void MemoryControlWindow::SetText(std::string_view t) {
-  calls.push_back("set_text " + std::string(t));
+  Call("set_text " + std::string(t));
   text = t;
 }
 
 void MemoryControlWindow::SetEnabled(bool e) {
-  calls.push_back(e ? "enable" : "disable");
+  Call(e ? "enable" : "disable");
   enabled = e;
 }
 
 void MemoryControlWindow::SetVisible(bool v) {
-  calls.push_back(v ? "show" : "hide");
+  Call(v ? "show" : "hide");
   visible = v;
 }
 
 void MemoryControlWindow::Focus() {
-  calls.push_back("focus");
+  Call("focus");
   ++focus_count;
 }
 
 void MemoryControlWindow::SetTabStop(bool t) {
-  calls.push_back(t ? "tab_stop on" : "tab_stop off");
+  Call(t ? "tab_stop on" : "tab_stop off");
   tab_stop = t;
 }
 
 void MemoryControlWindow::PostClick() {
-  calls.push_back("post_click");
+  Call("post_click");
   ++clicks;
 }
 
 void MemoryControlWindow::SetCheckState(int state) {
-  calls.push_back("set_check " + std::to_string(state));
+  Call("set_check " + std::to_string(state));
   check_state = state;
 }
 
 void MemoryControlWindow::TypeChar(unsigned char c) {
-  calls.push_back(std::string("type ") + static_cast<char>(c));
+  Call(std::string("type ") + static_cast<char>(c));
   typed.push_back(static_cast<char>(c));
   text.push_back(static_cast<char>(c));
 }
@@ -57,17 +57,17 @@ std::vector<std::string> MemoryControlWindow::Lines() const {
 }
 
 void MemoryControlWindow::Invalidate(bool erase) {
-  calls.push_back(erase ? "invalidate erase" : "invalidate");
+  Call(erase ? "invalidate erase" : "invalidate");
   ++(erase ? erase_invalidations : no_erase_invalidations);
 }
 
 void MemoryControlWindow::InvalidateBehind() {
-  calls.push_back("invalidate_behind");
+  Call("invalidate_behind");
   ++behind_invalidations;
 }
 
 void MemoryControlWindow::UpdateParent() {
-  calls.push_back("update_parent");
+  Call("update_parent");
   ++parent_updates;
 }
 
@@ -77,12 +77,12 @@ std::string MemoryControlWindow::ItemText(int index) const {
 }
 
 void MemoryControlWindow::Select(int index) {
-  calls.push_back("select " + std::to_string(index));
+  Call("select " + std::to_string(index));
   selected = index >= 0 && index < ItemCount() ? index : -1;
 }
 
 void MemoryControlWindow::InsertItem(int index, std::string_view t) {
-  calls.push_back("insert " + std::to_string(index) + " " + std::string(t));
+  Call("insert " + std::to_string(index) + " " + std::string(t));
   if (index == -1) index = ItemCount();
   if (index < 0 || index > ItemCount()) return;
   items.insert(items.begin() + index, std::string(t));
@@ -90,7 +90,7 @@ void MemoryControlWindow::InsertItem(int index, std::string_view t) {
 }
 
 void MemoryControlWindow::InsertItems(int index, const ItemLines& lines) {
-  calls.push_back("insert " + std::to_string(index) + " x" + std::to_string(lines.size()));
+  Call("insert " + std::to_string(index) + " x" + std::to_string(lines.size()));
   if (index == -1) index = ItemCount();
   if (index < 0 || index > ItemCount()) return;
   const std::vector<std::string> texts = lines.ToStrings();
@@ -99,7 +99,7 @@ void MemoryControlWindow::InsertItems(int index, const ItemLines& lines) {
 }
 
 void MemoryControlWindow::DeleteItem(int index) {
-  calls.push_back("delete " + std::to_string(index));
+  Call("delete " + std::to_string(index));
   if (index < 0 || index >= ItemCount()) return;
   items.erase(items.begin() + index);
   if (selected == index)
@@ -109,9 +109,9 @@ void MemoryControlWindow::DeleteItem(int index) {
 }
 
 void MemoryControlWindow::ClearItems() {
-  calls.push_back("clear");
+  Call("clear");
   items.clear();
   selected = -1;
 }
 
-}  // namespace korset::testing
+}  // namespace korset

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A ControlWindow kept in memory for engine tests. Its state is public so a
-// test can arrange it and read it back; `calls` lists the primitives used,
-// in order. Items behave like a single-selection list box: inserting or
-// deleting before the selected item moves the selection with its item,
+// A ControlWindow kept in memory, for the engine tests, the fuzzers and the
+// hosts without a desktop. Its state is public so a test can arrange it and
+// read it back; `calls` lists the primitives used, in order. Items behave like a single-selection
+// list box: inserting or deleting before the selected item moves the selection with its item,
 // deleting the selected item clears it, and selecting an index out of range
 // clears it too.
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/control_window.h"
 
-namespace korset::testing {
+namespace korset {
 
 class MemoryControlWindow : public ControlWindow {
  public:
@@ -35,6 +36,8 @@ class MemoryControlWindow : public ControlWindow {
   std::vector<std::string> items;
   int selected = -1;
   std::vector<std::string> calls;
+  /// Off: `calls` stays empty (a host's run would keep every call it made).
+  bool keep_calls = true;
 
   std::string Text() const override { return text; }
   void SetText(std::string_view t) override;
@@ -60,6 +63,11 @@ class MemoryControlWindow : public ControlWindow {
   void InsertItems(int index, const ItemLines& texts) override;
   void DeleteItem(int index) override;
   void ClearItems() override;
+
+ private:
+  void Call(std::string call) {
+    if (keep_calls) calls.push_back(std::move(call));
+  }
 };
 
-}  // namespace korset::testing
+}  // namespace korset

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "platform/host_lines.h"
+
+namespace korset {
+
+std::string QuoteText(std::string_view utf8) {
+  std::string q = "\"";
+  for (char c : utf8) {
+    if (c == '"' || c == '\\')
+      q += std::string("\\") + c;
+    else if (c == '\n')
+      q += "\\n";
+    else if (c == '\t')
+      q += "\\t";
+    else if (c == '\r')
+      q += "\\r";
+    else
+      q += c;
+  }
+  return q + '"';
+}
+
+std::string MessageBoxLine(MessageIcon icon, std::string_view caption, std::string_view text) {
+  return std::string("message box ") + MessageIconName(icon) + " " + QuoteText(caption) + " " +
+         QuoteText(text);
+}
+
+std::string PlayWaveLine(const std::filesystem::path& file, bool loop) {
+  return "play wave " + file.filename().string() + (loop ? " loop" : "");
+}
+
+std::string RunProgramLine(std::string_view command_line) {
+  return "run program " + QuoteText(command_line);
+}
+
+std::string OutsideFileLine(FileAccess access, const std::filesystem::path& file,
+                            std::string_view verdict) {
+  return std::string("outside file ") + FileAccessName(access) + " " + QuoteText(file.string()) +
+         " -> " + std::string(verdict);
+}
+
+std::string FileDialogLine(FileDialog kind, std::string_view title, std::string_view initial_name,
+                           std::string_view note) {
+  std::string line = kind == FileDialog::Open ? "open file dialog " : "save file dialog ";
+  line += QuoteText(title);
+  if (!initial_name.empty()) line += " proposing " + QuoteText(initial_name);
+  return line + " -> " + std::string(note);
+}
+
+}  // namespace korset

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The lines every host that logs (the headless player, korset-tool run)
+// writes, in one format, so that the same run prints the same lines
+// whichever host plays it, and a printed text can be pasted into a
+// script's expect line.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/host.h"
+
+namespace korset {
+
+/// `utf8` in double quotes, with `"` `\` newline, return and tab escaped
+/// as \" \\ \n \r \t (the escapes a script line reads).
+std::string QuoteText(std::string_view utf8);
+
+/// `message box ICON "CAPTION" "TEXT"` (texts in UTF-8).
+std::string MessageBoxLine(MessageIcon icon, std::string_view caption, std::string_view text);
+
+/// `play wave NAME` (the file's name alone), with ` loop` when it loops.
+std::string PlayWaveLine(const std::filesystem::path& file, bool loop);
+
+/// `run program "COMMAND LINE"`: a host that logs starts nothing.
+std::string RunProgramLine(std::string_view command_line);
+
+/// `outside file ACCESS "FILE" -> VERDICT`.
+std::string OutsideFileLine(FileAccess access, const std::filesystem::path& file,
+                            std::string_view verdict);
+
+/// `open file dialog "TITLE" -> NOTE` (or save), with `proposing "NAME"`
+/// before the arrow when the dialog proposes a file name.
+std::string FileDialogLine(FileDialog kind, std::string_view title, std::string_view initial_name,
+                           std::string_view note);
+
+}  // namespace korset
