@@ -43,7 +43,7 @@ void Form::set_background(FormBackground background) {
 void Form::CreateFormControls() {
   // The engine says which controls the form makes, in which order.
   struct Maker final : ControlMaker {
-    explicit Maker(Form& form) : form(form) {}
+    explicit Maker(Form& f) : form(f) {}
     bool MakeControlWindow(ControlRec& c) override { return MakeControl(form, c) != nullptr; }
     void ControlMade(ControlRec& c) override {
       if (auto* control = dynamic_cast<ControlBase*>(c.window)) DressControl(form, *control);

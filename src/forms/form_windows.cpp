@@ -45,7 +45,7 @@ void OpenFormWindows(Form& form, QWidget& docking_area) {
   // parent here: docked ones the docking area, the other form-owned ones
   // the form, nested ones the form of the window they are nested in.
   struct Opener final : WindowOpener {
-    Opener(Form& form, QWidget& docking_area) : form(form), docking_area(docking_area) {}
+    Opener(Form& f, QWidget& area) : form(f), docking_area(area) {}
     bool IsWindowOpen(const WindowRec& w) override {
       return OpenWindowOf(form.context(), w) != nullptr;
     }

@@ -115,7 +115,7 @@ void QtHost::Note(const QString& line) {
 
 void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
   struct Opener final : DialogOpener {
-    explicit Opener(QtHost& host) : host(host) {}
+    explicit Opener(QtHost& h) : host(h) {}
     bool FocusOpenDialog(const DialogRec& d) override {
       DialogWindow* open = DialogWindow::OpenNamed(host.shell_, d.name);
       if (open) open->TakeFocus();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -43,13 +44,9 @@ struct CannotPlay {
   FrontEnd front_end;
   const char* why;
 };
-constexpr const char* kConsoleLogsTheClose =
-    "the console logs the close's `stop sound` and a `closed` line, which the player does not";
-constexpr CannotPlay kCannotPlay[] = {
-    {"close_order", FrontEnd::Console, kConsoleLogsTheClose},
-    {"dialogs_close_with_their_owner", FrontEnd::Console, kConsoleLogsTheClose},
-    {"on_close", FrontEnd::Console, kConsoleLogsTheClose},
-};
+// Every front end plays every folder at present; a front end that cannot
+// play one yet is listed here with the reason, and its play shows as skipped.
+constexpr std::array<CannotPlay, 0> kCannotPlay{};
 
 std::vector<Play> AllPlays() {
   // The folders the build found (it finds them again whenever one is added).

@@ -284,8 +284,6 @@ actions:
   EXPECT_EQ(r.out,
             "message box information \"Done\" \"5\"\n"
             "title \"Done\"\n"
-            "stop sound\n"  // closing stops the sound, as the player does
-            "closed\n"
             "caption = Done\n"
             "msg = 5\n"
             "count = 003\n"

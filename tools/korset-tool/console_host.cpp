@@ -34,8 +34,7 @@ void ConsoleHost::Attach(Player& player) {
 
 void ConsoleHost::OpenForm(Player& player, std::string_view form, std::string_view today) {
   struct Maker final : ControlMaker {
-    Maker(ConsoleHost& host, Player& player, std::string_view today)
-        : host(host), player(player), today(today) {}
+    Maker(ConsoleHost& h, Player& p, std::string_view t) : host(h), player(p), today(t) {}
     bool MakeControlWindow(ControlRec& c) override {
       ControlRec* record = &c;
       Player* posted_to = &player;
@@ -62,7 +61,7 @@ void ConsoleHost::OpenMainWindow(Player& player, std::string_view today) {
 
 void ConsoleHost::OpenWindowsOf(Player& player, std::string_view form) {
   struct Opener final : WindowOpener {
-    Opener(ConsoleHost& host, Player& player) : host(host), player(player) {}
+    Opener(ConsoleHost& h, Player& p) : host(h), player(p) {}
     bool IsWindowOpen(const WindowRec& w) override { return host.open_windows_.count(&w) != 0; }
     void FocusWindow(const WindowRec&) override {}
     void OpenWindow(const WindowRec& w, bool) override {
@@ -148,7 +147,7 @@ void ConsoleHost::ShowNotSavedBox(std::string_view text) {
 
 void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
   struct Opener final : DialogOpener {
-    explicit Opener(ConsoleHost& host) : host(host) {}
+    explicit Opener(ConsoleHost& h) : host(h) {}
     bool FocusOpenDialog(const DialogRec& d) override { return host.dialogs_.Of(d) != nullptr; }
     void OpenNewDialog(const DialogRec& d, DialogTemplate, DialogMode, WindowHandle from) override {
       host.out_ << "open dialog " << host.Name(d.name) << "\n";
@@ -251,9 +250,9 @@ void ConsoleHost::PlayWave(const std::filesystem::path& file, bool loop) {
   out_ << PlayWaveLine(file, loop) << "\n";
 }
 
-void ConsoleHost::StopSound() {
-  out_ << "stop sound\n";
-}
+// The player logs no stop either: a close stops the sound whether or not one
+// plays, and both front ends print the same lines.
+void ConsoleHost::StopSound() {}
 
 void ConsoleHost::RunProgram(std::string_view command_line) {
   out_ << RunProgramLine(codec_.ToUtf8(command_line)) << "\n";

@@ -20,7 +20,6 @@ bool ConsoleLoop::Drain() {
 
 void ConsoleLoop::CloseMainWindow() {
   session_.Close(*this);
-  out_ << "closed\n";
 }
 
 void ConsoleLoop::DestroyControls() {
