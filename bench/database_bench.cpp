@@ -16,11 +16,11 @@
 #include <memory>
 #include <string>
 
-#include "actions/player.h"
 #include "database/record_ops.h"
 #include "platform/byte_io.h"
 #include "platform/null_host.h"
 #include "platform/safe_file.h"
+#include "state/player.h"
 
 namespace korset {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "actions/dispatcher.h"
-#include "actions/player.h"
 #include "platform/null_host.h"
+#include "state/player.h"
 
 namespace korset {
 namespace {

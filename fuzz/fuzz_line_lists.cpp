@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "actions/player.h"
-#include "database/line_list.h"
 #include "database/record_codec.h"
+#include "platform/line_list.h"
 #include "platform/null_host.h"
+#include "state/player.h"
 
 namespace {
 

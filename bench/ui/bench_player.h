@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "actions/player.h"
 #include "forms/form.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/shell.h"
+#include "state/player.h"
 
 namespace korset::bench {
 

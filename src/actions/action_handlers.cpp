@@ -8,10 +8,10 @@
 #include "actions/browser_ops.h"
 #include "actions/control_ops.h"
 #include "actions/menu_ops.h"
-#include "actions/player.h"
 #include "actions/print_ops.h"
 #include "actions/variable_ops.h"
 #include "appfile/named_values.h"
+#include "state/player.h"
 
 namespace korset::handlers {
 namespace {

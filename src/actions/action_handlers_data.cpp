@@ -3,9 +3,9 @@
 // target, S its operand, X its text, N its option.
 
 #include "actions/action_handlers.h"
-#include "actions/player.h"
 #include "actions/text_file_ops.h"
 #include "database/record_ops.h"
+#include "state/player.h"
 
 namespace korset::handlers {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "actions/player.h"
 #include "appfile/reserved_names.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "actions/player.h"
 #include "appfile/reserved_names.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -2,9 +2,9 @@
 #include "actions/click_rules.h"
 
 #include "actions/dispatcher.h"
-#include "actions/item_rules.h"
 #include "appfile/control_kinds.h"
 #include "platform/control_window.h"
+#include "state/item_rules.h"
 
 namespace korset {
 

@@ -4,7 +4,7 @@
 // What a click on a control does besides raising its name, for every front
 // end alike.
 
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

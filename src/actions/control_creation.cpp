@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-#include "actions/item_rules.h"
 #include "actions/text_file_ops.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
+#include "state/item_rules.h"
 
 namespace korset {
 

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "actions/player.h"
 #include "platform/item_lines.h"
+#include "state/player.h"
 
 namespace korset {
 

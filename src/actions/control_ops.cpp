@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "actions/edit_rules.h"
-#include "actions/item_rules.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
+#include "state/item_rules.h"
 
 namespace korset {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

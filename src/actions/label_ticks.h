@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

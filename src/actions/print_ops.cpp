@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "actions/print_ops.h"
 
-#include "actions/item_rules.h"
-#include "actions/player.h"
 #include "appfile/control_kinds.h"
 #include "platform/control_window.h"
+#include "state/item_rules.h"
+#include "state/player.h"
 
 namespace korset {
 namespace {

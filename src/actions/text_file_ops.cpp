@@ -2,15 +2,15 @@
 #include "actions/text_file_ops.h"
 
 #include "actions/app_ops.h"
-#include "actions/item_rules.h"
-#include "actions/not_saved.h"
 #include "actions/outside_files.h"
 #include "appfile/limits.h"
 #include "appfile/named_values.h"
-#include "database/line_list.h"
 #include "platform/control_window.h"
+#include "platform/line_list.h"
 #include "platform/safe_file.h"
 #include "platform/string_table.h"
+#include "state/item_rules.h"
+#include "state/not_saved.h"
 
 namespace korset {
 namespace {

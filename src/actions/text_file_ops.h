@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/player.h"
 #include "platform/item_lines.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/player.h"
 #include "platform/byte_io.h"
+#include "state/player.h"
 
 namespace korset {
 

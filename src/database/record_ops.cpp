@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "actions/item_rules.h"
-#include "actions/not_saved.h"
 #include "appfile/limits.h"
 #include "appfile/named_values.h"
-#include "database/field_list.h"
 #include "database/record_codec.h"
 #include "platform/control_window.h"
 #include "platform/safe_file.h"
+#include "state/field_list.h"
+#include "state/item_rules.h"
+#include "state/not_saved.h"
 
 namespace korset {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "actions/player.h"
 #include "appfile/reserved_names.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/player.h"
 #include "browser/browser_module.h"
 #include "forms/window_table.h"
+#include "state/player.h"
 
 namespace korset::ui {
 

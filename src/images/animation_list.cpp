@@ -2,7 +2,7 @@
 #include "images/animation_list.h"
 
 #include "appfile/limits.h"
-#include "database/line_list.h"
+#include "platform/line_list.h"
 #include "platform/safe_file.h"
 
 namespace korset {

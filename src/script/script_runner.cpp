@@ -8,12 +8,12 @@
 #include <ostream>
 
 #include "actions/menu_ops.h"
-#include "actions/player.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
 #include "script/script_pattern.h"
 #include "script/script_words.h"
+#include "state/player.h"
 
 namespace korset {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "actions/dialog_rules.h"
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -5,7 +5,7 @@
 // same for every front end, which only makes and shows the dialog.
 
 #include "actions/dialog_rules.h"
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "actions/player.h"
 #include "platform/string_table.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -6,8 +6,8 @@
 // close runs once, after which nothing posted runs. A front end pumps it
 // and carries out what it asks of the desktop.
 
-#include "actions/player.h"
 #include "session/shutdown.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -4,7 +4,7 @@
 // Closing the application: what runs, and in which order the desktop takes
 // its windows down.
 
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "database/field_list.h"
 #include "database/record_codec.h"
 #include "database/record_ops.h"
 #include "engine/player_in_dir.h"
+#include "state/field_list.h"
 #include "support/make_records.h"
 
 namespace korset {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "appfile/named_values.h"
-#include "database/field_list.h"
 #include "database/record_codec.h"
 #include "database/record_ops.h"
 #include "engine/player_in_dir.h"
+#include "state/field_list.h"
 #include "support/make_records.h"
 
 namespace korset {

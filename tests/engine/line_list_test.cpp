@@ -2,7 +2,7 @@
 // The three line readers share one scanner; each case shows where their
 // rules part.
 
-#include "database/line_list.h"
+#include "platform/line_list.h"
 
 #include <gtest/gtest.h>
 

@@ -22,12 +22,12 @@
 #include "appfile/control_kinds.h"
 #include "appfile/limits.h"
 #include "appfile/startup_settings.h"
-#include "database/field_list.h"
 #include "database/record_ops.h"
 #include "engine/player_in_dir.h"
 #include "images/animation_list.h"
 #include "images/bitmap_file.h"
 #include "platform/safe_file.h"
+#include "state/field_list.h"
 #include "support/make_records.h"
 
 namespace korset {

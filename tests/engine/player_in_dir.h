@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "actions/player.h"
 #include "platform/byte_io.h"
 #include "platform/memory_control_window.h"
+#include "state/player.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

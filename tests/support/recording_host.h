@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/player.h"
 #include "actions/print_plan.h"
 #include "platform/host.h"
+#include "state/player.h"
 
 namespace korset::testing {
 

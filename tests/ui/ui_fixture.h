@@ -11,12 +11,12 @@
 #include <memory>
 #include <optional>
 
-#include "actions/player.h"
 #include "forms/form.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/settle.h"
 #include "shell/shell.h"
+#include "state/player.h"
 #include "support/temp_dir.h"
 
 namespace korset::ui::testing {

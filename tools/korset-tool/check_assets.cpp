@@ -11,9 +11,9 @@
 #include "appfile/limits.h"
 #include "appfile/reserved_names.h"
 #include "check_passes.h"
-#include "database/line_list.h"
 #include "images/animation_list.h"
 #include "platform/app_path.h"
+#include "platform/line_list.h"
 
 namespace korset::tool {
 namespace {

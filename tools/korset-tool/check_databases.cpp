@@ -11,8 +11,8 @@
 
 #include "appfile/limits.h"
 #include "check_passes.h"
-#include "database/line_list.h"
 #include "database/record_codec.h"
+#include "platform/line_list.h"
 
 namespace korset::tool {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "actions/player.h"
 #include "session/dialog_life.h"
+#include "state/player.h"
 
 namespace korset::tool {
 

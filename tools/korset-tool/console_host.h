@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "actions/player.h"
 #include "console_control.h"
 #include "console_dialogs.h"
 #include "platform/host.h"
 #include "script/script_answers.h"
+#include "state/player.h"
 
 namespace korset::tool {
 

@@ -4,10 +4,10 @@
 #include "actions/click_rules.h"
 #include "actions/edit_rules.h"
 #include "actions/menu_ops.h"
-#include "actions/player.h"
 #include "appfile/control_kinds.h"
 #include "appfile/records.h"
 #include "script/script_reference.h"
+#include "state/player.h"
 
 namespace korset::tool {
 namespace {

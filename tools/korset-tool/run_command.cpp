@@ -6,13 +6,13 @@
 
 #include "actions/control_creation.h"
 #include "actions/dispatcher.h"
-#include "actions/player.h"
 #include "appfile/named_values.h"
 #include "cli.h"
 #include "console_host.h"
 #include "console_loop.h"
 #include "console_script_host.h"
 #include "script/script_runner.h"
+#include "state/player.h"
 
 namespace korset::tool {
 namespace {

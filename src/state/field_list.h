@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "actions/player.h"
 #include "platform/safe_file.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -15,12 +15,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "actions/nesting.h"
-#include "actions/posted_names.h"
 #include "appfile/application.h"
 #include "appfile/value_scope.h"
 #include "platform/codec.h"
 #include "platform/host.h"
+#include "state/nesting.h"
+#include "state/posted_names.h"
 
 namespace korset {
 

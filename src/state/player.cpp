@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "actions/player.h"
+#include "state/player.h"
 
 #include "appfile/reserved_names.h"
-#include "database/field_list.h"
 #include "platform/app_path.h"
 #include "platform/safe_file.h"
+#include "state/field_list.h"
 
 namespace korset {
 

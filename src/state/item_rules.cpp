@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "actions/item_rules.h"
+#include "state/item_rules.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "actions/posted_names.h"
+#include "state/posted_names.h"
 
 namespace korset {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "database/line_list.h"
+#include "platform/line_list.h"
 
 #include <algorithm>
 

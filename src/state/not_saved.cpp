@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "actions/not_saved.h"
+#include "state/not_saved.h"
 
 #include <cstdio>
 

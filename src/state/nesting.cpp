@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "actions/nesting.h"
+#include "state/nesting.h"
 
 #include <cstdio>
 
-#include "actions/player.h"
+#include "state/player.h"
 
 namespace korset {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "database/field_list.h"
+#include "state/field_list.h"
 
 #include "appfile/limits.h"
-#include "database/line_list.h"
+#include "platform/line_list.h"
 #include "platform/safe_file.h"
 
 namespace korset {
