@@ -9,6 +9,7 @@
 #include "actions/action_kind_notes.h"
 #include "appfile/application.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/field_notes.h"
 #include "appfile/field_table.h"
 #include "designer_defaults.h"
@@ -164,9 +165,8 @@ bool SectionByKey(std::ostringstream& out, std::string_view key) {
 }
 
 std::string_view ControlKindWhat(std::int32_t kind) {
-  for (const ControlKindNote& n : ControlKindNotes())
-    if (n.kind == kind) return n.what;
-  return {};
+  const ControlKindTraits* t = TraitsOf(kind);
+  return t ? t->what : std::string_view();
 }
 
 void ControlKind(std::ostringstream& out, const ControlKindName& kind) {
