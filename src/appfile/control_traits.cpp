@@ -10,6 +10,7 @@ using K = ControlKind;
 using C = ContentIs;
 using T = StartText;
 using F = StartState;
+using M = ClickMark;
 using S = ClickSounds;
 using R = AccessRole;
 
@@ -23,6 +24,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::None,
      true,
      true,
+     M::None,
      S::AltNameOrEntrySound,
      R::StaticText,
      false,
@@ -37,6 +39,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::None,
      false,
      false,
+     M::None,
      S::None,
      R::Pane,
      true,
@@ -54,6 +57,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::None,
      true,
      false,
+     M::None,
      S::AltName,
      R::Button,
      true,
@@ -69,6 +73,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::Checked,
      true,
      true,
+     M::OneOfGroup,
      S::None,
      R::RadioButton,
      false,
@@ -83,6 +88,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::Items,
      false,
      false,
+     M::None,
      S::None,
      R::Pane,
      false,
@@ -99,6 +105,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::Items,
      false,
      false,
+     M::None,
      S::None,
      R::Pane,
      false,
@@ -114,6 +121,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::Checked,
      true,
      true,
+     M::Toggles,
      S::None,
      R::Pane,
      true,
@@ -128,6 +136,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::None,
      false,
      false,
+     M::None,
      S::AltNameOrEntrySound,
      R::Graphic,
      false,
@@ -143,6 +152,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::None,
      false,
      false,
+     M::None,
      S::None,
      R::Pane,
      false,
@@ -157,6 +167,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::None,
      true,
      false,
+     M::None,
      S::AltName,
      R::StaticText,
      false,
@@ -171,6 +182,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::None,
      false,
      false,
+     M::None,
      S::AltNameOrEntrySound,
      R::Animation,
      false,
@@ -185,6 +197,7 @@ constexpr ControlKindTraits kTraits[] = {
      F::None,
      false,
      false,
+     M::None,
      S::None,
      R::Pane,
      false,

@@ -42,11 +42,19 @@ enum class StartState {
   Checked,  ///< checked while option5 is non-zero
 };
 
+/// What a click does to the mark of a check box or radio button while its
+/// option2 asks for it (MarksOnClick).
+enum class ClickMark {
+  None,
+  Toggles,     ///< the mark flips
+  OneOfGroup,  ///< it is checked and the rest of its group cleared
+};
+
 /// Sounds that a click plays and that a check expects as files.
 enum class ClickSounds {
   None,
-  AltName,             ///< `alt_name`
-  AltNameOrEntrySound, ///< `alt_name`, and the default click sound while entry_sound is set
+  AltName,              ///< `alt_name`
+  AltNameOrEntrySound,  ///< `alt_name`, and the default click sound while entry_sound is set
 };
 
 /// How a reader of the screen names the control (front ends map it to theirs).
@@ -61,7 +69,7 @@ struct KindDefault {
 
 /// A file field, besides `content`, that a check expects to name a file.
 struct KindFile {
-  std::string ControlRec::* field = nullptr;
+  std::string ControlRec::*field = nullptr;
   std::string_view label;  ///< how the check's line names it
 };
 
@@ -75,6 +83,7 @@ struct ControlKindTraits {
   StartState first_state;
   bool shows_caption;   ///< its text is a caption a reader says (else its name)
   bool shows_mnemonic;  ///< an ampersand underlines the next letter
+  ClickMark click_mark;
   ClickSounds sounds;
   AccessRole role;
   bool starts_arrow_group;  ///< arrow keys stop before it (radio buttons decide per group)
@@ -103,6 +112,21 @@ inline bool IsGroupBox(const ControlRec& c) {
 /// first item chosen or the mark set at creation.
 inline bool StartsChosen(const ControlRec& c) {
   return c.option5 != 0;
+}
+
+/// A check box or radio button whose option2 lets a click set its mark.
+inline bool MarksOnClick(const ControlRec& c) {
+  return c.option2 != 0;
+}
+
+/// True for the kinds whose window holds item lines (lists and combo boxes).
+inline bool HoldsItems(const ControlKindTraits& t) {
+  return t.first_state == StartState::Items;
+}
+
+/// True for the kinds whose window holds a mark (check boxes and radio buttons).
+inline bool HoldsMark(const ControlKindTraits& t) {
+  return t.first_state == StartState::Checked;
 }
 
 /// The reader's role of `c`: its kind's, a group box's for a group box.
