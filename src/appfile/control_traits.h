@@ -119,6 +119,11 @@ inline bool MarksOnClick(const ControlRec& c) {
   return c.option2 != 0;
 }
 
+/// A list or combo box whose option2 refuses an item it already holds.
+inline bool RefusesDuplicates(const ControlRec& c) {
+  return c.option2 == 1;
+}
+
 /// True for the kinds whose window holds item lines (lists and combo boxes).
 inline bool HoldsItems(const ControlKindTraits& t) {
   return t.first_state == StartState::Items;
