@@ -217,6 +217,17 @@ const ControlKindTraits* TraitsOf(std::int32_t code) {
   return nullptr;
 }
 
+std::optional<std::string_view> ControlKindToName(std::int32_t code) {
+  if (const ControlKindTraits* t = TraitsOf(code)) return t->name;
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> ControlKindFromName(std::string_view name) {
+  for (const ControlKindTraits& t : kTraits)
+    if (t.name == name) return static_cast<std::int32_t>(t.kind);
+  return std::nullopt;
+}
+
 bool ContentIsValue(const ControlRec& c) {
   const ControlKindTraits* t = TraitsOf(c.kind);
   if (!t) return false;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -93,6 +94,12 @@ struct ControlKindTraits {
 
 /// Every control kind, in code order.
 std::span<const ControlKindTraits> ControlKindTable();
+
+/// The authoring tool's name of kind `code` ("push_button").
+std::optional<std::string_view> ControlKindToName(std::int32_t code);
+
+/// The kind code of a name the authoring tool gives.
+std::optional<std::int32_t> ControlKindFromName(std::string_view name);
 
 /// The traits of kind `code`, or null for a number that is no control kind.
 const ControlKindTraits* TraitsOf(std::int32_t code);

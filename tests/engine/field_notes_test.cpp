@@ -59,13 +59,12 @@ TEST(FieldNotes, PerKindUsesNameRealFieldsAndKinds) {
     EXPECT_FALSE(u.meaning.empty());
     EXPECT_TRUE(seen.insert({u.field, u.kind}).second) << "given twice";
   }
-  for (const ControlKindName& k : kControlKindNames) {
+  for (const ControlKindTraits& k : ControlKindTable()) {
     SCOPED_TRACE(k.name);
-    const ControlKindTraits* traits = TraitsOf(k.code);
-    ASSERT_NE(traits, nullptr);
-    EXPECT_EQ(traits->name, k.name);
-    EXPECT_FALSE(traits->what.empty());
-    EXPECT_TRUE(seen.contains({"content", k.code})) << "what its content names";
+    EXPECT_FALSE(k.what.empty());
+    const auto code = static_cast<std::int32_t>(k.kind);
+    EXPECT_EQ(ControlKindFromName(k.name), code);
+    EXPECT_TRUE(seen.contains({"content", code})) << "what its content names";
   }
 }
 
