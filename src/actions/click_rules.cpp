@@ -2,19 +2,20 @@
 #include "actions/click_rules.h"
 
 #include "actions/dispatcher.h"
-#include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "platform/control_window.h"
 #include "state/item_rules.h"
 
 namespace korset {
 
 void ApplyClickToMarks(Player& p, ControlRec& c) {
-  if (!c.window || !c.option2) return;
-  switch (static_cast<ControlKind>(c.kind)) {
-    case ControlKind::CheckBox:
+  const ControlKindTraits* t = TraitsOf(c.kind);
+  if (!c.window || !t || !MarksOnClick(c)) return;
+  switch (t->click_mark) {
+    case ClickMark::Toggles:
       c.window->SetCheckState(c.window->CheckState() == 1 ? 0 : 1);
       break;
-    case ControlKind::RadioButton:
+    case ClickMark::OneOfGroup:
       // Buttons of the group whose form is closed have no window to uncheck.
       for (ControlRec& other : p.app().controls)
         if (other.kind == c.kind && other.name != c.name && other.group_name == c.group_name &&
@@ -22,7 +23,7 @@ void ApplyClickToMarks(Player& p, ControlRec& c) {
           other.window->SetCheckState(0);
       c.window->SetCheckState(1);
       break;
-    default:
+    case ClickMark::None:
       break;
   }
 }

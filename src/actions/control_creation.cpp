@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "actions/text_file_ops.h"
-#include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
 #include "state/item_rules.h"
@@ -18,21 +18,18 @@ std::string MakeDateText(int year, int month, int day) {
 }
 
 std::optional<std::string> FirstText(Player& p, const ControlRec& c, std::string_view today) {
-  switch (static_cast<ControlKind>(c.kind)) {
-    case ControlKind::Label:
+  const ControlKindTraits* t = TraitsOf(c.kind);
+  if (!t) return std::nullopt;
+  switch (t->first_text) {
+    case StartText::ValueOrDate:
       if (IsDateField(p, c.content)) return std::string(today);
-      break;
-    case ControlKind::Edit:
-    case ControlKind::PushButton:
-    case ControlKind::RadioButton:
-    case ControlKind::CheckBox:
-    case ControlKind::Marquee:
-      break;
+      [[fallthrough]];
+    case StartText::Value:
+      GetValue(p, c.content);
+      return p.values().scratch;
     default:
       return std::nullopt;
   }
-  GetValue(p, c.content);
-  return p.values().scratch;
 }
 
 const ItemLines* ItemFileCache::Lines(Player& p, const std::string& name) {
@@ -46,21 +43,20 @@ const ItemLines* ItemFileCache::Lines(Player& p, const std::string& name) {
 }
 
 void GiveFirstContent(Player& p, ControlRec& c, ItemFileCache* cache) {
-  if (!c.window) return;
-  switch (static_cast<ControlKind>(c.kind)) {
-    case ControlKind::ListBox:
-    case ControlKind::ComboBox:
+  const ControlKindTraits* t = TraitsOf(c.kind);
+  if (!c.window || !t) return;
+  switch (t->first_state) {
+    case StartState::Items:
       if (c.content.empty()) {
       } else if (cache) {
         if (const ItemLines* lines = cache->Lines(p, c.content)) FillItems(p, c, *lines);
       } else if (std::optional<std::filesystem::path> file = p.AppFile(c.content)) {
         FillItemsFromFile(p, c, *file);
       }
-      if (c.option5) ItemsOf(&c, p.codec()).Select(0);
+      if (StartsChosen(c)) ItemsOf(&c, p.codec()).Select(0);
       break;
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-      if (c.option5) c.window->SetCheckState(1);
+    case StartState::Checked:
+      if (StartsChosen(c)) c.window->SetCheckState(1);
       break;
     default:
       break;

@@ -5,6 +5,7 @@
 
 #include "actions/edit_rules.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
 #include "state/item_rules.h"
@@ -61,7 +62,7 @@ bool ItemToAdd(Player& p, const ControlRec& c, const ItemTarget& items, std::str
   GetValue(p, s);
   text = p.values().scratch;
   if (text.empty()) return false;
-  return !(c.option2 == 1 && HasItem(items, text));
+  return !(RefusesDuplicates(c) && HasItem(items, text));
 }
 
 ItemTarget Items(Player& p, std::string_view t, ControlKind kind) {

@@ -430,21 +430,6 @@ constexpr std::array<std::string_view, 14> kCommon = {
     "hint_name", "tooltip_name", "click_name", "font_name",
 };
 
-constexpr ControlKindNote kKindNotes[] = {
-    {kLabel, "a text, a group box, or a clock, date or hint line"},
-    {kEdit, "a field the user types into, of one line or several"},
-    {kButton, "a drawn button with a caption or a picture face"},
-    {kRadio, "a round button of a group: one of the group is checked"},
-    {kList, "a list of text items"},
-    {kCombo, "a drop-down list of text items"},
-    {kCheck, "a box that is checked or not"},
-    {kBitmap, "a picture with faces for normal, pointer over and pressed"},
-    {kRich, "a read-only rich-text document"},
-    {kMarquee, "a text scrolling sideways"},
-    {kAnimation, "pictures shown one after another"},
-    {kBrowser, "a web page or a local HTML file"},
-};
-
 }  // namespace
 
 template <>
@@ -512,10 +497,6 @@ std::span<const ControlFieldUse> ControlFieldUses() {
 
 bool ControlFieldIsCommon(std::string_view field) {
   return std::find(kCommon.begin(), kCommon.end(), field) != kCommon.end();
-}
-
-std::span<const ControlKindNote> ControlKindNotes() {
-  return kKindNotes;
 }
 
 }  // namespace korset

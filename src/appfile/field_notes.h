@@ -40,11 +40,4 @@ std::span<const ControlFieldUse> ControlFieldUses();
 /// The fields every control kind reads the same way.
 bool ControlFieldIsCommon(std::string_view field);
 
-struct ControlKindNote {
-  std::int32_t kind;
-  std::string_view what;
-};
-
-std::span<const ControlKindNote> ControlKindNotes();
-
 }  // namespace korset

@@ -5,39 +5,13 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "controls/control_base.h"
 #include "forms/form_context.h"
 
 namespace korset::ui {
 namespace {
-
-ControlKind KindOf(const ControlBase& control) {
-  return static_cast<ControlKind>(control.record().kind);
-}
-
-// The kinds whose text is a caption beside or on them; the others show
-// their text as content (an edit's, a list's) or show none.
-bool ShowsCaption(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-    case ControlKind::PushButton:
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-    case ControlKind::Marquee:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Labels, check boxes and radio buttons underline the letter after an
-// ampersand, which a reader does not say.
-bool ShowsMnemonic(ControlKind kind) {
-  return kind == ControlKind::Label || kind == ControlKind::CheckBox ||
-         kind == ControlKind::RadioButton;
-}
 
 QString WithoutMnemonics(const QString& text) {
   QString plain;
@@ -75,7 +49,7 @@ ControlInterface(const QString&, QObject* object) {
   auto* widget = static_cast<QWidget*>(object);
   auto* control = dynamic_cast<ControlBase*>(widget);
   if (!control) return nullptr;
-  if (KindOf(*control) == ControlKind::RadioButton)
+  if (AccessRoleOf(control->record()) == AccessRole::RadioButton)
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
       return new RadioButtonInterface(button);
   // Otherwise only a plain widget: what is built on a Qt control answers as that.
@@ -86,10 +60,10 @@ ControlInterface(const QString&, QObject* object) {
 }  // namespace
 
 QString AccessibleNameOf(const ControlBase& control) {
-  const ControlKind kind = KindOf(control);
-  if (ShowsCaption(kind)) {
+  const ControlKindTraits* traits = TraitsOf(control.record().kind);
+  if (traits && traits->shows_caption) {
     QString caption = control.context().Text(control.Text());
-    if (ShowsMnemonic(kind)) caption = WithoutMnemonics(caption);
+    if (traits->shows_mnemonic) caption = WithoutMnemonics(caption);
     if (!caption.trimmed().isEmpty()) return caption;
   }
   return control.context().Text(control.record().name);
@@ -101,17 +75,19 @@ void UpdateAccessibleName(ControlBase& control) {
 }
 
 QAccessible::Role AccessibleRoleOf(const ControlBase& control) {
-  switch (KindOf(control)) {
-    case ControlKind::Label:
-      return control.record().option1 ? QAccessible::Grouping : QAccessible::StaticText;
-    case ControlKind::PushButton:
-      return QAccessible::Button;
-    case ControlKind::Marquee:
+  switch (AccessRoleOf(control.record())) {
+    case AccessRole::StaticText:
       return QAccessible::StaticText;
-    case ControlKind::Bitmap:
+    case AccessRole::Grouping:
+      return QAccessible::Grouping;
+    case AccessRole::Button:
+      return QAccessible::Button;
+    case AccessRole::Graphic:
       return QAccessible::Graphic;
-    case ControlKind::Animation:
+    case AccessRole::Animation:
       return QAccessible::Animation;
+    case AccessRole::RadioButton:
+      return QAccessible::RadioButton;
     default:
       return QAccessible::Pane;  // the browser's host
   }

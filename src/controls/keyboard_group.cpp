@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "controls/radio_button.h"
 #include "forms/form.h"
@@ -13,14 +13,8 @@ namespace korset::ui {
 
 bool StartsKeyboardGroup(const ControlBase& control) {
   if (const auto* radio = dynamic_cast<const RadioButton*>(&control)) return radio->starts_group();
-  switch (static_cast<ControlKind>(control.record().kind)) {
-    case ControlKind::Edit:
-    case ControlKind::PushButton:
-    case ControlKind::CheckBox:
-      return true;
-    default:
-      return false;
-  }
+  const ControlKindTraits* traits = TraitsOf(control.record().kind);
+  return traits && traits->starts_arrow_group;
 }
 
 bool MoveFocusByArrow(ControlBase& from, int key) {

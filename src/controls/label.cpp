@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "appfile/reserved_names.h"
 #include "controls/control_border.h"
@@ -236,7 +237,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
 }
 
 ControlBase* CreateLabel(Form& form, ControlRec& c) {
-  if (c.option1) return new GroupBox(form, c);
+  if (IsGroupBox(c)) return new GroupBox(form, c);
   return new Label(form, c);
 }
 

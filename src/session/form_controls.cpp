@@ -3,6 +3,7 @@
 
 #include "actions/control_creation.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 
 namespace korset {
 

@@ -12,6 +12,7 @@
 #include "actions/action_kind_notes.h"
 #include "appfile/application.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/field_table.h"
 
 namespace korset {
@@ -58,13 +59,42 @@ TEST(FieldNotes, PerKindUsesNameRealFieldsAndKinds) {
     EXPECT_FALSE(u.meaning.empty());
     EXPECT_TRUE(seen.insert({u.field, u.kind}).second) << "given twice";
   }
-  for (const ControlKindName& k : kControlKindNames) {
+  for (const ControlKindTraits& k : ControlKindTable()) {
     SCOPED_TRACE(k.name);
-    std::size_t notes = 0;
-    for (const ControlKindNote& n : ControlKindNotes())
-      if (n.kind == k.code && !n.what.empty()) ++notes;
-    EXPECT_EQ(notes, 1u);
-    EXPECT_TRUE(seen.contains({"content", k.code})) << "what its content names";
+    EXPECT_FALSE(k.what.empty());
+    const auto code = static_cast<std::int32_t>(k.kind);
+    EXPECT_EQ(ControlKindFromName(k.name), code);
+    EXPECT_TRUE(seen.contains({"content", code})) << "what its content names";
+  }
+}
+
+// A kind's designer default is only worth filling in for a field the kind
+// reads; a default for a field it ignores, or one given twice, is a slip.
+TEST(ControlKindTraits, DefaultsFillFieldsTheKindReads) {
+  for (const ControlKindTraits& t : ControlKindTable()) {
+    SCOPED_TRACE(t.name);
+    const auto code = static_cast<std::int32_t>(t.kind);
+    std::set<std::string_view> given;
+    for (const KindDefault& d : t.defaults) {
+      if (d.field.empty()) continue;
+      SCOPED_TRACE(d.field);
+      bool read = ControlFieldIsCommon(d.field);
+      for (const ControlFieldUse& u : ControlFieldUses())
+        if (u.field == d.field && u.kind == code) read = true;
+      EXPECT_TRUE(read);
+      EXPECT_FALSE(d.value.empty());
+      EXPECT_FALSE(d.why.empty());
+      EXPECT_TRUE(given.insert(d.field).second) << "given twice";
+    }
+    for (const KindFile& f : t.files) {
+      if (f.field) {
+        EXPECT_FALSE(f.label.empty());
+      }
+    }
+    if (ContentIs c = t.content; c == ContentIs::ItemFile || c == ContentIs::Bitmap ||
+                                 c == ContentIs::RtfFile || c == ContentIs::ValueOrPicture) {
+      EXPECT_FALSE(t.content_label.empty()) << "a check names the file it misses";
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "appfile/app_file.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/field_table.h"
 #include "designer_defaults.h"
 #include "support/sample_app.h"

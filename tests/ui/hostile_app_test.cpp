@@ -15,6 +15,7 @@
 
 #include "actions/control_ops.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/field_table.h"
 #include "controls/control_base.h"
 #include "support/make_records.h"
@@ -47,7 +48,7 @@ ControlRec Control(std::string name, ControlKind kind, std::string form, int y) 
 
 std::vector<ControlKind> AllKinds() {
   std::vector<ControlKind> kinds;
-  for (const ControlKindName& k : kControlKindNames) kinds.push_back(ControlKind{k.code});
+  for (const ControlKindTraits& k : ControlKindTable()) kinds.push_back(k.kind);
   return kinds;
 }
 

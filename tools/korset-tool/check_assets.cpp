@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/limits.h"
 #include "appfile/reserved_names.h"
 #include "check_passes.h"
@@ -72,45 +72,18 @@ void CheckAnimation(const Site& site, const ControlRec& c) {
   }
 }
 
+// The files a control names, as its kind's traits list them.
 void CheckControlFiles(const Site& site, const ControlRec& c) {
-  switch (static_cast<ControlKind>(c.kind)) {
-    case ControlKind::ListBox:
-    case ControlKind::ComboBox:
-      site.ExpectFile("content (item list)", c.content);
-      break;
-    case ControlKind::Bitmap:
-      site.ExpectFile("content (normal face)", c.content);
-      site.ExpectFile("font_name (pressed face)", c.font_name);
-      site.ExpectFile("group_name (pointer-over face)", c.group_name);
-      break;
-    case ControlKind::PushButton:
-      if (c.transparent == 1) site.ExpectFile("content (picture)", c.content);
-      break;
-    case ControlKind::RichEdit:
-      site.ExpectFile("content (rich text)", c.content);
-      break;
-    case ControlKind::Animation:
-      CheckAnimation(site, c);
-      break;
-    default:
-      break;
-  }
-  switch (static_cast<ControlKind>(c.kind)) {
-    case ControlKind::Label:
-    case ControlKind::Bitmap:
-    case ControlKind::Animation:
-      site.ExpectFile("alt_name (sound)", c.alt_name);
-      if (c.entry_sound != 0)
-        site.ExpectFile("click sound", kDefaultClickSound, Severity::Error,
-                        "it is played on a click while entry_sound is set");
-      break;
-    case ControlKind::PushButton:
-    case ControlKind::Marquee:
-      site.ExpectFile("alt_name (sound)", c.alt_name);
-      break;
-    default:
-      break;
-  }
+  const ControlKindTraits* t = TraitsOf(c.kind);
+  if (!t) return;
+  if (t->content == ContentIs::AnimationList) CheckAnimation(site, c);
+  if (ContentIsFile(c)) site.ExpectFile(t->content_label, c.content);
+  for (const KindFile& f : t->files)
+    if (f.field) site.ExpectFile(f.label, c.*f.field);
+  if (t->sounds != ClickSounds::None) site.ExpectFile("alt_name (sound)", c.alt_name);
+  if (t->sounds == ClickSounds::AltNameOrEntrySound && c.entry_sound != 0)
+    site.ExpectFile("click sound", kDefaultClickSound, Severity::Error,
+                    "it is played on a click while entry_sound is set");
 }
 
 }  // namespace

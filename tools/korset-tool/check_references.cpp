@@ -10,6 +10,7 @@
 
 #include "actions/dialog_rules.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/reserved_names.h"
 #include "check_passes.h"
 
@@ -91,23 +92,6 @@ void CheckWindows(CheckContext& cx) {
       site.Report(Severity::Error, "owner_name " + cx.Quoted(w.owner_name) +
                                        " leads to a cycle of windows owning each other, never to "
                                        "MAIN_WINDOW or a dialog: the window never opens");
-  }
-}
-
-// Kinds whose `content` is the name of the value they show.
-bool ContentIsValue(const ControlRec& c) {
-  switch (static_cast<ControlKind>(c.kind)) {
-    case ControlKind::Label:
-    case ControlKind::Edit:
-    case ControlKind::RadioButton:
-    case ControlKind::CheckBox:
-    case ControlKind::Marquee:
-    case ControlKind::WebBrowser:
-      return true;
-    case ControlKind::PushButton:
-      return c.transparent != 1;  // else a picture file
-    default:
-      return false;
   }
 }
 

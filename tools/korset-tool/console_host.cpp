@@ -9,6 +9,7 @@
 #include "actions/menu_ops.h"
 #include "actions/print_plan.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "platform/host_lines.h"
@@ -117,14 +118,14 @@ void ConsoleHost::PrintControls(const Player& player) const {
     auto* control = static_cast<const ConsoleControl*>(c.window);
     if (!control) continue;
     out_ << "control " << Name(c.name) << " " << Quote(control->Text());
-    auto kind = static_cast<ControlKind>(c.kind);
-    if (kind == ControlKind::ListBox || kind == ControlKind::ComboBox) {
+    const ControlKindTraits* traits = TraitsOf(c.kind);
+    if (traits && HoldsItems(*traits)) {
       out_ << " items [";
       for (std::size_t i = 0; i < control->items.size(); ++i)
         out_ << (i ? ", " : "") << Quote(control->items[i]);
       out_ << "] selected " << control->SelectedIndex();
     }
-    if (kind == ControlKind::CheckBox || kind == ControlKind::RadioButton)
+    if (traits && HoldsMark(*traits))
       out_ << (control->CheckState() == 1 ? " checked" : " unchecked");
     if (!control->visible) out_ << " hidden";
     if (!control->enabled) out_ << " disabled";

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "designer_defaults.h"
 
-#include "appfile/control_kinds.h"
+#include <iterator>
+#include <vector>
+
+#include "appfile/control_traits.h"
 #include "appfile/reserved_names.h"
 
 namespace korset::tool {
@@ -20,73 +23,15 @@ constexpr std::int32_t Kind(ControlKind k) {
         "the form is painted in the dialog colour unless a bitmap or another colour is given" \
   }
 
-constexpr DesignerDefault kDefaults[] = {
+// The forms' defaults and those of every control; each kind's own come
+// from its traits.
+constexpr DesignerDefault kFormDefaults[] = {
     KORSET_FORM_COLOUR("header"),
     KORSET_FORM_COLOUR("dialogs"),
     KORSET_FORM_COLOUR("windows"),
     // No other style makes a dialog that can open.
     {"dialogs", 0, "frame_style", "7", {}, "a dialog has a caption and a close box"},
     {"controls", 0, "visible", "1", {}, "a control is placed visible"},
-    {"controls", Kind(ControlKind::Label), "option6", "1", {}, "a label is no tab stop"},
-    {"controls", Kind(ControlKind::Edit), "option6", "1", {}, "an edit is a tab stop"},
-    {"controls", Kind(ControlKind::Edit), "border", "2", {}, "an edit has a line border"},
-    {"controls",
-     Kind(ControlKind::Edit),
-     "back_name",
-     kSystemWindow,
-     {},
-     "an edit has the window colour"},
-    {"controls",
-     Kind(ControlKind::Edit),
-     "alt_name",
-     kSystemWindow,
-     {},
-     "an edit keeps the window colour while it has the focus"},
-    {"controls",
-     Kind(ControlKind::PushButton),
-     "colour2",
-     "{red: 255, green: 255, blue: 255}",
-     {},
-     "a push button's light edge is white"},
-    {"controls",
-     Kind(ControlKind::PushButton),
-     "colour3",
-     "{red: 128, green: 128, blue: 128}",
-     {},
-     "a push button's dark edge is grey"},
-    {"controls", Kind(ControlKind::CheckBox), "option6", "1", {}, "a check box is a tab stop"},
-    {"controls",
-     Kind(ControlKind::RadioButton),
-     "option6",
-     "1",
-     {},
-     "a radio button is a tab stop"},
-    {"controls", Kind(ControlKind::ListBox), "border", "2", {}, "a list box has a line border"},
-    {"controls",
-     Kind(ControlKind::ListBox),
-     "back_name",
-     kSystemWindow,
-     {},
-     "a list box has the window colour"},
-    {"controls",
-     Kind(ControlKind::ListBox),
-     "alt_name",
-     kSystemWindow,
-     {},
-     "a list box has the window colour on every other row too"},
-    {"controls",
-     Kind(ControlKind::ComboBox),
-     "back_name",
-     kSystemWindow,
-     {},
-     "a combo box has the window colour"},
-    {"controls",
-     Kind(ControlKind::ComboBox),
-     "alt_name",
-     kSystemWindow,
-     {},
-     "a combo box keeps the window colour while it has the focus"},
-    {"controls", Kind(ControlKind::RichEdit), "border", "2", {}, "a rich edit has a sunken edge"},
 };
 
 #undef KORSET_FORM_COLOUR
@@ -94,7 +39,15 @@ constexpr DesignerDefault kDefaults[] = {
 }  // namespace
 
 std::span<const DesignerDefault> DesignerDefaults() {
-  return kDefaults;
+  static const std::vector<DesignerDefault> all = [] {
+    std::vector<DesignerDefault> out(std::begin(kFormDefaults), std::end(kFormDefaults));
+    for (const ControlKindTraits& t : ControlKindTable())
+      for (const KindDefault& d : t.defaults)
+        if (!d.field.empty())
+          out.push_back({"controls", Kind(t.kind), d.field, d.value, {}, d.why});
+    return out;
+  }();
+  return all;
 }
 
 }  // namespace korset::tool

@@ -9,6 +9,7 @@
 #include "actions/action_kind_notes.h"
 #include "appfile/application.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/field_notes.h"
 #include "appfile/field_table.h"
 #include "designer_defaults.h"
@@ -163,15 +164,10 @@ bool SectionByKey(std::ostringstream& out, std::string_view key) {
   return found;
 }
 
-std::string_view ControlKindWhat(std::int32_t kind) {
-  for (const ControlKindNote& n : ControlKindNotes())
-    if (n.kind == kind) return n.what;
-  return {};
-}
-
-void ControlKind(std::ostringstream& out, const ControlKindName& kind) {
-  out << "### " << kind.name << "\n\nControl kind " << kind.code << ": "
-      << ControlKindWhat(kind.code) << ".\n\n| Field | Meaning | Left out |\n|---|---|---|\n";
+void ControlKind(std::ostringstream& out, const ControlKindTraits& kind) {
+  const auto code = static_cast<std::int32_t>(kind.kind);
+  out << "### " << kind.name << "\n\nControl kind " << code << ": " << kind.what
+      << ".\n\n| Field | Meaning | Left out |\n|---|---|---|\n";
   const RecordNote note = NoteOf<ControlRec>();
   std::string_view last_group;
   for (const Field<ControlRec>& f : Fields<ControlRec>()) {
@@ -181,13 +177,13 @@ void ControlKind(std::ostringstream& out, const ControlKindName& kind) {
     last_group = field;
     std::string meaning;
     for (const ControlFieldUse& u : ControlFieldUses())
-      if (u.field == field && u.kind == kind.code) meaning = u.meaning;
+      if (u.field == field && u.kind == code) meaning = u.meaning;
     // A kind's own use of a common field replaces the general meaning.
     if (meaning.empty() && ControlFieldIsCommon(field))
       for (const FieldNote& n : note.fields)
         if (n.field == f.name) meaning = n.meaning;
     if (meaning.empty()) continue;  // not read by this kind
-    std::string left_out = DefaultOf("controls", kind.code, field);
+    std::string left_out = DefaultOf("controls", code, field);
     if (left_out.empty()) left_out = DefaultOf("controls", 0, field);
     out << "| `" << field << "` | " << meaning << " | "
         << (left_out.empty() ? (f.kind == FieldKind::Text ? "empty" : "0") : left_out) << " |\n";
@@ -197,11 +193,11 @@ void ControlKind(std::ostringstream& out, const ControlKindName& kind) {
 
 void ControlKinds(std::ostringstream& out) {
   out << "## Control kinds\n\n| Kind | Code | What it is |\n|---|---|---|\n";
-  for (const ControlKindName& k : kControlKindNames)
-    out << "| [`" << k.name << "`](#" << k.name << ") | " << k.code << " | "
-        << ControlKindWhat(k.code) << " |\n";
+  for (const ControlKindTraits& k : ControlKindTable())
+    out << "| [`" << k.name << "`](#" << k.name << ") | " << static_cast<std::int32_t>(k.kind)
+        << " | " << k.what << " |\n";
   out << "\nThe fields a kind does not read are left out of its table.\n\n";
-  for (const ControlKindName& k : kControlKindNames) ControlKind(out, k);
+  for (const ControlKindTraits& k : ControlKindTable()) ControlKind(out, k);
 }
 
 std::string Cell(std::string_view s) {
@@ -315,7 +311,7 @@ std::optional<std::string> ExplainTopic(std::string_view topic) {
   }
   if (SectionByKey(out, topic)) return out.str();
   if (auto code = ControlKindFromName(topic)) {
-    ControlKind(out, {*code, *ControlKindToName(*code)});
+    ControlKind(out, *TraitsOf(*code));
     return out.str();
   }
   std::optional<std::int32_t> action = ActionKindByName(topic);
@@ -331,7 +327,7 @@ std::vector<std::string> ExplainTopics() {
   std::vector<std::string> out = {"all", "control", "action", "defaults", "header"};
   Application app;
   ForEachSection(app, [&](int, const char* key, const auto&) { out.emplace_back(key); });
-  for (const ControlKindName& k : kControlKindNames) out.emplace_back(k.name);
+  for (const ControlKindTraits& k : ControlKindTable()) out.emplace_back(k.name);
   for (std::int32_t k = 0; k < kActionKindCount; ++k) out.emplace_back(ActionKind(k)->name);
   return out;
 }

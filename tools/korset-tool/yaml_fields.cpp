@@ -12,6 +12,7 @@
 
 #include "actions/action_kinds.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 
 namespace korset::tool {
 
@@ -122,7 +123,7 @@ std::int32_t ParseKind(const YAML::Node& node, std::string_view what, bool is_ac
   if (is_action) {
     for (std::int32_t k = 0; k < kActionKindCount; ++k) names.push_back(ActionKind(k)->name);
   } else {
-    for (const auto& k : kControlKindNames) names.push_back(k.name);
+    for (const ControlKindTraits& k : ControlKindTable()) names.push_back(k.name);
   }
   std::string hint = ClosestName(s, names);
   throw BuildError(LineOf(node), std::string(what) + ": unknown " +
