@@ -54,9 +54,9 @@ void BM_KorsetListToPdf(benchmark::State& state) {
   BenchPlayer p(ListApp(), dir.path());
   p.OpenWindow();
   FindByName(p.player().app().controls, "L")->window->InsertItems(-1, ItemLines(Lines()));
-  const QString pdf = QString::fromStdString((dir.path() / "list.pdf").string());
+  const std::string pdf = (dir.path() / "list.pdf").string();
   for (auto _ : state) {
-    p.host().AnswerDialog({ui::DialogAnswer::Kind::Print, pdf});
+    p.host().AnswerDialog({ScriptAnswer::Kind::Print, pdf});
     RunActions(p.player(), "print");
   }
 }

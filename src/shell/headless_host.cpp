@@ -52,16 +52,12 @@ bool HeadlessHost::MayUseOutsideFile(const std::filesystem::path& file, FileAcce
   return allow_outside_files_;
 }
 
-std::optional<DialogAnswer> HeadlessHost::TakeAnswer(
-    std::initializer_list<DialogAnswer::Kind> takes, QString& note) {
-  std::vector<ScriptAnswer::Kind> kinds;
-  for (DialogAnswer::Kind k : takes) kinds.push_back(static_cast<ScriptAnswer::Kind>(k));
+std::optional<ScriptAnswer> HeadlessHost::TakeAnswer(const std::vector<ScriptAnswer::Kind>& takes,
+                                                     QString& note) {
   std::string said;
-  std::optional<ScriptAnswer> answer = answers_.Take(kinds, said);
+  std::optional<ScriptAnswer> answer = answers_.Take(takes, said);
   note = QString::fromStdString(said);
-  if (!answer) return std::nullopt;
-  return DialogAnswer{static_cast<DialogAnswer::Kind>(answer->kind),
-                      QString::fromStdString(answer->value)};
+  return answer;
 }
 
 std::optional<std::string> HeadlessHost::ChooseFile(FileDialog kind, WindowHandle,
@@ -69,19 +65,19 @@ std::optional<std::string> HeadlessHost::ChooseFile(FileDialog kind, WindowHandl
                                                     std::string_view,
                                                     std::string_view initial_name) {
   QString note;
-  std::optional<DialogAnswer> answer = TakeAnswer({DialogAnswer::Kind::File}, note);
+  std::optional<ScriptAnswer> answer = TakeAnswer({ScriptAnswer::Kind::File}, note);
   Note(QString::fromStdString(FileDialogLine(kind, shell().Text(title).toStdString(),
                                              shell().Text(initial_name).toStdString(),
                                              note.toStdString())));
   if (!answer) return std::nullopt;
-  return answer->path.toStdString();
+  return answer->value;
 }
 
 PageBoxAnswer HeadlessHost::ShowPageBox(QWidget&, const PageBox& box) {
-  using Kind = DialogAnswer::Kind;
+  using Kind = ScriptAnswer::Kind;
   QString note;
   QString what;
-  std::optional<DialogAnswer> answer;
+  std::optional<ScriptAnswer> answer;
   PageBoxAnswer out;
   switch (box.kind) {
     case PageBox::Kind::Alert:
@@ -99,14 +95,15 @@ PageBoxAnswer HeadlessHost::ShowPageBox(QWidget&, const PageBox& box) {
       what = "prompt " + QuoteText(box.text) + " " + QuoteText(box.value);
       answer = TakeAnswer({Kind::Text, Kind::Ok}, note);
       out.accepted = answer.has_value();
-      if (answer) out.value = answer->kind == Kind::Ok ? box.value : answer->path;
+      if (answer)
+        out.value = answer->kind == Kind::Ok ? box.value : QString::fromStdString(answer->value);
       if (answer && answer->kind == Kind::Ok) note = "ok " + QuoteText(box.value);
       break;
     case PageBox::Kind::File:
       what = "file";
       answer = TakeAnswer({Kind::File}, note);
       out.accepted = answer.has_value();
-      if (answer) out.value = answer->path;
+      if (answer) out.value = QString::fromStdString(answer->value);
       break;
   }
   Note("page box " + what + " -> " + note);
@@ -115,10 +112,10 @@ PageBoxAnswer HeadlessHost::ShowPageBox(QWidget&, const PageBox& box) {
 
 std::unique_ptr<PrinterJob> HeadlessHost::AskForPrinterJob(const QString& document_name) {
   QString note;
-  std::optional<DialogAnswer> answer = TakeAnswer({DialogAnswer::Kind::Print}, note);
+  std::optional<ScriptAnswer> answer = TakeAnswer({ScriptAnswer::Kind::Print}, note);
   Note(QString("printer dialog %1 -> %2").arg(QuoteText(document_name), note));
   if (!answer) return nullptr;
-  return PrinterJob::ToPdf(answer->path, document_name);
+  return PrinterJob::ToPdf(QString::fromStdString(answer->value), document_name);
 }
 
 }  // namespace korset::ui

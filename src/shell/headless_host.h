@@ -16,14 +16,6 @@
 
 namespace korset::ui {
 
-/// The script's answer to the next file or printer dialog, or box of a page.
-struct DialogAnswer {
-  enum class Kind { Cancel, Ok, Text, File, Print } kind = Kind::Cancel;
-  /// The file chosen (File), the PDF file printed to (Print), or the text
-  /// a page's prompt is given (Text).
-  QString path;
-};
-
 class HeadlessHost : public QtHost {
  public:
   using Log = std::function<void(const QString&)>;
@@ -43,9 +35,7 @@ class HeadlessHost : public QtHost {
   /// (or Ok, for the text it offered). A dialog with no answer left, or
   /// whose answer is of another kind, is cancelled; a page's alert() takes
   /// any answer, or none, as its OK.
-  void AnswerDialog(const DialogAnswer& answer) {
-    answers_.Add({static_cast<ScriptAnswer::Kind>(answer.kind), answer.path.toStdString()});
-  }
+  void AnswerDialog(ScriptAnswer answer) { answers_.Add(std::move(answer)); }
 
   void ShowStartErrorBox(int id, const QString& detail) override;
   void PlayWave(const std::filesystem::path& file, bool loop) override;
@@ -67,7 +57,7 @@ class HeadlessHost : public QtHost {
  private:
   /// The next answer if it is of a kind in `takes`; nullopt (cancel)
   /// otherwise, `note` then saying why.
-  std::optional<DialogAnswer> TakeAnswer(std::initializer_list<DialogAnswer::Kind> takes,
+  std::optional<ScriptAnswer> TakeAnswer(const std::vector<ScriptAnswer::Kind>& takes,
                                          QString& note);
 
   Log log_;

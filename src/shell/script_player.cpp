@@ -132,10 +132,7 @@ bool ScriptPlayer::Closed() const {
 
 void ScriptPlayer::Answer(const ScriptAnswer& answer) {
   if (!headless_) return;
-  DialogAnswer a;
-  a.kind = static_cast<DialogAnswer::Kind>(answer.kind);
-  a.path = QString::fromStdString(answer.value);
-  headless_->AnswerDialog(a);
+  headless_->AnswerDialog(answer);
 }
 
 void ScriptPlayer::RunOwnLoop(QEventLoop& loop) {

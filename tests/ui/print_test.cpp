@@ -88,7 +88,7 @@ class Printing : public ::testing::Test {
   }
   // Runs `action` with the printer dialog answered by printing to `name`.
   PdfDocument PrintTo(const char* action, const std::string& name) {
-    p_->host().AnswerDialog({DialogAnswer::Kind::Print, Pdf(name)});
+    p_->host().AnswerDialog({ScriptAnswer::Kind::Print, Pdf(name).toStdString()});
     RunActions(p_->player(), action);
     RunningPlayer::Settle();
     std::optional<PdfDocument> doc = ReadPdf(out_.path() / name);
@@ -307,8 +307,8 @@ TEST_F(Printing, APrintWithoutAnAnswerIsCancelledAndLogged) {
   RunActions(p_->player(), "pl");
   EXPECT_EQ(p_->log(), QStringList{"printer dialog \"ListBox-Text\" -> cancelled"});
   // A cancel answer does the same; a file answer does not fit a printer.
-  p_->host().AnswerDialog({DialogAnswer::Kind::Cancel, {}});
-  p_->host().AnswerDialog({DialogAnswer::Kind::File, Pdf("file.pdf")});
+  p_->host().AnswerDialog({ScriptAnswer::Kind::Cancel, {}});
+  p_->host().AnswerDialog({ScriptAnswer::Kind::File, Pdf("file.pdf").toStdString()});
   RunActions(p_->player(), "pl");
   RunActions(p_->player(), "pl");
   EXPECT_EQ(p_->log().mid(1),
@@ -321,7 +321,7 @@ TEST_F(Printing, APrintWithoutAnAnswerIsCancelledAndLogged) {
 TEST_F(Printing, AnUnwritableFolderGivesOneBoxAndNoFile) {
   Start();
   SetItems({"a"});
-  p_->host().AnswerDialog({DialogAnswer::Kind::Print, Pdf("no/such/folder/x.pdf")});
+  p_->host().AnswerDialog({ScriptAnswer::Kind::Print, Pdf("no/such/folder/x.pdf").toStdString()});
   RunActions(p_->player(), "pl");
   ASSERT_EQ(p_->log().size(), 2);
   EXPECT_TRUE(
@@ -343,7 +343,7 @@ TEST_F(Printing, AJobThatCannotBeWrittenCompletelyLeavesNoHalfFile) {
   small.rlim_cur = 4096;
   auto* previous = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  p_->host().AnswerDialog({DialogAnswer::Kind::Print, Pdf("kept.pdf")});
+  p_->host().AnswerDialog({ScriptAnswer::Kind::Print, Pdf("kept.pdf").toStdString()});
   RunActions(p_->player(), "pl");
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
@@ -370,8 +370,8 @@ TEST_F(Printing, TheApplicationRunsDuringAPrintWithoutPrintingTwice) {
     RunActions(p_->player(), "pl");
   });
   timer.start();
-  p_->host().AnswerDialog({DialogAnswer::Kind::Print, Pdf("first.pdf")});
-  p_->host().AnswerDialog({DialogAnswer::Kind::Print, Pdf("second.pdf")});
+  p_->host().AnswerDialog({ScriptAnswer::Kind::Print, Pdf("first.pdf").toStdString()});
+  p_->host().AnswerDialog({ScriptAnswer::Kind::Print, Pdf("second.pdf").toStdString()});
   RunActions(p_->player(), "pl");
   timer.stop();
   EXPECT_GT(ticks_while_printing, 0);
