@@ -33,6 +33,14 @@ struct ScriptAnswer {
   std::string value;
 };
 
+/// What a control's window shows of its state; the runner words it.
+struct ScriptControlState {
+  bool visible = false;
+  bool enabled = false;
+  int check = 0;  ///< 0 unchecked, 1 checked, 2 indeterminate
+  bool focused = false;
+};
+
 /// A menu item as it shows: its text (code page) and marks.
 struct ScriptMenuItem {
   std::string text;
@@ -75,9 +83,8 @@ class ScriptHost {
   /// The text `control` shows, in UTF-8 (a rich edit's may hold what no
   /// code page writes).
   virtual std::string ControlText(const ControlRec& control) = 0;
-  /// The words of `control`'s state: visible/hidden, enabled/disabled,
-  /// checked, indeterminate, focused.
-  virtual std::string ControlState(const ControlRec& control) = 0;
+  /// `control`'s state as its window shows it; nullopt when it has none.
+  virtual std::optional<ScriptControlState> ControlState(const ControlRec& control) = 0;
   /// Whether dialog or window `form` (code page) is open.
   virtual bool IsOpen(std::string_view form) = 0;
   /// The title of open dialog or window `form`, or of the main window

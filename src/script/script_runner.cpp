@@ -20,6 +20,17 @@ namespace {
 
 constexpr int kWaitForDefaultMs = 10000;
 
+// How `print state` words a control's state, the same for every host.
+std::string StateWords(const std::optional<ScriptControlState>& state) {
+  if (!state) return {};
+  std::string s = state->visible ? "visible" : "hidden";
+  s += state->enabled ? " enabled" : " disabled";
+  if (state->check == 1) s += " checked";
+  if (state->check == 2) s += " indeterminate";
+  if (state->focused) s += " focused";
+  return s;
+}
+
 std::optional<int> Milliseconds(std::string_view word) {
   int v = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
@@ -303,7 +314,7 @@ bool ScriptRunner::ReadSubject(const std::vector<std::string>& w, ScriptSubject&
     if (what == "items") {
       s.got = ItemsOf(*c);
     } else {
-      s.got = host_.ControlState(*c);
+      s.got = StateWords(host_.ControlState(*c));
       // An animation's run flag is the record's, whoever draws it.
       if (c->kind == static_cast<std::int32_t>(ControlKind::Animation))
         s.got += c->colour1.blue ? " stopped" : " running";

@@ -167,17 +167,11 @@ std::string ScriptPlayer::ControlText(const ControlRec& control) {
   return c ? shell_.Text(c->Text()).toStdString() : std::string();
 }
 
-std::string ScriptPlayer::ControlState(const ControlRec& control) {
+std::optional<ScriptControlState> ScriptPlayer::ControlState(const ControlRec& control) {
   ControlBase* c = Widget(control);
-  if (!c) return {};
+  if (!c) return std::nullopt;
   QWidget* w = c->widget();
-  std::string s = w->isVisible() ? "visible" : "hidden";
-  s += w->isEnabled() ? " enabled" : " disabled";
-  const int check = c->CheckState();
-  if (check == 1) s += " checked";
-  if (check == 2) s += " indeterminate";
-  if (w->hasFocus()) s += " focused";
-  return s;
+  return ScriptControlState{w->isVisible(), w->isEnabled(), c->CheckState(), w->hasFocus()};
 }
 
 bool ScriptPlayer::IsOpen(std::string_view form) {

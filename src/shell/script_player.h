@@ -55,7 +55,7 @@ class ScriptPlayer : public QObject, public ScriptHost {
   void Wait(int ms) override;
   void WaitUntil(int ms, const std::function<bool()>& done) override;
   std::string ControlText(const ControlRec& control) override;
-  std::string ControlState(const ControlRec& control) override;
+  std::optional<ScriptControlState> ControlState(const ControlRec& control) override;
   bool IsOpen(std::string_view form) override;
   std::optional<std::string> Title(std::string_view form) override;
   ScriptMenuItem MenuItemShown(const MenuItemRec& item) override;

@@ -96,13 +96,10 @@ std::string ConsoleScriptHost::ControlText(const ControlRec& control) {
   return player_.codec().ToUtf8(control.window->Text());
 }
 
-std::string ConsoleScriptHost::ControlState(const ControlRec& control) {
+// The console has no focus to show.
+std::optional<ScriptControlState> ConsoleScriptHost::ControlState(const ControlRec& control) {
   const auto& window = static_cast<const ConsoleControl&>(*control.window);
-  std::string s = window.visible ? "visible" : "hidden";
-  s += window.enabled ? " enabled" : " disabled";
-  if (window.CheckState() == 1) s += " checked";
-  if (window.CheckState() == 2) s += " indeterminate";
-  return s;
+  return ScriptControlState{window.visible, window.enabled, window.CheckState(), false};
 }
 
 std::optional<std::string> ConsoleScriptHost::Title(std::string_view form) {
