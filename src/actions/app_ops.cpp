@@ -8,6 +8,7 @@
 #include "appfile/named_values.h"
 #include "platform/safe_file.h"
 #include "platform/text_case.h"
+#include "state/ask_user.h"
 
 namespace korset {
 
@@ -59,7 +60,7 @@ bool CloseDialogByName(Player& p, std::string_view t) {
 void RunProgram(Player& p, std::string_view t) {
   GetValue(p, t);
   std::string command = p.values().scratch;
-  if (!command.empty()) p.host().RunProgram(command);
+  if (!command.empty()) AskRunProgram(p, command);
 }
 
 std::optional<std::filesystem::path> DocumentOfCommand(const Player& p,
@@ -116,7 +117,7 @@ bool ShowMessageBox(Player& player, WindowHandle owner, std::string_view name) {
   if (caption.size() > kMaxCaption) caption.resize(kMaxCaption);
   MessageIcon icon =
       box->icon >= 1 && box->icon <= 4 ? static_cast<MessageIcon>(box->icon) : MessageIcon::None;
-  player.host().ShowMessageBox(owner, text, caption, icon);
+  AskMessageBox(player, owner, text, caption, icon);
   return true;
 }
 

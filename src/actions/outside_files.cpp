@@ -6,6 +6,7 @@
 
 #include "platform/app_path.h"
 #include "platform/safe_file.h"
+#include "state/ask_user.h"
 
 namespace korset {
 
@@ -25,7 +26,7 @@ std::optional<std::filesystem::path> FileNamedByValue(const Player& p, std::stri
 bool MayUseFile(Player& p, const std::filesystem::path& file, FileAccess access) {
   if (access == FileAccess::Write && IsNonRegularFile(file)) return false;
   if (IsInAppDir(p.app_dir(), std::filesystem::absolute(file))) return true;
-  return p.host().MayUseOutsideFile(std::filesystem::absolute(file).lexically_normal(), access);
+  return AskOutsideFile(p, std::filesystem::absolute(file).lexically_normal(), access);
 }
 
 }  // namespace korset

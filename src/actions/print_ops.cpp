@@ -3,6 +3,7 @@
 
 #include "appfile/control_kinds.h"
 #include "platform/control_window.h"
+#include "state/ask_user.h"
 #include "state/item_rules.h"
 #include "state/player.h"
 
@@ -77,14 +78,14 @@ void PrintControl(Player& p, std::string_view name, PrintSource source) {
   std::optional<PrintRequest> request = PlanPrint(p.app(), *c, source, p.codec());
   if (!request) {
     if (source == PrintSource::RichEdit) return;
-    p.host().ShowMessageBox(
-        p.host().FocusWindow(), kNothingToPrint,
+    AskMessageBox(
+        p, p.host().FocusWindow(), kNothingToPrint,
         source == PrintSource::Edit ? kNothingToPrintEditCaption : kNothingToPrintListCaption,
         MessageIcon::Exclamation);
     return;
   }
   const PrintingMark mark(*c);
-  p.host().Print(*c, *request);
+  AskPrint(p, *c, *request);
 }
 
 }  // namespace korset

@@ -9,6 +9,7 @@
 #include "platform/line_list.h"
 #include "platform/safe_file.h"
 #include "platform/string_table.h"
+#include "state/ask_user.h"
 #include "state/item_rules.h"
 #include "state/not_saved.h"
 
@@ -38,7 +39,7 @@ std::optional<std::filesystem::path> EditFilePath(Player& p, std::string_view va
 }
 
 void ErrorOpeningFile(Player& p) {
-  p.host().ShowMessageBox(p.host().FocusWindow(), kErrorOpeningFile, "", MessageIcon::None);
+  AskMessageBox(p, p.host().FocusWindow(), kErrorOpeningFile, "", MessageIcon::None);
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ void ChooseFile(Player& p, FileDialog kind, std::string_view t, std::string_view
   std::string_view title =
       StringTableText(kind == FileDialog::Open ? kOpenTextFileTitle : kSaveTextFileTitle);
   std::optional<std::string> chosen =
-      p.host().ChooseFile(kind, p.host().FocusWindow(), title, description, pattern, initial);
+      AskFile(p, kind, p.host().FocusWindow(), title, description, pattern, initial);
   IntVarRec* flag = FindByName(p.app().int_vars, s);
   if (!chosen) {
     if (flag) flag->value = 0;

@@ -20,6 +20,10 @@ struct MenuItemRec;
 struct PrintRequest;
 struct WindowRec;
 
+/// A question put to the user by a host that answers later, or something
+/// that waits for such questions (0: none).
+using WaitId = std::uint64_t;
+
 /// A window of the front end, opaque to the engine (0: none).
 using WindowHandle = std::uintptr_t;
 
@@ -95,8 +99,19 @@ class Host {
  public:
   virtual ~Host() = default;
 
+  /// Whether the calls that wait for the user (boxes, file choosers, the
+  /// outside-file and program questions, the printer dialog) return before
+  /// the user has answered, as on a page whose thread cannot wait. Such a
+  /// host gives each answer later, to Session::Answer with the id that
+  /// asking() held during the call; a return value of such a call means
+  /// nothing.
+  virtual bool AnswersLater() const { return false; }
+  /// The question being put to this host now (0 outside such a call).
+  WaitId asking() const { return asking_; }
+  void set_asking(WaitId id) { asking_ = id; }
+
   // Boxes. Texts are code-page bytes; each call returns once the user has
-  // answered.
+  // answered (see AnswersLater).
   virtual void ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                               MessageIcon icon) = 0;
   /// The error box: string-table text `id`, caption "ERROR", as a message
@@ -163,6 +178,9 @@ class Host {
   virtual void Print(const ControlRec& control, const PrintRequest& request) = 0;
   virtual void Browse(const ControlRec& control, BrowserCommand command,
                       std::string_view address) = 0;
+
+ private:
+  WaitId asking_ = 0;
 };
 
 }  // namespace korset

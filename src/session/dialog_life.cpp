@@ -5,28 +5,35 @@
 
 namespace korset {
 
-void DialogLife::RunName(const std::string& name) {
-  if (!name.empty()) RunNamed(player_, surface_.FormHandle(), name);
+void DialogLife::RunName(const std::string& name, std::function<void()> then) {
+  const WaitId run = name.empty() ? 0 : RunNamed(player_, surface_.FormHandle(), name);
+  std::weak_ptr<DialogLife*> self = self_;
+  AfterWait(player_, run, [self, then = std::move(then)] {
+    if (!self.expired()) then();
+  });
 }
 
 void DialogLife::RunOnOpen() {
-  RunName(record_.on_open);
+  RunName(record_.on_open, [] {});
 }
 
 void DialogLife::RequestClose(DialogCloseRequest request) {
   if (closing_) return;
   const DialogCloseSteps steps = DialogCloseStepsOf(record_, request);
-  if (steps.run_on_close) {
-    RunName(record_.on_close);
-    if (closing_) return;  // the name closed the dialog itself
-  }
-  if (steps.close) Go();
+  auto close = [this, steps] {
+    if (steps.close && !closing_) GoFrom(0);
+  };
+  // The closing name may close the dialog itself.
+  if (steps.run_on_close)
+    RunName(record_.on_close, close);
+  else
+    close();
 }
 
-void DialogLife::Go() {
+void DialogLife::GoFrom(std::size_t step) {
   closing_ = true;
-  for (DialogGoingStep step : kDialogGoingSteps) {
-    switch (step) {
+  for (; step < std::size(kDialogGoingSteps); ++step) {
+    switch (kDialogGoingSteps[step]) {
       case DialogGoingStep::CloseOwnedWindows:
         surface_.CloseOwnedWindows();
         break;
@@ -36,8 +43,9 @@ void DialogLife::Go() {
             DialogCloseRequest::OwnerGone);
         break;
       case DialogGoingStep::RunOnClose:
-        RunName(record_.on_close);
-        break;
+        // The dialog ends once its closing name's run has ended.
+        RunName(record_.on_close, [this, step] { GoFrom(step + 1); });
+        return;
       case DialogGoingStep::End:
         surface_.End();
         break;

@@ -7,6 +7,7 @@
 // front end, which holds the dialog's windows and carries out the steps.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "actions/dialog_rules.h"
@@ -55,13 +56,19 @@ class DialogLife {
   void RequestClose(DialogCloseRequest request);
 
  private:
-  void RunName(const std::string& name);
-  void Go();
+  /// Runs `name` for the dialog's form; `then` once its run has ended (with
+  /// a host that answers later, after the boxes it shows), if the dialog is
+  /// still there.
+  void RunName(const std::string& name, std::function<void()> then);
+  /// The steps of its going from `step` on.
+  void GoFrom(std::size_t step);
 
   Player& player_;
   const DialogRec& record_;
   DialogSurface& surface_;
   bool closing_ = false;
+  /// Held by what waits to go on with this dialog: gone with it.
+  std::shared_ptr<DialogLife*> self_ = std::make_shared<DialogLife*>(this);
 };
 
 /// The open dialogs `open` names, in the order they opened, go newest

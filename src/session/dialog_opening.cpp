@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "session/dialog_opening.h"
 
+#include "state/ask_user.h"
+
 namespace korset {
 
 void OpenDialog(Player& p, const DialogRec& d, WindowHandle owner, DialogOpener& opener) {
@@ -9,7 +11,7 @@ void OpenDialog(Player& p, const DialogRec& d, WindowHandle owner, DialogOpener&
   if (mode == DialogMode::DoesNotOpen) return;
   const std::optional<DialogTemplate> shape = DialogTemplateOf(d);
   if (!shape) {
-    p.host().ShowErrorBox(kErrorCreateDialog);
+    AskErrorBox(p, kErrorCreateDialog);
     return;
   }
   opener.OpenNewDialog(d, *shape, mode, owner);

@@ -4,6 +4,7 @@
 #include "actions/control_creation.h"
 #include "appfile/control_kinds.h"
 #include "appfile/control_traits.h"
+#include "state/ask_user.h"
 
 namespace korset {
 
@@ -16,7 +17,7 @@ void CreateFormControls(Player& p, std::string_view form, ControlMaker& maker) {
     ControlRec& c = controls[i];
     if (c.form_name != form || c.window) continue;
     if (!ControlKindToName(c.kind) || !maker.MakeControlWindow(c) || !c.window) {
-      p.host().ShowErrorBox(kErrorCreateControl);
+      AskErrorBox(p, kErrorCreateControl);
       continue;
     }
     GiveFirstContent(p, c, &item_files);

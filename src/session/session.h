@@ -43,6 +43,10 @@ class Session {
   /// one asked for while the first runs, does nothing.
   void Close(ClosingDesktop& desktop);
 
+  /// A host that answers later (Host::AnswersLater) gives the user's answer
+  /// to question `id`: what waited on it goes on now.
+  void Answer(WaitId id, UserAnswer answer = {}) { player_.waits().Answer(id, std::move(answer)); }
+
   /// A tick of the slow timer: every blinking label of every open form
   /// blinks, in file order.
   void TickSlow();

@@ -26,7 +26,9 @@ class ClosingDesktop {
 /// The main window closes, which cannot be refused: the header's close name
 /// runs first (as a name the main child resolves), then the desktop takes
 /// down the controls, the windows and the dialogs, in that order; from then
-/// on no dialog opens. Last the sound stops.
+/// on no dialog opens. Last the sound stops. With a host that answers later
+/// the windows go once the close name's run has ended, so `desktop` lives
+/// as long as the application.
 void CloseApplication(Player& p, WindowHandle main_child, ClosingDesktop& desktop);
 
 }  // namespace korset

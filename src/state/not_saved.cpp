@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "state/ask_user.h"
+
 namespace korset {
 
 std::string NotSavedText(const std::filesystem::path& file, const WriteFailure& why) {
@@ -14,8 +16,7 @@ void SayNotSaved(Player& p, const std::filesystem::path& file, const WriteFailur
   std::fprintf(stderr, "korset: couldn't save %s: %s (%s)\n", file.string().c_str(),
                why.reason.c_str(), why.what.c_str());
   std::fflush(stderr);
-  if (box == SaveBox::Once && p.FirstFailedSaveOf(file))
-    p.host().ShowNotSavedBox(NotSavedText(file, why));
+  if (box == SaveBox::Once && p.FirstFailedSaveOf(file)) AskNotSavedBox(p, NotSavedText(file, why));
 }
 
 }  // namespace korset

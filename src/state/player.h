@@ -21,6 +21,7 @@
 #include "platform/host.h"
 #include "state/nesting.h"
 #include "state/posted_names.h"
+#include "state/user_waits.h"
 
 namespace korset {
 
@@ -89,6 +90,10 @@ class Player : public ValueScope {
   /// What runs after the current run, from the front end's loop.
   PostedNames& posted() { return posted_; }
 
+  /// The questions a host that answers later has not answered yet, and
+  /// what waits on them.
+  UserWaits& waits() { return waits_; }
+
   /// True once the application's close has begun taking its windows down.
   bool closed() const { return closed_; }
   /// The close has begun: from now on nothing posted runs.
@@ -113,6 +118,7 @@ class Player : public ValueScope {
   NestingDepth run_nesting_{kMaxRunDepth, "names run", "run"};
   NestingDepth dialog_nesting_{kMaxDialogDepth, "dialogs opened", "open"};
   PostedNames posted_{host_};
+  UserWaits waits_;
   bool closed_ = false;
   std::function<void(const std::string&)> trace_;
   std::set<std::string> failed_saves_;

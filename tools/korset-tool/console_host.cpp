@@ -137,13 +137,26 @@ std::string ConsoleHost::Quote(std::string_view text) const {
   return QuoteText(codec_.ToUtf8(text));
 }
 
+void ConsoleHost::AnswerLater(UserAnswer answer) {
+  if (asking()) given_.push_back({asking(), std::move(answer)});
+}
+
+std::optional<ConsoleHost::GivenAnswer> ConsoleHost::TakeAnswer() {
+  if (given_.empty()) return std::nullopt;
+  GivenAnswer next = std::move(given_.front());
+  given_.pop_front();
+  return next;
+}
+
 void ConsoleHost::ShowMessageBox(WindowHandle, std::string_view text, std::string_view caption,
                                  MessageIcon icon) {
   out_ << MessageBoxLine(icon, codec_.ToUtf8(caption), codec_.ToUtf8(text)) << "\n";
+  AnswerLater({});
 }
 
 void ConsoleHost::ShowNotSavedBox(std::string_view text) {
   out_ << "not saved \"" << text << "\"\n";
+  AnswerLater({});
 }
 
 void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
@@ -257,11 +270,13 @@ void ConsoleHost::StopSound() {}
 
 void ConsoleHost::RunProgram(std::string_view command_line) {
   out_ << RunProgramLine(codec_.ToUtf8(command_line)) << "\n";
+  AnswerLater({});
 }
 
 // Nobody is there to allow it: the user's files stay untouched.
 bool ConsoleHost::MayUseOutsideFile(const std::filesystem::path& file, FileAccess access) {
   out_ << OutsideFileLine(access, file, "refused") << "\n";
+  AnswerLater({false, std::nullopt});
   return false;
 }
 
@@ -274,8 +289,10 @@ std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle
   std::string note;
   std::optional<ScriptAnswer> answer = answers_.Take({ScriptAnswer::Kind::File}, note);
   out_ << FileDialogLine(kind, codec_.ToUtf8(title), codec_.ToUtf8(initial_name), note) << "\n";
-  if (!answer) return std::nullopt;
-  return answer->value;
+  std::optional<std::string> file;
+  if (answer) file = answer->value;
+  AnswerLater({file.has_value(), file});
+  return file;
 }
 
 void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
@@ -289,6 +306,7 @@ void ConsoleHost::Print(const ControlRec& control, const PrintRequest& request) 
   out_ << "print " << what << " " << Name(control.name) << " " << Quote(request.document_name);
   if (request.source != PrintSource::RichEdit) out_ << " " << request.lines.size() << " lines";
   out_ << "\n";
+  AnswerLater({});
 }
 
 void ConsoleHost::Browse(const ControlRec& control, BrowserCommand command,

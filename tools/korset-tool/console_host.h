@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A host without a desktop: every call becomes one line of output, message
-// boxes are answered OK, and what the application posts waits in the
-// player's queue until the caller's loop turns the session.
+// A host without a desktop: every call becomes one line of output, and what
+// the application posts waits in the player's queue until the caller's loop
+// turns the session. It answers boxes and questions later, as a page does:
+// a box is answered OK, a file chooser by the script, a file outside the
+// application's directory refused, each by the loop once the call has
+// returned, so the engine's waits are played by every script.
 
+#include <deque>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -52,6 +56,14 @@ class ConsoleHost : public Host {
 
   /// One line per control with a window: its text, items and state.
   void PrintControls(const Player& player) const;
+
+  bool AnswersLater() const override { return true; }
+  struct GivenAnswer {
+    WaitId question;
+    UserAnswer answer;
+  };
+  /// The oldest answer not yet given to the session; nullopt when none.
+  std::optional<GivenAnswer> TakeAnswer();
 
   /// What a script answers the file dialogs ahead of them.
   ScriptAnswers& answers() { return answers_; }
@@ -112,6 +124,9 @@ class ConsoleHost : public Host {
   std::map<const void*, std::string> titles_;
   ConsoleDialogs dialogs_;
   ScriptAnswers answers_;
+  std::deque<GivenAnswer> given_;
+  /// The answer the user gives the question being asked.
+  void AnswerLater(UserAnswer answer);
   std::map<const MenuItemRec*, MenuItemState> menu_state_;
 };
 
