@@ -46,7 +46,7 @@ bool OpenDialogByName(Player& p, WindowHandle owner, std::string_view t) {
   if (!d) return false;
   if (p.closed()) return true;
   const NestedLevel level(p.dialog_nesting(), p, t);
-  if (level.entered()) p.host().OpenDialog(*d, owner);
+  if (level.entered()) AskDialog(p, *d, owner);
   return true;
 }
 

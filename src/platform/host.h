@@ -129,7 +129,8 @@ class Host {
   virtual void InvalidateFocusWindow() = 0;
 
   // Dialogs and windows.
-  /// Opens the dialog, or focuses it when it is open already.
+  /// Opens the dialog, or focuses it when it is open already. A host that
+  /// answers later answers a modal dialog's question when it closes.
   virtual void OpenDialog(const DialogRec& dialog, WindowHandle owner) = 0;
   /// Closes an open dialog as an action does (even one the user may not close).
   virtual void CloseDialog(const DialogRec& dialog) = 0;

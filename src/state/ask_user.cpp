@@ -68,24 +68,34 @@ void AskNotSavedBox(Player& p, std::string_view text) {
 
 std::optional<std::string> AskFile(Player& p, FileDialog kind, WindowHandle owner,
                                    std::string_view title, std::string_view filter_description,
-                                   std::string_view filter_pattern,
-                                   std::string_view initial_name) {
+                                   std::string_view filter_pattern, std::string_view initial_name) {
   auto call = [&] {
     return p.host().ChooseFile(kind, owner, title, filter_description, filter_pattern,
                                initial_name);
   };
   return Ask(
-             p, [&] { return UserAnswer{true, call()}; }, [&] { call(); },
-             UserAnswer{false, std::nullopt})
+             p,
+             [&] {
+               return UserAnswer{true, call()};
+             },
+             [&] { call(); }, UserAnswer{false, std::nullopt})
       .file;
 }
 
 bool AskOutsideFile(Player& p, const std::filesystem::path& file, FileAccess access) {
   auto call = [&] { return p.host().MayUseOutsideFile(file, access); };
   return Ask(
-             p, [&] { return UserAnswer{call(), std::nullopt}; }, [&] { call(); },
-             UserAnswer{false, std::nullopt})
+             p,
+             [&] {
+               return UserAnswer{call(), std::nullopt};
+             },
+             [&] { call(); }, UserAnswer{false, std::nullopt})
       .yes;
+}
+
+void AskDialog(Player& p, const DialogRec& dialog, WindowHandle owner) {
+  if (dialog.mode != 0) return p.host().OpenDialog(dialog, owner);
+  Show(p, [&] { p.host().OpenDialog(dialog, owner); });
 }
 
 void AskPrint(Player& p, const ControlRec& control, const PrintRequest& request) {

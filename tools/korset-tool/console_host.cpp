@@ -176,6 +176,7 @@ void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
     ConsoleHost& host;
   } opener(*this);
   if (player_) korset::OpenDialog(*player_, dialog, owner, opener);
+  AnswerLater({});
 }
 
 void ConsoleHost::CloseDialog(const DialogRec& dialog) {
