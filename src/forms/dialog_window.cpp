@@ -37,6 +37,12 @@ int OwnBorder(DialogTemplate t) {
   return t == DialogTemplate::ThinBorder ? FrameMetrics::kThinBorder : 0;
 }
 
+// The dialog a new dialog is opened from: the one that holds its parent.
+DialogLife* OpenerLife(QWidget* parent) {
+  auto* opener = dynamic_cast<DialogWindow*>(parent);
+  return opener ? &opener->life() : nullptr;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(FormContext& context, const DialogRec& record, DialogTemplate t,
@@ -45,7 +51,7 @@ DialogWindow::DialogWindow(FormContext& context, const DialogRec& record, Dialog
       context_(context),
       record_(record),
       template_(t),
-      life_(context.player(), record, *this) {
+      life_(context.player(), record, *this, OpenerLife(parent)) {
   setWindowTitle(context_.Text(record_.title));
   frame_ = new FormFrame(context_, record_.name, FormLookOf(context_, record_), this);
   frame_->form()->set_holder(this);
@@ -65,21 +71,16 @@ Form* DialogWindow::form() const {
   return frame_->form();
 }
 
-DialogWindow* DialogWindow::OpenNamed(const FormContext& context, std::string_view name) {
-  // A window of the same name has a form of that name too: only a form a
-  // dialog holds counts.
-  for (Form* form : context.open_forms()) {
-    if (form->form_name() != name) continue;
-    if (auto* dialog = dynamic_cast<DialogWindow*>(form->holder())) return dialog;
-  }
-  return nullptr;
+DialogWindow* DialogWindow::OpenNamed(FormContext& context, std::string_view name) {
+  DialogLife* open = context.player().open_dialogs().Named(name);
+  return open ? static_cast<DialogWindow*>(&open->surface()) : nullptr;
 }
 
-std::vector<DialogWindow*> DialogWindow::OpenNewestFirst(const FormContext& context) {
+std::vector<DialogWindow*> DialogWindow::OpenNewestFirst(FormContext& context) {
   std::vector<DialogWindow*> open;
-  const std::vector<Form*>& forms = context.open_forms();
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-    if (auto* dialog = dynamic_cast<DialogWindow*>((*it)->holder())) open.push_back(dialog);
+  const std::vector<DialogLife*> lives = context.player().open_dialogs().InOpeningOrder();
+  for (auto it = lives.rbegin(); it != lives.rend(); ++it)
+    open.push_back(static_cast<DialogWindow*>(&(*it)->surface()));
   return open;
 }
 
@@ -193,23 +194,6 @@ void DialogWindow::RequestClose(DialogCloseRequest request) {
 
 WindowHandle DialogWindow::FormHandle() {
   return form()->handle();
-}
-
-std::vector<WindowHandle> DialogWindow::OwnedDialogs() {
-  std::vector<WindowHandle> owned;
-  const std::vector<DialogWindow*> open = OpenNewestFirst(context_);
-  for (auto it = open.rbegin(); it != open.rend(); ++it)
-    if ((*it)->parentWidget() == this) owned.push_back(context_.windows().HandleOf(*it));
-  return owned;
-}
-
-DialogLife* DialogWindow::LifeAt(FormContext& context, WindowHandle handle) {
-  auto* dialog = dynamic_cast<DialogWindow*>(context.windows().WidgetOf(handle));
-  return dialog ? &dialog->life_ : nullptr;
-}
-
-DialogLife* DialogWindow::DialogAt(WindowHandle handle) {
-  return LifeAt(context_, handle);
 }
 
 void DialogWindow::End() {

@@ -33,11 +33,9 @@ class DialogWindow : public QDialog, private DialogSurface {
   ~DialogWindow() override;
 
   /// The open dialog named `name`, or null.
-  static DialogWindow* OpenNamed(const FormContext& context, std::string_view name);
-  /// The life of the dialog `handle` names; null when it has gone.
-  static DialogLife* LifeAt(FormContext& context, WindowHandle handle);
+  static DialogWindow* OpenNamed(FormContext& context, std::string_view name);
   /// The open dialogs, the one opened last first.
-  static std::vector<DialogWindow*> OpenNewestFirst(const FormContext& context);
+  static std::vector<DialogWindow*> OpenNewestFirst(FormContext& context);
 
   /// Shows the dialog and runs its opening name; a modal dialog then runs
   /// its own event loop until it closes, while the window that opened it
@@ -46,9 +44,6 @@ class DialogWindow : public QDialog, private DialogSurface {
   /// Asks the dialog to close, or tells it that it goes; the engine's rules
   /// say what that does.
   void RequestClose(DialogCloseRequest request);
-  /// The dialog becomes the active window with the focus on its first tab
-  /// stop, as an open dialog named again does.
-  void TakeFocus();
 
   const DialogRec& record() const { return record_; }
   DialogTemplate dialog_template() const { return template_; }
@@ -80,8 +75,9 @@ class DialogWindow : public QDialog, private DialogSurface {
   void Place(QWidget* centre_over);
   // DialogSurface.
   WindowHandle FormHandle() override;
-  std::vector<WindowHandle> OwnedDialogs() override;
-  DialogLife* DialogAt(WindowHandle handle) override;
+  /// The dialog becomes the active window with the focus on its first tab
+  /// stop.
+  void TakeFocus() override;
   void End() override;
 
   // Windows owned by the dialog: they open with it, are laid out before its

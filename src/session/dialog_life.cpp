@@ -38,27 +38,30 @@ void DialogLife::GoFrom(std::size_t step) {
         surface_.CloseOwnedWindows();
         break;
       case DialogGoingStep::CloseOwnedDialogs:
-        CloseDialogsNewestFirst(
-            surface_.OwnedDialogs(), [this](WindowHandle h) { return surface_.DialogAt(h); },
-            DialogCloseRequest::OwnerGone);
+        CloseDialogsNewestFirst(player_, player_.open_dialogs().OpenedFrom(this),
+                                DialogCloseRequest::OwnerGone);
         break;
       case DialogGoingStep::RunOnClose:
         // The dialog ends once its closing name's run has ended.
         RunName(record_.on_close, [this, step] { GoFrom(step + 1); });
         return;
       case DialogGoingStep::End:
+        player_.open_dialogs().Remove(*this);
         surface_.End();
         break;
     }
   }
 }
 
-void CloseDialogsNewestFirst(const std::vector<WindowHandle>& open,
-                             const std::function<DialogLife*(WindowHandle)>& life_of,
+void CloseDialogsNewestFirst(Player& p, const std::vector<DialogLife*>& open,
                              DialogCloseRequest request) {
-  // By handle: a dialog that goes meanwhile is passed over.
   for (auto it = open.rbegin(); it != open.rend(); ++it)
-    if (DialogLife* dialog = life_of(*it)) dialog->RequestClose(request);
+    if (p.open_dialogs().Contains(*it)) (*it)->RequestClose(request);
+}
+
+void CloseEveryDialog(Player& p) {
+  CloseDialogsNewestFirst(p, p.open_dialogs().InOpeningOrder(),
+                          DialogCloseRequest::ApplicationClosed);
 }
 
 }  // namespace korset

@@ -5,6 +5,8 @@
 // does, and its going (its windows, then the dialogs opened from it, newest
 // first, then its closing name, once, then its end). The same for every
 // front end, which holds the dialog's windows and carries out the steps.
+// Which dialogs are open, and which was opened from which, is the Player's
+// (state/open_dialogs.h): a life is open from its making to its end.
 
 #include <functional>
 #include <memory>
@@ -24,10 +26,9 @@ class DialogSurface {
   virtual WindowHandle FormHandle() = 0;
   /// The windows the dialog owns close.
   virtual void CloseOwnedWindows() = 0;
-  /// The open dialogs opened from this one, in the order they opened.
-  virtual std::vector<WindowHandle> OwnedDialogs() = 0;
-  /// The life of the open dialog `handle` names; null when it has gone.
-  virtual DialogLife* DialogAt(WindowHandle handle) = 0;
+  /// The dialog becomes the active window, as an open dialog named again
+  /// does.
+  virtual void TakeFocus() = 0;
   /// The dialog ends: it is no longer open, a modal one's wait returns, and
   /// its windows go once the event that ended it is over (a handler of one
   /// of its controls may be running).
@@ -39,12 +40,19 @@ class DialogSurface {
 
 class DialogLife {
  public:
-  DialogLife(Player& p, const DialogRec& d, DialogSurface& surface)
-      : player_(p), record_(d), surface_(surface) {}
+  /// The dialog of `d` is open, opened from dialog `opened_from` (null:
+  /// from the main window or a window).
+  DialogLife(Player& p, const DialogRec& d, DialogSurface& surface,
+             DialogLife* opened_from = nullptr)
+      : player_(p), record_(d), surface_(surface) {
+    p.open_dialogs().Add(*this, d, opened_from);
+  }
+  ~DialogLife() { player_.open_dialogs().Remove(*this); }
   DialogLife(const DialogLife&) = delete;
   DialogLife& operator=(const DialogLife&) = delete;
 
   const DialogRec& record() const { return record_; }
+  DialogSurface& surface() { return surface_; }
   /// True once the dialog has begun to go.
   bool closing() const { return closing_; }
 
@@ -71,11 +79,11 @@ class DialogLife {
   std::shared_ptr<DialogLife*> self_ = std::make_shared<DialogLife*>(this);
 };
 
-/// The open dialogs `open` names, in the order they opened, go newest
-/// first, each by `request`; one that has gone meanwhile (`life_of` gives
-/// null) is passed over.
-void CloseDialogsNewestFirst(const std::vector<WindowHandle>& open,
-                             const std::function<DialogLife*(WindowHandle)>& life_of,
+/// The dialogs of `open`, in the order they opened, go newest first, each
+/// by `request`; one that has gone meanwhile is passed over.
+void CloseDialogsNewestFirst(Player& p, const std::vector<DialogLife*>& open,
                              DialogCloseRequest request);
+/// Every open dialog goes, newest first (the application closed).
+void CloseEveryDialog(Player& p);
 
 }  // namespace korset

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "session/dialog_opening.h"
 
+#include "session/dialog_life.h"
 #include "state/ask_user.h"
 
 namespace korset {
 
 void OpenDialog(Player& p, const DialogRec& d, WindowHandle owner, DialogOpener& opener) {
-  if (opener.FocusOpenDialog(d)) return;
+  if (DialogLife* open = p.open_dialogs().Of(d)) {
+    open->surface().TakeFocus();
+    return;
+  }
   const DialogMode mode = DialogModeOf(d);
   if (mode == DialogMode::DoesNotOpen) return;
   const std::optional<DialogTemplate> shape = DialogTemplateOf(d);

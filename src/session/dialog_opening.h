@@ -12,8 +12,6 @@ namespace korset {
 /// What a front end does to open a dialog.
 class DialogOpener {
  public:
-  /// True when `d` is open: it takes the focus and nothing else happens.
-  virtual bool FocusOpenDialog(const DialogRec& d) = 0;
   /// Makes `d` from template `t` over the window of `owner` and opens it,
   /// modal or modeless.
   virtual void OpenNewDialog(const DialogRec& d, DialogTemplate t, DialogMode mode,

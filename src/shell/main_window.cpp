@@ -240,14 +240,7 @@ void MainWindow::Desktop::DestroyWindows() {
 }
 
 void MainWindow::Desktop::DestroyDialogs() {
-  Shell& shell = window_.shell_;
-  std::vector<WindowHandle> open;
-  const std::vector<DialogWindow*> newest_first = DialogWindow::OpenNewestFirst(shell);
-  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it)
-    open.push_back(shell.windows().HandleOf(*it));
-  CloseDialogsNewestFirst(
-      open, [&shell](WindowHandle h) { return DialogWindow::LifeAt(shell, h); },
-      DialogCloseRequest::ApplicationClosed);
+  CloseEveryDialog(window_.shell_.player());
 }
 
 bool MainWindow::event(QEvent* e) {

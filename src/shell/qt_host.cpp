@@ -116,11 +116,6 @@ void QtHost::Note(const QString& line) {
 void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
   struct Opener final : DialogOpener {
     explicit Opener(QtHost& h) : host(h) {}
-    bool FocusOpenDialog(const DialogRec& d) override {
-      DialogWindow* open = DialogWindow::OpenNamed(host.shell_, d.name);
-      if (open) open->TakeFocus();
-      return open != nullptr;
-    }
     void OpenNewDialog(const DialogRec& d, DialogTemplate t, DialogMode mode,
                        WindowHandle owner) override {
       host.Note("open dialog " + host.shell_.Text(d.name));

@@ -20,6 +20,7 @@
 #include "platform/codec.h"
 #include "platform/host.h"
 #include "state/nesting.h"
+#include "state/open_dialogs.h"
 #include "state/posted_names.h"
 #include "state/user_waits.h"
 
@@ -94,6 +95,9 @@ class Player : public ValueScope {
   /// what waits on them.
   UserWaits& waits() { return waits_; }
 
+  /// The dialogs open now, in the order they opened.
+  OpenDialogs& open_dialogs() { return open_dialogs_; }
+
   /// True once the application's close has begun taking its windows down.
   bool closed() const { return closed_; }
   /// The close has begun: from now on nothing posted runs.
@@ -119,6 +123,7 @@ class Player : public ValueScope {
   NestingDepth dialog_nesting_{kMaxDialogDepth, "dialogs opened", "open"};
   PostedNames posted_{host_};
   UserWaits waits_;
+  OpenDialogs open_dialogs_;
   bool closed_ = false;
   std::function<void(const std::string&)> trace_;
   std::set<std::string> failed_saves_;

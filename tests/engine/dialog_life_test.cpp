@@ -27,27 +27,17 @@ class Dialogs {
  public:
   class Surface final : public DialogSurface {
    public:
-    Surface(Dialogs& all, WindowHandle handle, const DialogRec& d)
-        : all_(all), handle_(handle), life(all.player, d, *this) {}
+    Surface(Dialogs& all, WindowHandle handle, const DialogRec& d, DialogLife* opened_from)
+        : all_(all), handle_(handle), life(all.player, d, *this, opened_from) {}
     WindowHandle FormHandle() override { return handle_; }
     void CloseOwnedWindows() override { all_.lines.push_back("windows of " + name()); }
-    std::vector<WindowHandle> OwnedDialogs() override {
-      std::vector<WindowHandle> owned;
-      for (auto& [h, s] : all_.open)
-        if (s->opened_from == handle_ && !s->ended) owned.push_back(h);
-      return owned;
-    }
-    DialogLife* DialogAt(WindowHandle h) override {
-      auto it = all_.open.find(h);
-      return it == all_.open.end() || it->second->ended ? nullptr : &it->second->life;
-    }
+    void TakeFocus() override { all_.lines.push_back("focus " + name()); }
     void End() override {
       ended = true;
       all_.lines.push_back("end " + name());
     }
     std::string name() const { return life.record().name; }
 
-    WindowHandle opened_from = 0;
     bool ended = false;
 
    private:
@@ -61,8 +51,9 @@ class Dialogs {
   explicit Dialogs(Player& p) : player(p) {}
   // Opens dialog `index` as handle `h`, from dialog `from` (0: from no dialog).
   Surface& Open(std::size_t index, WindowHandle h, WindowHandle from = 0) {
-    auto s = std::make_unique<Surface>(*this, h, player.app().dialogs[index]);
-    s->opened_from = from;
+    auto it = open.find(from);
+    auto s = std::make_unique<Surface>(*this, h, player.app().dialogs[index],
+                                       it == open.end() ? nullptr : &it->second->life);
     Surface& made = *s;
     open.emplace(h, std::move(s));
     return made;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "session/dialog_life.h"
 #include "support/make_records.h"
 #include "support/recording_host.h"
 
@@ -18,19 +20,26 @@ using Lines = std::vector<std::string>;
 
 class NotingOpener final : public DialogOpener {
  public:
-  bool FocusOpenDialog(const DialogRec& d) override {
-    if (!open) return false;
-    lines.push_back("focus " + d.name);
-    return true;
-  }
   void OpenNewDialog(const DialogRec& d, DialogTemplate t, DialogMode mode,
                      WindowHandle owner) override {
     lines.push_back("open " + d.name + " template " + std::to_string(static_cast<int>(t)) +
                     (mode == DialogMode::Modal ? " modal" : " modeless") + " owner " +
                     std::to_string(owner));
   }
-  bool open = false;
   Lines lines;
+};
+
+// An open dialog that notes the focus it is given.
+class NotingSurface final : public DialogSurface {
+ public:
+  explicit NotingSurface(Lines& lines) : lines_(lines) {}
+  WindowHandle FormHandle() override { return 0; }
+  void CloseOwnedWindows() override {}
+  void TakeFocus() override { lines_.push_back("focus D"); }
+  void End() override {}
+
+ private:
+  Lines& lines_;
 };
 
 TEST(DialogOpening, OpenFocusedModeTwoAndNoTemplate) {
@@ -56,7 +65,9 @@ TEST(DialogOpening, OpenFocusedModeTwoAndNoTemplate) {
     RecordingHost host;
     Player p(std::move(app), "/nonexistent", host);
     NotingOpener opener;
-    opener.open = c.open;
+    NotingSurface surface(opener.lines);
+    std::optional<DialogLife> open;
+    if (c.open) open.emplace(p, p.app().dialogs[0], surface);
     OpenDialog(p, p.app().dialogs[0], 3, opener);
     EXPECT_EQ(opener.lines, c.opener_lines);
     EXPECT_EQ(host.calls, c.host_calls);

@@ -15,59 +15,35 @@ void ConsoleDialog::CloseOwnedWindows() {
   all_.host().CloseWindowsOf(player_, life_.record().name);
 }
 
-std::vector<WindowHandle> ConsoleDialog::OwnedDialogs() {
-  std::vector<WindowHandle> owned;
-  for (const auto& d : all_.all())
-    if (!d->ended() && d->opened_from() == handle_) owned.push_back(d->handle());
-  return owned;
-}
-
-DialogLife* ConsoleDialog::DialogAt(WindowHandle handle) {
-  ConsoleDialog* d = all_.At(handle);
-  return d ? &d->life() : nullptr;
-}
-
 void ConsoleDialog::End() {
-  ended_ = true;
   all_.host().CloseForm(player_, life_.record().name);
 }
 
 ConsoleDialog& ConsoleDialogs::Add(Player& player, const DialogRec& d, WindowHandle owner) {
-  const WindowHandle from = At(owner) ? owner : 0;
+  ConsoleDialog* from = At(owner);
   const WindowHandle handle = kFirstDialogHandle + dialogs_.size();
-  dialogs_.push_back(std::make_unique<ConsoleDialog>(*this, player, d, handle, from));
+  dialogs_.push_back(
+      std::make_unique<ConsoleDialog>(*this, player, d, handle, from ? &from->life() : nullptr));
   return *dialogs_.back();
 }
 
 ConsoleDialog* ConsoleDialogs::Of(const DialogRec& d) {
-  for (const auto& open : dialogs_)
-    if (!open->ended() && &open->life().record() == &d) return open.get();
-  return nullptr;
+  DialogLife* open = player_ ? player_->open_dialogs().Of(d) : nullptr;
+  return open ? static_cast<ConsoleDialog*>(&open->surface()) : nullptr;
 }
 
 ConsoleDialog* ConsoleDialogs::At(WindowHandle handle) {
-  for (const auto& open : dialogs_)
-    if (!open->ended() && open->handle() == handle) return open.get();
+  if (!player_) return nullptr;
+  for (DialogLife* open : player_->open_dialogs().InOpeningOrder()) {
+    auto* dialog = static_cast<ConsoleDialog*>(&open->surface());
+    if (dialog->handle() == handle) return dialog;
+  }
   return nullptr;
 }
 
 WindowHandle ConsoleDialogs::Newest() const {
-  for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it)
-    if (!(*it)->ended()) return (*it)->handle();
-  return 0;
-}
-
-void ConsoleDialogs::CloseAll() {
-  std::vector<WindowHandle> open;
-  for (const auto& d : dialogs_)
-    if (!d->ended()) open.push_back(d->handle());
-  CloseDialogsNewestFirst(
-      open,
-      [this](WindowHandle h) -> DialogLife* {
-        ConsoleDialog* d = At(h);
-        return d ? &d->life() : nullptr;
-      },
-      DialogCloseRequest::ApplicationClosed);
+  DialogLife* newest = player_ ? player_->open_dialogs().Newest() : nullptr;
+  return newest ? newest->surface().FormHandle() : 0;
 }
 
 }  // namespace korset::tool

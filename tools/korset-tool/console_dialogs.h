@@ -19,36 +19,29 @@ class ConsoleDialogs;
 class ConsoleDialog final : public DialogSurface {
  public:
   ConsoleDialog(ConsoleDialogs& all, Player& player, const DialogRec& d, WindowHandle handle,
-                WindowHandle opened_from)
-      : all_(all),
-        player_(player),
-        handle_(handle),
-        opened_from_(opened_from),
-        life_(player, d, *this) {}
+                DialogLife* opened_from)
+      : all_(all), player_(player), handle_(handle), life_(player, d, *this, opened_from) {}
 
   DialogLife& life() { return life_; }
   WindowHandle handle() const { return handle_; }
-  WindowHandle opened_from() const { return opened_from_; }
-  bool ended() const { return ended_; }
 
   WindowHandle FormHandle() override { return handle_; }
   void CloseOwnedWindows() override;
-  std::vector<WindowHandle> OwnedDialogs() override;
-  DialogLife* DialogAt(WindowHandle handle) override;
+  /// Nothing to do: the console's focus is the newest dialog's.
+  void TakeFocus() override {}
   void End() override;
 
  private:
   ConsoleDialogs& all_;
   Player& player_;
   WindowHandle handle_;
-  WindowHandle opened_from_;
-  bool ended_ = false;
   DialogLife life_;
 };
 
 class ConsoleDialogs {
  public:
   explicit ConsoleDialogs(ConsoleHost& host) : host_(host) {}
+  void Attach(Player& player) { player_ = &player; }
 
   /// A new open dialog of `d`, opened for `owner` (a dialog's handle when
   /// it was opened from a dialog).
@@ -59,14 +52,11 @@ class ConsoleDialogs {
   ConsoleDialog* At(WindowHandle handle);
   /// The handle of the dialog opened last that is still open; 0: none.
   WindowHandle Newest() const;
-  /// Every open dialog goes, newest first (the application closed).
-  void CloseAll();
-
   ConsoleHost& host() { return host_; }
-  const std::vector<std::unique_ptr<ConsoleDialog>>& all() const { return dialogs_; }
 
  private:
   ConsoleHost& host_;
+  Player* player_ = nullptr;
   // Ended dialogs stay until the host goes: a dialog may end while one of
   // its own names runs.
   std::vector<std::unique_ptr<ConsoleDialog>> dialogs_;

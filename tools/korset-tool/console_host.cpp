@@ -23,6 +23,7 @@ namespace {}  // namespace
 
 void ConsoleHost::Attach(Player& player) {
   player_ = &player;
+  dialogs_.Attach(player);
   const Application& app = player.app();
   main_title_ = app.header.title;
   for (const MenuItemRec& item : app.menu_items) {
@@ -103,7 +104,7 @@ void ConsoleHost::DestroyWindows() {
 }
 
 void ConsoleHost::DestroyDialogs() {
-  dialogs_.CloseAll();
+  if (player_) CloseEveryDialog(*player_);
 }
 
 bool ConsoleHost::RightClick(Player& player, std::string_view name) {
@@ -162,7 +163,6 @@ void ConsoleHost::ShowNotSavedBox(std::string_view text) {
 void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
   struct Opener final : DialogOpener {
     explicit Opener(ConsoleHost& h) : host(h) {}
-    bool FocusOpenDialog(const DialogRec& d) override { return host.dialogs_.Of(d) != nullptr; }
     void OpenNewDialog(const DialogRec& d, DialogTemplate, DialogMode, WindowHandle from) override {
       host.out_ << "open dialog " << host.Name(d.name) << "\n";
       // Made with its controls and windows, then opened; nobody waits on a
