@@ -3,43 +3,15 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <cctype>
-#include <climits>
 #include <map>
 
+#include "actions/motion_ticks.h"
 #include "appfile/records.h"
 #include "controls/controls.h"
 #include "forms/form.h"
 #include "images/animation_list.h"
 
 namespace korset::ui {
-namespace {
-
-constexpr int kShortestPeriodMs = 10;
-
-// One more pass; an endless count wraps instead of overflowing.
-std::int32_t Increment(std::int32_t n) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u);
-}
-
-}  // namespace
-
-int FramePeriod(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-    value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX + 1LL);
-  if (negative) return static_cast<int>(std::max<long long>(-value, INT_MIN));
-  return static_cast<int>(std::min<long long>(value, INT_MAX));
-}
-
-int TimerInterval(int period) {
-  if (period < 0) return INT_MAX;
-  return std::max(period, kShortestPeriodMs);
-}
 
 ControlBase* CreateAnimation(Form& form, ControlRec& c) {
   return new Animation(form, c);
@@ -55,7 +27,7 @@ Animation::Animation(Form& form, ControlRec& record)
   Counters& counters = context().player().counters();
   record.id = counters.animation_timer++;
   connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
-  timer_.start(TimerInterval(FramePeriod(record.font_name)));
+  timer_.start(AnimationInterval(record));
 }
 
 Animation::~Animation() {
@@ -92,20 +64,7 @@ int Animation::ShownFrame() const {
 }
 
 void Animation::Tick() {
-  ControlRec& c = record();
-  if (c.colour1.blue != 0 || frames_.empty()) return;
-  if (ShownFrame() >= 0 && c.current_frame < frame_count()) {
-    ++c.current_frame;
-  } else {
-    // The pass is complete. Passes are counted up to the loop count exactly,
-    // so a count of 0 or below -1 never ends.
-    c.current_frame = c.first_frame;
-    if (c.colour1.red != -1) {
-      c.colour1.green = Increment(c.colour1.green);
-      if (c.colour1.green == c.colour1.red) c.colour1.blue = 1;  // stops on the first frame
-    }
-  }
-  update();
+  if (StepAnimation(record(), frame_count())) update();
 }
 
 void Animation::PaintClient(QPainter& p, const QRect& client) {

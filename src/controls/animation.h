@@ -53,11 +53,4 @@ class Animation : public DrawnControl {
   QTimer timer_;
 };
 
-/// The frame period of `font_name`: leading blanks, a sign and digits, as
-/// far as they go; 0 without digits.
-int FramePeriod(std::string_view text);
-/// The timer interval for a period: the platform keeps at least 10 ms, and a
-/// negative period, taken as unsigned, is the longest it allows.
-int TimerInterval(int period);
-
 }  // namespace korset::ui

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "actions/motion_ticks.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
@@ -15,14 +16,6 @@
 #include "forms/form.h"
 
 namespace korset::ui {
-namespace {
-
-// Positions wrap as the stored 32-bit values do, whatever the step.
-std::int32_t Wrapped(std::int64_t value) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
-}
-
-}  // namespace
 
 Marquee::Marquee(Form& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
@@ -33,11 +26,7 @@ Marquee::Marquee(Form& form, ControlRec& c)
 }
 
 void Marquee::Step() {
-  ControlRec& c = record();
-  const int width = QFontMetrics(font()).horizontalAdvance(shown_);
-  c.colour4.green = Wrapped(std::int64_t{c.colour4.green} - c.align);
-  if (Wrapped(std::int64_t{width} + c.colour3.red + c.colour4.green) <= 0)
-    c.colour4.green = c.colour4.red;
+  StepMarquee(record(), QFontMetrics(font()).horizontalAdvance(shown_));
   update();  // a transparent marquee gets the form repainted beneath it first
 }
 

@@ -18,7 +18,6 @@ class Marquee : public QWidget, public ControlBase {
   Marquee(Form& form, ControlRec& c);
 
   /// Held by the left button (`colour3` green).
-  bool paused() const { return record().colour3.green != 0; }
   /// Moves the text one step (`align` pixels to the left), restarts it when
   /// it and the gap have left the window, and repaints.
   void Step();

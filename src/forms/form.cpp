@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "actions/control_creation.h"
+#include "actions/motion_ticks.h"
 #include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
 #include "controls/control_base.h"
@@ -134,8 +135,7 @@ void Form::PostRunName(const std::string& name) {
 
 void Form::StepMarquees() {
   for (Marquee* marquee : marquees_) {
-    // A hidden marquee is not painted, so it does not move either.
-    if (!marquee->paused() && marquee->isVisible()) marquee->Step();
+    if (MarqueeMoves(marquee->record(), marquee->isVisible())) marquee->Step();
   }
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <climits>
 
 #include "actions/control_ops.h"
 #include "support/make_records.h"
@@ -225,21 +224,6 @@ TEST(Animation, ClickAndSpacePostTheClickName) {
   QTest::keyRelease(w, Qt::Key_Space);
   RunningPlayer::Settle();
   EXPECT_EQ(clicks(), 2);
-}
-
-TEST(Animation, FramePeriodText) {
-  struct Case {
-    const char* text;
-    int period, interval;
-  };
-  const Case cases[] = {
-      {"250", 250, 250}, {"  75ms", 75, 75}, {"+30", 30, 30},     {"abc", 0, 10},
-      {"", 0, 10},       {"3", 3, 10},       {"-5", -5, INT_MAX}, {"99999999999", INT_MAX, INT_MAX},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FramePeriod(c.text), c.period) << c.text;
-    EXPECT_EQ(TimerInterval(FramePeriod(c.text)), c.interval) << c.text;
-  }
 }
 
 }  // namespace
