@@ -29,6 +29,14 @@ std::vector<bool> ItemsTakingAccelerators(const std::vector<MenuItemRec>& items)
   return taking;
 }
 
+const MenuItemRec* MenuItemOfAccelerator(const std::vector<MenuItemRec>& items,
+                                         const Accelerator& accelerator) {
+  const std::vector<bool> taking = ItemsTakingAccelerators(items);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (taking[i] && AcceleratorOf(items[i]) == accelerator) return &items[i];
+  return nullptr;
+}
+
 bool AnyItemHasAccelerator(const std::vector<MenuItemRec>& items, const Accelerator& accelerator) {
   for (const MenuItemRec& item : items)
     if (item.text != kMenuSeparator && AcceleratorOf(item) == accelerator) return true;

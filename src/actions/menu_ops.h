@@ -35,6 +35,11 @@ std::optional<Accelerator> AcceleratorOf(const MenuItemRec& item);
 /// the first entry of a key.
 std::vector<bool> ItemsTakingAccelerators(const std::vector<MenuItemRec>& items);
 
+/// The item that takes `accelerator` (ItemsTakingAccelerators); null when
+/// none does.
+const MenuItemRec* MenuItemOfAccelerator(const std::vector<MenuItemRec>& items,
+                                         const Accelerator& accelerator);
+
 /// Whether an item of `items` has `accelerator`.
 bool AnyItemHasAccelerator(const std::vector<MenuItemRec>& items, const Accelerator& accelerator);
 

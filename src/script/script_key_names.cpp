@@ -38,7 +38,40 @@ std::optional<std::string> BaseName(std::string_view name) {
   return std::nullopt;
 }
 
+struct NamedKey {
+  std::string_view name;
+  int virtual_key;
+};
+constexpr std::array<NamedKey, 17> kVirtualKeys{{{"Return", 0x0D},
+                                                 {"Enter", 0x0D},
+                                                 {"Tab", 0x09},
+                                                 {"Backtab", 0x09},
+                                                 {"Space", 0x20},
+                                                 {"Escape", 0x1B},
+                                                 {"Backspace", 0x08},
+                                                 {"Delete", 0x2E},
+                                                 {"Insert", 0x2D},
+                                                 {"Home", 0x24},
+                                                 {"End", 0x23},
+                                                 {"PgUp", 0x21},
+                                                 {"PgDown", 0x22},
+                                                 {"Up", 0x26},
+                                                 {"Down", 0x28},
+                                                 {"Left", 0x25},
+                                                 {"Right", 0x27}}};
+
 }  // namespace
+
+int VirtualKeyOf(const ScriptKeyName& key) {
+  const std::string& b = key.base;
+  if (b.size() == 1 && std::isalpha(static_cast<unsigned char>(b[0])))
+    return std::toupper(static_cast<unsigned char>(b[0]));
+  if (b.size() == 1 && std::isdigit(static_cast<unsigned char>(b[0]))) return b[0];
+  if (b.size() >= 2 && b[0] == 'F') return 0x70 + std::stoi(b.substr(1)) - 1;
+  for (const NamedKey& k : kVirtualKeys)
+    if (k.name == b) return k.virtual_key;
+  return 0;
+}
 
 std::optional<ScriptKeyName> ParseScriptKeyName(std::string_view name) {
   ScriptKeyName key;

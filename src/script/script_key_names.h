@@ -25,4 +25,8 @@ struct ScriptKeyName {
 /// The key `name` names; nullopt when it is none of the names above.
 std::optional<ScriptKeyName> ParseScriptKeyName(std::string_view name);
 
+/// The desktop's virtual-key code of `key`'s base, as menu accelerators
+/// store it (0x41 for `a`, 0x74 for `F5`, 0x1B for `Escape`).
+int VirtualKeyOf(const ScriptKeyName& key);
+
 }  // namespace korset

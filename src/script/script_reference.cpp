@@ -37,8 +37,10 @@ constexpr std::array kCommands{
     ScriptCommandEntry{
         ScriptWord::Command, "key", "`key [NAME] KEY`", "press KEY",
         "presses KEY (see below) in control NAME, or in the window that has the focus (an open "
-        "dialog's, say); menu accelerators work from anywhere but while a modal dialog is open",
-        "key Ctrl+E", Player},
+        "dialog's, say); menu accelerators work from anywhere but while a modal dialog is open. "
+        "`korset-tool run` plays Escape, which asks the dialog to close, and the accelerators; "
+        "what a control does with a key is the player's",
+        "key Ctrl+E", EveryHost},
     ScriptCommandEntry{ScriptWord::Command, "key-down key-up",
                        "`key-down [NAME] KEY`, `key-up [NAME] KEY`", "hold or let go KEY",
                        "only the press, or only the release, of KEY, sent as `key` sends it: "
@@ -152,7 +154,7 @@ constexpr std::array kCommands{
     ScriptCommandEntry{ScriptWord::Command, "close", "`close [NAME]`",
                        "close the application, or dialog NAME",
                        "closes the application as the user would; with NAME, closes dialog "
-                       "NAME by its close box (in the player only, for now)",
+                       "NAME by its close box",
                        "close name_dialog", EveryHost},
 };
 

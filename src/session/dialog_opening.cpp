@@ -6,6 +6,12 @@
 
 namespace korset {
 
+bool ModalDialogOpen(Player& p) {
+  for (DialogLife* open : p.open_dialogs().InOpeningOrder())
+    if (DialogModeOf(open->record()) == DialogMode::Modal) return true;
+  return false;
+}
+
 void OpenDialog(Player& p, const DialogRec& d, WindowHandle owner, DialogOpener& opener) {
   if (DialogLife* open = p.open_dialogs().Of(d)) {
     open->surface().TakeFocus();

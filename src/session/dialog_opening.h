@@ -21,6 +21,10 @@ class DialogOpener {
   ~DialogOpener() = default;
 };
 
+/// True while a modal dialog is open: then no menu accelerator works, as
+/// none does in a modal loop.
+bool ModalDialogOpen(Player& p);
+
 /// Opens dialog `d` for `owner`: one open already only takes the focus, a
 /// dialog of mode 2 opens nothing, and one whose frame style names no
 /// template shows error box 4.

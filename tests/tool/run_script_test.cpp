@@ -92,7 +92,9 @@ TEST_F(RunScript, FailuresAndErrorsNameTheirLine) {
        "test.script:1: screenshot needs a display: the player plays it (korset --headless "
        "--script), korset-tool run does not"},
       {"print pixel 1 1\n", 2, "test.script:1: print pixel needs a display"},
-      {"key B Space\n", 2, "test.script:1: key needs a display"},
+      {"key B Space\n", 2,
+       "test.script:1: korset-tool run plays Escape and the menu accelerators; key Space in a "
+       "control is the player's"},
       {"key B PageDown\n", 2, "test.script:1: unknown key 'PageDown'"},  // the engine's names
       {"frobnicate\n", 2, "test.script:1: unknown command frobnicate"},
       {"expect var n ~(\n", 2, "test.script:1: the pattern ~( does not compile"},

@@ -7,6 +7,8 @@
 #include "appfile/control_kinds.h"
 #include "appfile/records.h"
 #include "script/script_reference.h"
+#include "session/dialog_life.h"
+#include "session/dialog_opening.h"
 #include "state/player.h"
 
 namespace korset::tool {
@@ -63,8 +65,25 @@ ScriptError ConsoleScriptHost::Type(ControlRec& control, std::string_view text) 
   return std::nullopt;
 }
 
-ScriptError ConsoleScriptHost::Key(ControlRec*, const ScriptKeyName&) {
-  return PlayersOnlyError("key");
+// The keys whose work is the engine's: Esc asks the dialog with the focus
+// to close, and a menu accelerator chooses its item, but while a modal
+// dialog is open. What a control does with a key is the player's.
+ScriptError ConsoleScriptHost::Key(ControlRec* control, const ScriptKeyName& key) {
+  const bool plain = !key.ctrl && !key.alt && !key.shift;
+  if (plain && key.base == "Escape") {
+    DialogLife* dialog = control ? player_.open_dialogs().Named(control->form_name)
+                                 : player_.open_dialogs().Newest();
+    if (dialog) dialog->RequestClose(DialogCloseRequest::Escape);
+    loop_.Drain();
+    return std::nullopt;
+  }
+  const Accelerator accelerator{VirtualKeyOf(key), key.ctrl, key.shift, key.alt};
+  if (const MenuItemRec* item = MenuItemOfAccelerator(player_.app().menu_items, accelerator)) {
+    if (!ModalDialogOpen(player_)) ChooseMenuItem(*item);
+    return std::nullopt;
+  }
+  return "korset-tool run plays Escape and the menu accelerators; key " + key.base +
+         " in a control is the player's (korset --headless --script)";
 }
 
 void ConsoleScriptHost::ChooseMenuItem(const MenuItemRec& item) {
@@ -74,7 +93,14 @@ void ConsoleScriptHost::ChooseMenuItem(const MenuItemRec& item) {
 }
 
 ScriptError ConsoleScriptHost::CloseForm(std::string_view form) {
-  return PlayersOnlyError("close " + player_.codec().ToUtf8(form));
+  // The close box of the dialog, as the user would use it.
+  if (DialogLife* dialog = player_.open_dialogs().Named(form)) {
+    dialog->RequestClose(DialogCloseRequest::CloseBox);
+    loop_.Drain();
+    return std::nullopt;
+  }
+  if (host_.IsOpen(form)) return PlayersOnlyError("close " + player_.codec().ToUtf8(form));
+  return std::nullopt;
 }
 
 void ConsoleScriptHost::CloseApplication() {
