@@ -61,8 +61,9 @@ constexpr std::array kCommands{
     ScriptCommandEntry{ScriptWord::Command, "wait", "`wait MS`",
                        "let the application run MS milliseconds",
                        "lets the application run for MS milliseconds (timers, marquees, "
-                       "blinking); the player sleeps meanwhile. `korset-tool run` runs what was "
-                       "posted; its timers do not tick yet",
+                       "blinking); the player sleeps meanwhile. `korset-tool run` does not sleep: "
+                       "the blink and clock timers tick on a clock of its own, and marquees and "
+                       "animations move in the player only",
                        "wait 500", EveryHost},
     ScriptCommandEntry{
         ScriptWord::Command, "wait-for",

@@ -37,6 +37,15 @@ void Session::Close(ClosingDesktop& desktop) {
   CloseApplication(player_, main_child_, desktop);
 }
 
+void Session::Tick(SessionTimer timer, const LocalTime& now) {
+  switch (timer) {
+    case SessionTimer::Slow:
+      return TickSlow();
+    case SessionTimer::Clock:
+      return TickClock(now.hour, now.minute, now.second);
+  }
+}
+
 void Session::TickSlow() {
   if (!player_.closed()) korset::TickBlink(player_);
 }

@@ -7,6 +7,7 @@
 // and carries out what it asks of the desktop.
 
 #include "session/shutdown.h"
+#include "session/timers.h"
 #include "state/player.h"
 
 namespace korset {
@@ -46,6 +47,9 @@ class Session {
   /// A host that answers later (Host::AnswersLater) gives the user's answer
   /// to question `id`: what waited on it goes on now.
   void Answer(WaitId id, UserAnswer answer = {}) { player_.waits().Answer(id, std::move(answer)); }
+
+  /// A tick of `timer` (kSessionTimers) at local time `now`.
+  void Tick(SessionTimer timer, const LocalTime& now);
 
   /// A tick of the slow timer: every blinking label of every open form
   /// blinks, in file order.

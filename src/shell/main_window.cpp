@@ -81,10 +81,11 @@ MainWindow::MainWindow(Shell& shell) : shell_(shell) {
 
   // The main child steps its marquees on its own fast timer; the main
   // window's id is still the first of the fast-timer ids.
-  connect(&slow_timer_, &QTimer::timeout, this, [this] { session_->TickSlow(); });
-  connect(&clock_timer_, &QTimer::timeout, this, [this] { OnClockTick(); });
-  slow_timer_.start(kSlowTimerMs);
-  clock_timer_.start(kClockTimerMs);
+  for (std::size_t i = 0; i < kSessionTimers.size(); ++i) {
+    const SessionTimer timer = kSessionTimers[i].timer;
+    connect(&timers_[i], &QTimer::timeout, this, [this, timer] { OnTimer(timer); });
+    timers_[i].start(kSessionTimers[i].period_ms);
+  }
 }
 
 MainWindow::~MainWindow() {
@@ -207,9 +208,9 @@ void MainWindow::ShowPointerPosition(QPoint pos) {
   setWindowTitle(QString(" X %1 - Y %2").arg(pos.x() & 0xFFFF).arg(pos.y() & 0xFFFF));
 }
 
-void MainWindow::OnClockTick() {
+void MainWindow::OnTimer(SessionTimer timer) {
   const QTime now = QTime::currentTime();
-  session_->TickClock(now.hour(), now.minute(), now.second());
+  session_->Tick(timer, {now.hour(), now.minute(), now.second()});
 }
 
 void MainWindow::WakeLater() {
@@ -261,8 +262,7 @@ bool MainWindow::event(QEvent* e) {
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (session_ && !player().closed()) {
     session_->Close(desktop_);
-    slow_timer_.stop();
-    clock_timer_.stop();
+    for (QTimer& timer : timers_) timer.stop();
   }
   e->accept();
 }

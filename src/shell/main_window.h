@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QTimer>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -83,7 +84,7 @@ class MainWindow : public QMainWindow {
 
   Player& player() const { return shell_.player(); }
   void ApplyHeader();
-  void OnClockTick();
+  void OnTimer(SessionTimer timer);
   void OnClientResized();
   /// Places the windows of the main form, moving the bands.
   void LayoutWindows();
@@ -96,8 +97,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<MenuBar> menus_;
   std::unique_ptr<PlayerMenu> player_menu_;
   FullScreen* full_screen_ = nullptr;  ///< owned by the window
-  QTimer slow_timer_;
-  QTimer clock_timer_;
+  /// One timer of each of the session's periods, in kSessionTimers' order.
+  std::array<QTimer, kSessionTimers.size()> timers_;
   DockBands bands_;
   QPoint designed_pos_;
   /// Where a window of a fixed position stays, once it is placed.

@@ -110,6 +110,31 @@ TEST_F(RunScript, FailuresAndErrorsNameTheirLine) {
   }
 }
 
+// The console's clock runs only in waits, tick by tick: a blinking label
+// blinks every 500 ms of waiting, and a clock label shows the time.
+TEST_F(RunScript, WaitsTickTheTimersOnTheConsolesOwnClock) {
+  e2e::BuildApplication(
+      dir_,
+      "string_vars: [{name: v, text: hi}]\n"
+      "text_vars: [{name: now, capacity: 16, is_time: 1}]\n"
+      "controls:\n"
+      "  - {name: L, kind: label, content: v, colour3: {blue: 1}, form_name: MAIN_WINDOW,"
+      " visible: 1, x: 10, y: 10, width: 80, height: 20}\n"
+      "  - {name: C, kind: label, content: now, form_name: MAIN_WINDOW, visible: 1, x: 10,"
+      " y: 40, width: 120, height: 20}\n");
+  const e2e::Played r = Play(
+      "print text L\n"
+      "wait 500\n"
+      "print text L\n"
+      "wait 499\n"
+      "print text L\n"
+      "wait 1\n"
+      "print text L\n"
+      "expect text C ~^\\d\\d:\\d\\d:\\d\\d [AP]M$\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "text L = hi\ntext L = \ntext L = \ntext L = hi\n");
+}
+
 TEST_F(RunScript, AScriptThatCannotBeReadStopsTheRun) {
   const e2e::Played r =
       e2e::RunCaught(std::string(KORSET_TOOL_PATH) + " run " + (dir_.path() / "app.dat").string() +

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "console_loop.h"
 
+#include <algorithm>
+#include <ctime>
 #include <ostream>
 
 #include "console_host.h"
@@ -23,6 +25,35 @@ bool ConsoleLoop::Drain() {
     session_.RunPosted(*this);
   }
   return !closed();
+}
+
+namespace {
+
+LocalTime LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+}  // namespace
+
+void ConsoleLoop::Wait(int ms, const std::function<bool()>& done) {
+  Drain();
+  if (done && done()) return;
+  const long long end = now_ms_ + std::max(ms, 0);
+  while (!closed()) {
+    // The timer due first; of two due at once, the one started first.
+    const auto next = std::min_element(next_tick_ms_.begin(), next_tick_ms_.end());
+    if (*next > end) break;
+    const std::size_t i = static_cast<std::size_t>(next - next_tick_ms_.begin());
+    now_ms_ = *next;
+    *next += kSessionTimers[i].period_ms;
+    session_.Tick(kSessionTimers[i].timer, LocalNow());
+    Drain();
+    if (done && done()) return;
+  }
+  now_ms_ = end;
 }
 
 void ConsoleLoop::CloseMainWindow() {

@@ -108,14 +108,12 @@ void ConsoleScriptHost::CloseApplication() {
   loop_.Drain();
 }
 
-// No timer ticks on the console: what is posted runs, and that is all.
-void ConsoleScriptHost::Wait(int) {
-  loop_.Drain();
+void ConsoleScriptHost::Wait(int ms) {
+  loop_.Wait(ms);
 }
 
-void ConsoleScriptHost::WaitUntil(int, const std::function<bool()>& done) {
-  loop_.Drain();
-  done();
+void ConsoleScriptHost::WaitUntil(int ms, const std::function<bool()>& done) {
+  loop_.Wait(ms, done);
 }
 
 std::string ConsoleScriptHost::ControlText(const ControlRec& control) {
