@@ -19,14 +19,14 @@ void Place(QWidget& w, const WindowPlace& at) {
   w.setGeometry(at.x, at.y, std::max(at.width, 0), std::max(at.height, 0));
 }
 
-// The open windows whose owner is `form`, in list order.
+// The open windows that close with `form`.
 std::vector<FormWindow*> OwnedWindows(Form& form) {
-  std::vector<FormWindow*> owned;
   FormContext& context = form.context();
-  for (const WindowRec& rec : context.app().windows) {
-    if (rec.owner_name != form.form_name()) continue;
-    if (FormWindow* open = OpenWindowOf(context, rec)) owned.push_back(open);
-  }
+  std::vector<FormWindow*> owned;
+  for (const WindowRec* rec :
+       WindowsClosingWith(context.app(), form.form_name(),
+                          [&](const WindowRec& w) { return OpenWindowOf(context, w) != nullptr; }))
+    owned.push_back(OpenWindowOf(context, *rec));
   return owned;
 }
 

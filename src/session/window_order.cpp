@@ -29,4 +29,13 @@ void OpenFormWindows(const Application& app, std::string_view form, WindowOpener
     OpenWindowsOf(app, window->name, false, opener);
 }
 
+std::vector<const WindowRec*> WindowsClosingWith(
+    const Application& app, std::string_view form,
+    const std::function<bool(const WindowRec&)>& is_open) {
+  std::vector<const WindowRec*> closing;
+  for (const WindowRec& w : app.windows)
+    if (w.owner_name == form && is_open(w)) closing.push_back(&w);
+  return closing;
+}
+
 }  // namespace korset

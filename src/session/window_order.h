@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Which windows open with a form, and in which order: the same for every
-// front end, which only makes each window's surface.
+// Which windows open with a form, and in which order, and which close with
+// it: the same for every front end, which only makes and drops each
+// window's surface.
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "appfile/application.h"
 
@@ -30,5 +33,12 @@ class WindowOpener {
 /// a nested window never opens, which also keeps owners that loop from
 /// opening twice.
 void OpenFormWindows(const Application& app, std::string_view form, WindowOpener& opener);
+
+/// The windows that close when form `form` closes: the open ones (`is_open`)
+/// that it owns, in list order. Each closes its own windows in turn, as the
+/// form of that window closes.
+std::vector<const WindowRec*> WindowsClosingWith(
+    const Application& app, std::string_view form,
+    const std::function<bool(const WindowRec&)>& is_open);
 
 }  // namespace korset

@@ -85,10 +85,9 @@ void ConsoleHost::CloseForm(Player& player, std::string_view form) {
 
 void ConsoleHost::CloseWindowsOf(Player& player, std::string_view form) {
   // Each window's own windows close with it.
-  std::vector<const WindowRec*> owned;
-  for (const WindowRec* w : open_windows_)
-    if (w->owner_name == form) owned.push_back(w);
-  for (const WindowRec* w : owned) {
+  for (const WindowRec* w : WindowsClosingWith(player.app(), form, [this](const WindowRec& w) {
+         return open_windows_.count(&w) != 0;
+       })) {
     open_windows_.erase(w);
     CloseForm(player, w->name);
   }
