@@ -10,6 +10,9 @@ void UserWaits::Answer(WaitId id, UserAnswer answer) {
   if (it == answers_.end() || it->second) return;
   it->second = std::move(answer);
   RunReady();
+  // Outside every run and step nothing can come to wait on an answer that
+  // nobody waits on now: it is dropped, so that answers do not pile up.
+  if (actions_.empty()) answers_.erase(id);
 }
 
 void UserWaits::When(std::vector<WaitId> ids, Then then) {

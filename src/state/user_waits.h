@@ -73,8 +73,10 @@ class UserWaits {
   /// Inside an action or a step, which something shown may make wait.
   bool in_scope() const { return !actions_.empty(); }
 
-  /// Runs or questions still waiting (for tests and the loops' ends).
+  /// What still waits, and the questions and runs still open or answered
+  /// and not yet taken (for tests and the loops' ends).
   std::size_t waiting() const { return pending_.size(); }
+  std::size_t kept() const { return answers_.size(); }
 
  private:
   struct Pending {

@@ -133,7 +133,13 @@ TEST_F(WaitingRuns, ARunGoesOnAfterEachAnswerWhileTimersAndOtherRunsGoOn) {
   AnswerTheQuestion();
   EXPECT_TRUE(ended);
   EXPECT_EQ(IntOf(*player, "LATE"), 0);  // the run ended at the dialog
+  // A posted name that waits for its box, which nobody else waits on.
+  player->posted().PostName("BYE");
+  NoDesktop desktop;
+  EXPECT_TRUE(session->RunPosted(desktop));
+  AnswerTheQuestion();
   EXPECT_EQ(player->waits().waiting(), 0u);
+  EXPECT_EQ(player->waits().kept(), 0u);  // nothing piles up
 }
 
 TEST_F(WaitingRuns, ACancelledChooserAndAHostThatAnswersAtOnceRunTheSameActions) {
@@ -161,6 +167,7 @@ TEST_F(WaitingRuns, TheCloseTakesTheWindowsDownOnceTheCloseNamesBoxIsAnswered) {
   AnswerTheQuestion();
   EXPECT_TRUE(player->closed());
   EXPECT_TRUE(desktop.destroyed);
+  EXPECT_EQ(player->waits().kept(), 0u);
 }
 
 }  // namespace
