@@ -17,6 +17,7 @@
 #include "forms/form_windows.h"
 #include "forms/frame_metrics.h"
 #include "forms/opener_block.h"
+#include "session/form_keys.h"
 
 namespace korset::ui {
 namespace {
@@ -214,7 +215,10 @@ void DialogWindow::closeEvent(QCloseEvent* e) {
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+  // Only Esc reaches here of the keys the form takes: the menu's
+  // accelerators are the menu bar's shortcuts.
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier &&
+      WhatFormKeyDoes(context_.player(), {kEscapeKey}, true).does == FormKey::Does::CloseDialog) {
     RequestClose(DialogCloseRequest::Escape);
     return;
   }

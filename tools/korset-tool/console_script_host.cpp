@@ -8,7 +8,7 @@
 #include "appfile/records.h"
 #include "script/script_reference.h"
 #include "session/dialog_life.h"
-#include "session/dialog_opening.h"
+#include "session/form_keys.h"
 #include "state/player.h"
 
 namespace korset::tool {
@@ -65,23 +65,30 @@ ScriptError ConsoleScriptHost::Type(ControlRec& control, std::string_view text) 
   return std::nullopt;
 }
 
-// The keys whose work is the engine's: Esc asks the dialog with the focus
-// to close, and a menu accelerator chooses its item, but while a modal
-// dialog is open. What a control does with a key is the player's.
+// The keys whose work is the form's (session/form_keys.h), in the dialog
+// of the control, or the newest dialog, which has the focus. What a control
+// does with a key is the player's.
 ScriptError ConsoleScriptHost::Key(ControlRec* control, const ScriptKeyName& key) {
-  const bool plain = !key.ctrl && !key.alt && !key.shift;
-  if (plain && key.base == "Escape") {
-    DialogLife* dialog = control ? player_.open_dialogs().Named(control->form_name)
-                                 : player_.open_dialogs().Newest();
-    if (dialog) dialog->RequestClose(DialogCloseRequest::Escape);
-    loop_.Drain();
-    return std::nullopt;
-  }
+  DialogLife* dialog =
+      control ? player_.open_dialogs().Named(control->form_name) : player_.open_dialogs().Newest();
   const Accelerator accelerator{VirtualKeyOf(key), key.ctrl, key.shift, key.alt};
-  if (const MenuItemRec* item = MenuItemOfAccelerator(player_.app().menu_items, accelerator)) {
-    if (!ModalDialogOpen(player_)) ChooseMenuItem(*item);
-    return std::nullopt;
+  const FormKey does = WhatFormKeyDoes(player_, accelerator, dialog != nullptr);
+  switch (does.does) {
+    case FormKey::Does::CloseDialog:
+      dialog->RequestClose(DialogCloseRequest::Escape);
+      loop_.Drain();
+      return std::nullopt;
+    case FormKey::Does::ChooseMenuItem:
+      ChooseMenuItem(*does.item);
+      return std::nullopt;
+    case FormKey::Does::Nothing:
+      break;
   }
+  // Esc outside a dialog, and an accelerator while a modal dialog is open,
+  // do nothing.
+  if (accelerator == Accelerator{kEscapeKey} ||
+      MenuItemOfAccelerator(player_.app().menu_items, accelerator))
+    return std::nullopt;
   return "korset-tool run plays Escape and the menu accelerators; key " + key.base +
          " in a control is the player's (korset --headless --script)";
 }
