@@ -25,6 +25,12 @@ class DialogOpener {
 /// none does in a modal loop.
 bool ModalDialogOpen(Player& p);
 
+/// Whether form `form` takes the user's input: not while a modal dialog
+/// opened from its top window is open. The top window of a window is the
+/// dialog or main window it sits in; a modal dialog blocks only the window
+/// that opened it.
+bool TakesInput(Player& p, std::string_view form);
+
 /// Opens dialog `d` for `owner`: one open already only takes the focus, a
 /// dialog of mode 2 opens nothing, and one whose frame style names no
 /// template shows error box 4.

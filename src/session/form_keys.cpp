@@ -6,7 +6,8 @@
 namespace korset {
 
 FormKey WhatFormKeyDoes(Player& p, const Accelerator& key, bool in_dialog) {
-  if (key == Accelerator{kEscapeKey}) return {in_dialog ? FormKey::Does::CloseDialog : FormKey::Does::Nothing};
+  if (key == Accelerator{kEscapeKey})
+    return {in_dialog ? FormKey::Does::CloseDialog : FormKey::Does::Nothing};
   const MenuItemRec* item = MenuItemOfAccelerator(p.app().menu_items, key);
   if (!item || ModalDialogOpen(p)) return {};
   return {FormKey::Does::ChooseMenuItem, item};

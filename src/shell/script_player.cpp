@@ -13,6 +13,7 @@
 #include "controls/control_base.h"
 #include "controls/rich_edit.h"
 #include "forms/form.h"
+#include "session/dialog_opening.h"
 #include "shell/headless_host.h"
 #include "shell/main_window.h"
 #include "shell/menu_bar.h"
@@ -111,6 +112,8 @@ ScriptError ScriptPlayer::Key(ControlRec* control, const ScriptKeyName& key) {
 }
 
 void ScriptPlayer::ChooseMenuItem(const MenuItemRec& item) {
+  // The menu is the main window's, which a modal dialog it opened blocks.
+  if (!TakesInput(shell_.player(), kMainWindow)) return;
   QAction* a = window_.menus()->ActionOf(item);
   if (a && a->isEnabled()) a->trigger();
 }

@@ -32,6 +32,12 @@ DialogLife* OpenDialogs::Named(std::string_view name) const {
   return nullptr;
 }
 
+DialogLife* OpenDialogs::OpenerOf(const DialogLife& life) const {
+  for (const Entry& e : entries_)
+    if (e.life == &life) return e.opened_from;
+  return nullptr;
+}
+
 std::vector<DialogLife*> OpenDialogs::OpenedFrom(const DialogLife* from) const {
   std::vector<DialogLife*> opened;
   for (const Entry& e : entries_)

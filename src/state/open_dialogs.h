@@ -27,6 +27,8 @@ class OpenDialogs {
   /// none is open.
   DialogLife* Of(const DialogRec& record) const;
   DialogLife* Named(std::string_view name) const;
+  /// The dialog `life` was opened from; null: the main window or a window.
+  DialogLife* OpenerOf(const DialogLife& life) const;
   /// The open dialogs opened from `from`, in the order they opened.
   std::vector<DialogLife*> OpenedFrom(const DialogLife* from) const;
   /// Every open dialog, in the order they opened.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "platform/null_host.h"
 #include "session/dialog_life.h"
 #include "support/make_records.h"

@@ -6,8 +6,10 @@
 #include "actions/menu_ops.h"
 #include "appfile/control_kinds.h"
 #include "appfile/records.h"
+#include "appfile/reserved_names.h"
 #include "script/script_reference.h"
 #include "session/dialog_life.h"
+#include "session/dialog_opening.h"
 #include "session/form_keys.h"
 #include "state/player.h"
 
@@ -38,8 +40,10 @@ std::string PlayersOnlyError(std::string_view what) {
 
 ScriptError ConsoleScriptHost::Click(ControlRec& control, ScriptClick how) {
   auto& window = static_cast<ConsoleControl&>(*control.window);
-  // A hidden or disabled control takes no click.
-  if (!window.visible || !window.enabled) return std::nullopt;
+  // A hidden or disabled control takes no click, nor one under a modal
+  // dialog it opened.
+  if (!window.visible || !window.enabled || !TakesInput(player_, control.form_name))
+    return std::nullopt;
   if (how == ScriptClick::Right) {
     if (control.kind == static_cast<std::int32_t>(ControlKind::ListBox))
       RightButtonOnList(player_, control);
@@ -56,7 +60,9 @@ ScriptError ConsoleScriptHost::Click(ControlRec& control, ScriptClick how) {
 ScriptError ConsoleScriptHost::Type(ControlRec& control, std::string_view text) {
   std::optional<std::string> bytes = player_.codec().FromUtf8(text);
   if (!bytes) return "the code page cannot write " + std::string(text);
-  if (control.kind != static_cast<std::int32_t>(ControlKind::Edit)) return std::nullopt;
+  if (control.kind != static_cast<std::int32_t>(ControlKind::Edit) ||
+      !TakesInput(player_, control.form_name))
+    return std::nullopt;
   const std::string* allowed = EditAllowedChars(player_.app(), control);
   for (char c : *bytes)
     if (EditFilterPasses(allowed, static_cast<unsigned char>(c)))
@@ -69,6 +75,7 @@ ScriptError ConsoleScriptHost::Type(ControlRec& control, std::string_view text) 
 // of the control, or the newest dialog, which has the focus. What a control
 // does with a key is the player's.
 ScriptError ConsoleScriptHost::Key(ControlRec* control, const ScriptKeyName& key) {
+  if (control && !TakesInput(player_, control->form_name)) return std::nullopt;
   DialogLife* dialog =
       control ? player_.open_dialogs().Named(control->form_name) : player_.open_dialogs().Newest();
   const Accelerator accelerator{VirtualKeyOf(key), key.ctrl, key.shift, key.alt};
@@ -94,7 +101,8 @@ ScriptError ConsoleScriptHost::Key(ControlRec* control, const ScriptKeyName& key
 }
 
 void ConsoleScriptHost::ChooseMenuItem(const MenuItemRec& item) {
-  if (host_.MenuItemGrayed(item)) return;
+  // The menu is the main window's, which a modal dialog it opened blocks.
+  if (host_.MenuItemGrayed(item) || !TakesInput(player_, kMainWindow)) return;
   RunMenuCommand(player_, kConsoleMainChild, item.command_id);
   loop_.Drain();
 }
