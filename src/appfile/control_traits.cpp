@@ -228,6 +228,19 @@ std::optional<std::int32_t> ControlKindFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view ClickSoundOf(const ControlRec& c) {
+  const ControlKindTraits* t = TraitsOf(c.kind);
+  if (!t || t->sounds == ClickSounds::None) return {};
+  if (t->sounds == ClickSounds::AltNameOrEntrySound && c.entry_sound) return kDefaultClickSound;
+  return c.alt_name;
+}
+
+std::string_view EntrySoundOf(const ControlRec& c) {
+  const ControlKindTraits* t = TraitsOf(c.kind);
+  if (!t || t->sounds != ClickSounds::AltNameOrEntrySound || !c.entry_sound) return {};
+  return c.alt_name;
+}
+
 bool ContentIsValue(const ControlRec& c) {
   const ControlKindTraits* t = TraitsOf(c.kind);
   if (!t) return false;

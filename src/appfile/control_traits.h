@@ -104,6 +104,15 @@ std::optional<std::int32_t> ControlKindFromName(std::string_view name);
 /// The traits of kind `code`, or null for a number that is no control kind.
 const ControlKindTraits* TraitsOf(std::int32_t code);
 
+/// The sound a click on `c` plays as the button is let go, as its kind has
+/// it: its alt_name, or the default click sound while entry_sound is set;
+/// empty for a kind without sounds.
+std::string_view ClickSoundOf(const ControlRec& c);
+/// The sound the pointer plays as it enters `c`: its alt_name while
+/// entry_sound is set, for a kind whose click may play the default sound;
+/// empty otherwise.
+std::string_view EntrySoundOf(const ControlRec& c);
+
 /// True when `c`'s content names a value (checks look the name up).
 bool ContentIsValue(const ControlRec& c);
 

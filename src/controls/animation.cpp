@@ -83,7 +83,7 @@ void Animation::Press() {
 }
 
 void Animation::OnClickReleased() {
-  PlayClickSound(true);
+  PlayClickSound();
   HideHint();
   record().pressed = 0;
   PostClickName();

@@ -65,7 +65,7 @@ void BitmapControl::Press() {
 }
 
 void BitmapControl::OnClickReleased() {
-  PlayClickSound(true);
+  PlayClickSound();
   HideHint();
   record().pressed = 0;
   record().option6 = 0;

@@ -6,9 +6,9 @@
 
 #include "actions/app_ops.h"
 #include "actions/hints.h"
+#include "appfile/control_traits.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
-#include "appfile/reserved_names.h"
 #include "controls/control_accessibility.h"
 #include "forms/form.h"
 
@@ -102,9 +102,9 @@ void ControlBase::TrackPointer(QPoint pos, bool plays_entry_sound, QPoint client
     PointerLeft(plays_entry_sound);
     return;
   }
-  if (plays_entry_sound && record_.entry_sound && !entry_sound_played_) {
+  if (plays_entry_sound && !entry_sound_played_ && !EntrySoundOf(record_).empty()) {
     entry_sound_played_ = true;
-    PlaySound(record_.alt_name);
+    PlaySound(EntrySoundOf(record_));
   }
   ShowHint();
 }
@@ -130,9 +130,8 @@ void ControlBase::PlaySound(std::string_view file) {
   PlayWave(context().player(), "N", file);
 }
 
-void ControlBase::PlayClickSound(bool def_wav_with_entry_sound) {
-  PlaySound(def_wav_with_entry_sound && record_.entry_sound ? kDefaultClickSound
-                                                            : std::string_view(record_.alt_name));
+void ControlBase::PlayClickSound() {
+  PlaySound(ClickSoundOf(record_));
 }
 
 void ControlBase::PostClickName(bool even_when_empty) {

@@ -82,8 +82,8 @@ class ControlBase : public ControlWindow {
   void HideHint();
   /// Plays a sound file of the application directory once.
   void PlaySound(std::string_view file);
-  /// The click sound: "DEF.WAV" when the control has an entry sound, else its own.
-  void PlayClickSound(bool def_wav_with_entry_sound);
+  /// The click sound its kind plays as the button is let go (ClickSoundOf).
+  void PlayClickSound();
   /// Posts the click name to the form, when there is one (or always).
   void PostClickName(bool even_when_empty = false);
   virtual void OnTextChanged() { widget_->update(); }

@@ -108,7 +108,7 @@ void Label::Press() {
 
 void Label::Release() {
   ControlRec& c = record();
-  PlayClickSound(true);
+  PlayClickSound();
   HideHint();
   c.pressed = 0;
   if (c.click_name.empty()) {

@@ -58,7 +58,7 @@ void Marquee::paintEvent(QPaintEvent*) {
 
 void Marquee::Release() {
   record().colour3.green = 0;
-  PlayClickSound(false);
+  PlayClickSound();
   HideHint();
   PostClickName();
 }

@@ -99,7 +99,7 @@ void PushButton::Press(bool pushed_look) {
 
 void PushButton::OnClickReleased() {
   // The sound plays on every release, whether it ends a click or not.
-  PlayClickSound(false);
+  PlayClickSound();
   HideHint();
   const bool clicked = record().pressed != 0;
   record().pressed = 0;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "console_script_host.h"
 
+#include "actions/app_ops.h"
 #include "actions/click_rules.h"
 #include "actions/edit_rules.h"
 #include "actions/menu_ops.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "appfile/reserved_names.h"
 #include "script/script_reference.h"
@@ -44,11 +46,17 @@ ScriptError ConsoleScriptHost::Click(ControlRec& control, ScriptClick how) {
   // dialog it opened.
   if (!window.visible || !window.enabled || !TakesInput(player_, control.form_name))
     return std::nullopt;
+  // The pointer comes onto the control, and stays there.
+  if (pointer_on_ != &control) {
+    pointer_on_ = &control;
+    PlayWave(player_, "N", EntrySoundOf(control));
+  }
   if (how == ScriptClick::Right) {
     if (control.kind == static_cast<std::int32_t>(ControlKind::ListBox))
       RightButtonOnList(player_, control);
   } else {
     for (int i = 0; i < (how == ScriptClick::Double ? 2 : 1) && !loop_.closed(); ++i) {
+      PlayWave(player_, "N", ClickSoundOf(control));
       window.PostClick();
       loop_.Drain();
     }

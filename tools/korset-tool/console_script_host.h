@@ -41,6 +41,9 @@ class ConsoleScriptHost final : public ScriptHost {
   Player& player_;
   ConsoleHost& host_;
   ConsoleLoop& loop_;
+  /// The control the pointer rests on since the last click: the pointer's
+  /// entry plays its sound only when it comes from another.
+  const ControlRec* pointer_on_ = nullptr;
 };
 
 }  // namespace korset::tool
