@@ -6,7 +6,7 @@
 
 #include "appfile/records.h"
 #include "forms/form.h"
-#include "forms/painters.h"
+#include "look/painters.h"
 
 namespace korset::ui {
 

@@ -10,7 +10,7 @@
 
 #include "controls/control_base.h"
 #include "controls/control_border.h"
-#include "forms/bitmap_painter.h"
+#include "look/bitmap_painter.h"
 
 namespace korset::ui {
 

@@ -14,7 +14,7 @@
 #include "controls/controls.h"
 #include "forms/control_factory.h"
 #include "forms/form.h"
-#include "forms/painters.h"
+#include "look/painters.h"
 
 namespace korset::ui {
 namespace {

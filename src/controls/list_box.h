@@ -11,7 +11,7 @@
 
 #include "controls/control_base.h"
 #include "controls/item_list_model.h"
-#include "forms/item_painter.h"
+#include "look/item_painter.h"
 
 namespace korset::ui {
 

@@ -13,7 +13,7 @@
 
 #include "controls/control_base.h"
 #include "controls/control_border.h"
-#include "forms/button_painter.h"
+#include "look/button_painter.h"
 
 namespace korset::ui {
 

@@ -11,7 +11,7 @@
 #include "browser/browser_module.h"
 #include "controls/controls.h"
 #include "forms/form.h"
-#include "forms/form_context.h"
+#include "look/form_context.h"
 #include "platform/app_path.h"
 
 namespace korset::ui {

@@ -14,7 +14,7 @@
 #include "forms/control_factory.h"
 #include "forms/control_tile.h"
 #include "forms/form_windows.h"
-#include "forms/painters.h"
+#include "look/painters.h"
 #include "session/form_controls.h"
 #include "session/timers.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/form_context.h"
 #include "forms/form_look.h"
+#include "look/form_context.h"
 
 class QPainter;
 

@@ -23,12 +23,16 @@ set(table
   "sound|qt|modules"
   "browser|qt|modules"
   "resources|qt|images platform"
+  # What forms and controls share, below both: the context of the running
+  # player (fonts, colours, bitmaps, the code page, the window table) and
+  # the player's own painters.
+  "look|qt|browser resources state appfile platform"
   # Forms and controls still include each other: a control reaches its form
   # (form.h, the factory, the painters) and a form creates its controls.
-  "controls|qt|forms actions browser images resources richtext state appfile platform"
-  "forms|qt|controls actions browser resources session state appfile platform"
-  "printing|qt|forms actions state platform"
-  "shell|qt|browser controls forms modules printing resources script session sound actions database images richtext state appfile platform")
+  "controls|qt|forms look actions browser images resources richtext state appfile platform"
+  "forms|qt|controls look actions browser resources session state appfile platform"
+  "printing|qt|forms look actions state platform"
+  "shell|qt|browser controls forms look modules printing resources script session sound actions database images richtext state appfile platform")
 
 # Headers that a folder may not include although their folder is allowed:
 # the readers of images tell their caller what failed and show no box.
