@@ -19,7 +19,7 @@ namespace korset::ui {
 
 class ComboBox : public QComboBox, public ControlBase {
  public:
-  ComboBox(Form& form, ControlRec& c);
+  ComboBox(ControlSurface& form, ControlRec& c);
 
   /// The selected item's text: a drop-down list has no text of its own.
   std::string Text() const override;

@@ -16,7 +16,7 @@ namespace korset::ui {
 
 class DrawnControl : public QWidget, public ControlBase {
  public:
-  DrawnControl(Form& form, ControlRec& record, BorderColumn column);
+  DrawnControl(ControlSurface& form, ControlRec& record, BorderColumn column);
 
   /// The control has the focus and shows it.
   bool focused() const { return focused_; }

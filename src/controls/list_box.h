@@ -21,7 +21,7 @@ int ItemHeightOf(const ControlRec& c, const QFont& font);
 
 class ListBox : public QListView, public ControlBase {
  public:
-  ListBox(Form& form, ControlRec& c);
+  ListBox(ControlSurface& form, ControlRec& c);
 
   int ItemCount() const override { return items_->rowCount(); }
   std::string ItemText(int index) const override;

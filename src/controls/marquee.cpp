@@ -10,9 +10,9 @@
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "controls/control_border.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
-#include "forms/control_factory.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 namespace {
@@ -24,10 +24,11 @@ std::int32_t Wrapped(std::int64_t value) {
 
 }  // namespace
 
-Marquee::Marquee(Form& form, ControlRec& c)
+Marquee::Marquee(ControlSurface& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
-  text_ = InitialText(form, c);
-  shown_ = QtText();
+  // The text shown is read the way painting reads it; the engine gives the
+  // window its first text once it is made.
+  shown_ = context().Text(DisplayText(context().app(), c.content));
   setFocusPolicy(Qt::NoFocus);
   setVisible(c.visible != 0);
 }
@@ -94,7 +95,7 @@ void Marquee::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
 }
 
-ControlBase* CreateMarquee(Form& form, ControlRec& c) {
+ControlBase* CreateMarquee(ControlSurface& form, ControlRec& c) {
   return new Marquee(form, c);
 }
 

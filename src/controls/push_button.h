@@ -19,7 +19,7 @@ namespace korset::ui {
 
 class PushButton : public QWidget, public ControlBase {
  public:
-  PushButton(Form& form, ControlRec& record);
+  PushButton(ControlSurface& form, ControlRec& record);
 
   /// The button is drawn pressed.
   bool pushed() const { return pushed_; }

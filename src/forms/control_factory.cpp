@@ -14,7 +14,7 @@
 namespace korset::ui {
 namespace {
 
-using Factory = ControlBase* (*)(Form&, ControlRec&);
+using Factory = ControlBase* (*)(ControlSurface&, ControlRec&);
 
 // The window class of each kind.
 Factory FactoryFor(std::int32_t kind) {
@@ -48,10 +48,6 @@ Factory FactoryFor(std::int32_t kind) {
 }
 
 }  // namespace
-
-std::string InitialText(Form& form, const ControlRec& c) {
-  return FirstText(form.context().player(), c, form.TodayText()).value_or(std::string());
-}
 
 ControlBase* MakeControl(Form& form, ControlRec& c) {
   Factory factory = FactoryFor(c.kind);

@@ -27,9 +27,10 @@ set(table
   # player (fonts, colours, bitmaps, the code page, the window table) and
   # the player's own painters.
   "look|qt|browser resources state appfile platform"
-  # Forms and controls still include each other: a control reaches its form
-  # (form.h, the factory, the painters) and a form creates its controls.
-  "controls|qt|forms look actions browser images resources richtext state appfile platform"
+  # A form creates its controls; a control knows its form only as the
+  # surface it sits on (controls/control_surface.h), and its first text
+  # comes from the engine.
+  "controls|qt|look actions browser images resources richtext state appfile platform"
   "forms|qt|controls look actions browser resources session state appfile platform"
   "printing|qt|forms look actions state platform"
   "shell|qt|browser controls forms look modules printing resources script session sound actions database images richtext state appfile platform")
