@@ -4,8 +4,9 @@
 # does not name. The engine's folders stand in layers (platform at the
 # bottom, the script runner at the top); each may include only folders
 # below it. The front end's folders name what they use; shell assembles
-# everything.
-# Usage: cmake -DSOURCE_DIR=<src> -P check_layering.cmake
+# everything. The tools are a second root beside the sources: each tool
+# names the folders of src/ it may include.
+# Usage: cmake -DSOURCE_DIR=<src> [-DTOOLS_DIR=<tools>] -P check_layering.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # folder|engine or qt|the folders it may include
@@ -35,22 +36,43 @@ set(table
   "printing|qt|forms look actions state platform"
   "shell|qt|browser controls forms look modules printing resources script session sound actions database images richtext state appfile platform")
 
+# The tools, under TOOLS_DIR: the same columns. The console host is a
+# front end like the Qt one, without Qt.
+set(tool_table
+  "korset-tool|engine|script session actions database images richtext state appfile platform")
+
 # Headers that a folder may not include although their folder is allowed:
 # the readers of images tell their caller what failed and show no box.
 set(forbidden_headers
   "images|platform/host.h")
 
 set(failures "")
-set(known "")
-foreach(row IN LISTS table)
-  string(REPLACE "|" ";" parts "${row}")
-  list(GET parts 0 folder)
-  list(GET parts 1 side)
-  list(GET parts 2 allowed)
+
+# Every file of `folder` under `root` checked against its row.
+function(check_rows root rows)
+  set(known "")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" parts "${row}")
+    list(GET parts 0 folder)
+    list(GET parts 1 side)
+    list(GET parts 2 allowed)
+    list(APPEND known "${folder}")
+    check_folder("${root}" "${folder}" "${side}" "${allowed}")
+  endforeach()
+  file(GLOB entries LIST_DIRECTORIES true "${root}/*")
+  foreach(entry IN LISTS entries)
+    get_filename_component(name "${entry}" NAME)
+    if(IS_DIRECTORY "${entry}" AND NOT name IN_LIST known)
+      string(APPEND failures "  ${entry}: a folder the layering table does not name\n")
+    endif()
+  endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+function(check_folder root folder side allowed)
   set(allowed_text "${allowed}")
   string(REPLACE " " ";" allowed "${allowed}")
-  list(APPEND known "${folder}")
-  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  file(GLOB_RECURSE files "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
   foreach(f IN LISTS files)
     file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
@@ -64,27 +86,37 @@ foreach(row IN LISTS table)
       endif()
     endforeach()
   endforeach()
-endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+check_rows("${SOURCE_DIR}" "${table}")
+if(DEFINED TOOLS_DIR)
+  check_rows("${TOOLS_DIR}" "${tool_table}")
+endif()
 
 foreach(row IN LISTS forbidden_headers)
   string(REPLACE "|" ";" parts "${row}")
-  list(GET parts 0 folder)
-  list(GET parts 1 header)
-  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
-  foreach(f IN LISTS files)
-    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"${header}\"")
-    foreach(line IN LISTS lines)
-      string(APPEND failures "  ${f}: ${line} (${folder} may not include ${header})\n")
+  list(GET parts 0 folders)
+  list(GET parts 1 headers)
+  string(REPLACE " " ";" folders "${folders}")
+  string(REPLACE " " ";" headers "${headers}")
+  foreach(folder IN LISTS folders)
+    set(files "")
+    foreach(root IN ITEMS "${SOURCE_DIR}" "${TOOLS_DIR}")
+      if(root AND IS_DIRECTORY "${root}/${folder}")
+        file(GLOB_RECURSE found "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
+        list(APPEND files ${found})
+      endif()
+    endforeach()
+    foreach(f IN LISTS files)
+      foreach(header IN LISTS headers)
+        file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"${header}\"")
+        foreach(line IN LISTS lines)
+          string(APPEND failures "  ${f}: ${line} (${folder} may not include ${header})\n")
+        endforeach()
+      endforeach()
     endforeach()
   endforeach()
-endforeach()
-
-file(GLOB entries LIST_DIRECTORIES true "${SOURCE_DIR}/*")
-foreach(entry IN LISTS entries)
-  get_filename_component(name "${entry}" NAME)
-  if(IS_DIRECTORY "${entry}" AND NOT name IN_LIST known)
-    string(APPEND failures "  ${entry}: a folder the layering table does not name\n")
-  endif()
 endforeach()
 
 if(failures)
