@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "forms/control_factory.h"
 
-#include "actions/control_creation.h"
 #include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"

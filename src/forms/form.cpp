@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "actions/control_creation.h"
+#include "actions/date_text.h"
 #include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
 #include "controls/control_base.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/dialog_opening.h"
 
+#include "actions/dialog_rules.h"
 #include "state/ask_user.h"
 
 namespace korset {

@@ -41,10 +41,35 @@ set(table
 set(tool_table
   "korset-tool|engine|script session actions database images richtext state appfile platform")
 
-# Headers that a folder may not include although their folder is allowed:
-# the readers of images tell their caller what failed and show no box.
+# Headers that folders may not include although their folder is allowed
+# (folders|headers; a folder of either root).
 set(forbidden_headers
-  "images|platform/host.h")
+  # The readers of images tell their caller what failed and show no box.
+  "images|platform/host.h"
+  # The front ends carry out what the engine decides and decide nothing of
+  # the application's life themselves: they include none of the headers the
+  # engine decides by. When a dialog opens, what closing it does and the
+  # order of its going (actions/dialog_rules.h) are the session's
+  # (session/dialog_opening.h, session/dialog_life.h). The posted-name
+  # queue, the nesting of runs and the questions waiting for an answer
+  # (state/posted_names.h, state/nesting.h, state/user_waits.h) are the
+  # Player's and the session's: a front end posts through the Player, pumps
+  # Session::RunPosted and answers by Session::Answer. The close sequence
+  # (session/shutdown.h) is Session::Close; what a tick of the timers does
+  # (actions/label_ticks.h) is Session::TickSlow and TickClock; a new
+  # control's first text and content (actions/control_creation.h) come
+  # from session/form_controls.h; the order of sorted items
+  # (state/item_rules.h) is the control operations'.
+  # What they may include, because they call the engine there rather than
+  # restate it: the seams they implement (session/session.h,
+  # dialog_opening.h, dialog_life.h, form_controls.h, window_order.h), the
+  # timers' periods (session/timers.h), where controls and windows go
+  # (actions/window_layout.h: the engine places, the widget is moved), a
+  # dialog's template and centring (actions/dialog_frame.h), the clicks and
+  # keys a control hands on (actions/click_rules.h, actions/edit_rules.h),
+  # the wording of today's date (actions/date_text.h: the front end reads
+  # the calendar) and the operations (actions/dispatcher.h and the *_ops.h).
+  "shell forms controls look printing korset-tool|actions/dialog_rules.h state/posted_names.h state/nesting.h state/user_waits.h session/shutdown.h actions/label_ticks.h actions/control_creation.h state/item_rules.h")
 
 set(failures "")
 
@@ -100,6 +125,15 @@ foreach(row IN LISTS forbidden_headers)
   list(GET parts 1 headers)
   string(REPLACE " " ";" folders "${folders}")
   string(REPLACE " " ";" headers "${headers}")
+  # A header renamed or gone would leave its row forbidding nothing. (A
+  # folder without headers is part of a small tree that tests this check.)
+  foreach(header IN LISTS headers)
+    get_filename_component(header_folder "${header}" DIRECTORY)
+    file(GLOB folder_headers "${SOURCE_DIR}/${header_folder}/*.h")
+    if(folder_headers AND NOT EXISTS "${SOURCE_DIR}/${header}")
+      string(APPEND failures "  ${header}: a forbidden header that names no file\n")
+    endif()
+  endforeach()
   foreach(folder IN LISTS folders)
     set(files "")
     foreach(root IN ITEMS "${SOURCE_DIR}" "${TOOLS_DIR}")

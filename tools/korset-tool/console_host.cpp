@@ -5,7 +5,6 @@
 
 #include "actions/app_ops.h"
 #include "actions/click_rules.h"
-#include "actions/control_creation.h"
 #include "actions/menu_ops.h"
 #include "actions/print_plan.h"
 #include "appfile/control_kinds.h"
