@@ -56,7 +56,7 @@ set(forbidden_headers
   # Player's and the session's: a front end posts through the Player, pumps
   # Session::RunPosted and answers by Session::Answer. The close sequence
   # (session/shutdown.h) is Session::Close; what a tick of the timers does
-  # (actions/label_ticks.h) is Session::TickSlow and TickClock; a new
+  # to labels (actions/label_ticks.h) is the session's ticks; a new
   # control's first text and content (actions/control_creation.h) come
   # from session/form_controls.h; the order of sorted items
   # (state/item_rules.h) is the control operations'.
