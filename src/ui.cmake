@@ -26,8 +26,8 @@ add_library(korset_ui STATIC
   controls/rich_document_view.cpp
   controls/rich_edit.cpp
   controls/web_browser.cpp
-  forms/bitmap_painter.cpp
-  forms/button_painter.cpp
+  look/bitmap_painter.cpp
+  look/button_painter.cpp
   forms/control_factory.cpp
   forms/dialog_window.cpp
   forms/control_tile.cpp
@@ -37,10 +37,10 @@ add_library(korset_ui STATIC
   forms/form_window.cpp
   forms/form_windows.cpp
   forms/opener_block.cpp
-  forms/window_table.cpp
-  forms/item_painter.cpp
-  forms/log_font.cpp
-  forms/painters.cpp
+  look/window_table.cpp
+  look/item_painter.cpp
+  look/log_font.cpp
+  look/painters.cpp
   printing/printer_dialog.cpp
   printing/printer_job.cpp
   printing/rich_text_printer.cpp
@@ -69,7 +69,7 @@ add_library(korset_ui STATIC
   shell/script_player.cpp
   shell/full_screen.cpp
   shell/screen_fit.cpp
-  forms/form_context.cpp
+  look/form_context.cpp
   shell/shell.cpp
   forms/size_grip.cpp
   modules/module_dirs.cpp

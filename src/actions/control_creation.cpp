@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "actions/control_creation.h"
 
-#include <cstdio>
-
 #include "actions/text_file_ops.h"
 #include "appfile/control_traits.h"
 #include "appfile/named_values.h"
@@ -10,12 +8,6 @@
 #include "state/item_rules.h"
 
 namespace korset {
-
-std::string MakeDateText(int year, int month, int day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d/%02d/%02d", month % 100, day % 100, year % 100);
-  return text;
-}
 
 std::optional<std::string> FirstText(Player& p, const ControlRec& c, std::string_view today) {
   const ControlKindTraits* t = TraitsOf(c.kind);

@@ -15,11 +15,7 @@
 
 namespace korset {
 
-/// A date as date labels show it: two-digit month, day and year separated
-/// by slashes ("03/05/99" on 5 March 1999).
-std::string MakeDateText(int year, int month, int day);
-
-/// The window text control `c` is created with: `today` (MakeDateText) for
+/// The window text control `c` is created with: `today` (actions/date_text.h) for
 /// a label bound to a date field, else the value of its content name (empty
 /// when nothing has that name). Nothing for kinds created without a text.
 std::optional<std::string> FirstText(Player& p, const ControlRec& c, std::string_view today);

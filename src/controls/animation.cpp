@@ -7,17 +7,18 @@
 
 #include "actions/motion_ticks.h"
 #include "appfile/records.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
-#include "forms/form.h"
 #include "images/animation_list.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 
-ControlBase* CreateAnimation(Form& form, ControlRec& c) {
+ControlBase* CreateAnimation(ControlSurface& form, ControlRec& c) {
   return new Animation(form, c);
 }
 
-Animation::Animation(Form& form, ControlRec& record)
+Animation::Animation(ControlSurface& form, ControlRec& record)
     : DrawnControl(form, record, BorderColumn::Common) {
   record.option1 = LoadFrames() ? 1 : 0;
   record.first_frame = frames_.empty() ? 0 : 1;

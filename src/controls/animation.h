@@ -19,7 +19,7 @@ namespace korset::ui {
 
 class Animation : public DrawnControl {
  public:
-  Animation(Form& form, ControlRec& record);
+  Animation(ControlSurface& form, ControlRec& record);
   ~Animation() override;
 
   /// One period of the frame timer: the next frame, or the end of a pass.

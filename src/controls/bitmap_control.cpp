@@ -5,8 +5,9 @@
 #include <QMouseEvent>
 
 #include "appfile/records.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 namespace {
@@ -18,11 +19,11 @@ std::optional<QImage> LoadFace(FormContext& context, const std::string& name) {
 
 }  // namespace
 
-ControlBase* CreateBitmapControl(Form& form, ControlRec& c) {
+ControlBase* CreateBitmapControl(ControlSurface& form, ControlRec& c) {
   return new BitmapControl(form, c);
 }
 
-BitmapControl::BitmapControl(Form& form, ControlRec& record)
+BitmapControl::BitmapControl(ControlSurface& form, ControlRec& record)
     : DrawnControl(form, record, BorderColumn::Bitmap),
       normal_(LoadFace(context(), record.content)),
       pressed_(LoadFace(context(), record.font_name)),

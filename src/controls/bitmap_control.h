@@ -15,7 +15,7 @@ namespace korset::ui {
 
 class BitmapControl : public DrawnControl {
  public:
-  BitmapControl(Form& form, ControlRec& record);
+  BitmapControl(ControlSurface& form, ControlRec& record);
 
   /// The face the control shows in its present state, or null.
   const QImage* Face() const;

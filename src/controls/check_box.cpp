@@ -6,11 +6,11 @@
 
 namespace korset::ui {
 
-ControlBase* CreateCheckBox(Form& form, ControlRec& c) {
+ControlBase* CreateCheckBox(ControlSurface& form, ControlRec& c) {
   return new CheckBox(form, c);
 }
 
-CheckBox::CheckBox(Form& form, ControlRec& record)
+CheckBox::CheckBox(ControlSurface& form, ControlRec& record)
     : MarkButton(form, record, QStyle::PE_IndicatorCheckBox) {
   setTristate(true);  // only for showing a third state set from outside
 }

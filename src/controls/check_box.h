@@ -13,7 +13,7 @@ namespace korset::ui {
 
 class CheckBox : public MarkButton<QCheckBox> {
  public:
-  CheckBox(Form& form, ControlRec& record);
+  CheckBox(ControlSurface& form, ControlRec& record);
 
   int CheckState() const override;
   void SetCheckState(int state) override;

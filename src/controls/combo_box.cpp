@@ -8,9 +8,10 @@
 #include <QStyledItemDelegate>
 
 #include "controls/border_frame.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "controls/list_box.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 namespace {
@@ -42,7 +43,7 @@ class ComboItemDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-ComboBox::ComboBox(Form& form, ControlRec& c)
+ComboBox::ComboBox(ControlSurface& form, ControlRec& c)
     : QComboBox(form.ControlParent()),
       ControlBase(form, c, this),
       items_(new ItemListModel([this](std::string_view t) { return context().Text(t); }, this)) {
@@ -185,7 +186,7 @@ void ComboBox::leaveEvent(QEvent* e) {
   PointerLeft(false);
 }
 
-ControlBase* CreateComboBox(Form& form, ControlRec& c) {
+ControlBase* CreateComboBox(ControlSurface& form, ControlRec& c) {
   return new ComboBox(form, c);
 }
 

@@ -13,13 +13,13 @@
 
 #include "controls/control_base.h"
 #include "controls/item_list_model.h"
-#include "forms/item_painter.h"
+#include "look/item_painter.h"
 
 namespace korset::ui {
 
 class ComboBox : public QComboBox, public ControlBase {
  public:
-  ComboBox(Form& form, ControlRec& c);
+  ComboBox(ControlSurface& form, ControlRec& c);
 
   /// The selected item's text: a drop-down list has no text of its own.
   std::string Text() const override;

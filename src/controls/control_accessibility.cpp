@@ -8,7 +8,7 @@
 #include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "controls/control_base.h"
-#include "forms/form_context.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 namespace {

@@ -10,11 +10,12 @@
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "controls/control_accessibility.h"
-#include "forms/form.h"
+#include "controls/control_surface.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 
-ControlBase::ControlBase(Form& form, ControlRec& record, QWidget* widget)
+ControlBase::ControlBase(ControlSurface& form, ControlRec& record, QWidget* widget)
     : form_(&form), record_(record), widget_(widget) {
   record_.window = this;
   widget_->setMouseTracking(true);
@@ -84,11 +85,12 @@ void ControlBase::Invalidate(bool) {
 }
 
 void ControlBase::InvalidateBehind() {
-  form_->update(QRect(widget_->mapTo(form_, QPoint(0, 0)), widget_->size()));
+  QWidget* beneath = form_->surface();
+  beneath->update(QRect(widget_->mapTo(beneath, QPoint(0, 0)), widget_->size()));
 }
 
 void ControlBase::UpdateParent() {
-  form_->repaint();
+  form_->surface()->repaint();
 }
 
 void ControlBase::OnClickReleased() {

@@ -18,19 +18,19 @@ struct ControlRec;
 
 namespace korset::ui {
 
-class Form;
+class ControlSurface;
 class FormContext;
 
 class ControlBase : public ControlWindow {
  public:
   /// Binds `widget` to `record`: the record's window is this control until
   /// the widget is destroyed.
-  ControlBase(Form& form, ControlRec& record, QWidget* widget);
+  ControlBase(ControlSurface& form, ControlRec& record, QWidget* widget);
   ~ControlBase() override;
   ControlBase(const ControlBase&) = delete;
   ControlBase& operator=(const ControlBase&) = delete;
 
-  Form* form() const { return form_; }
+  ControlSurface* form() const { return form_; }
   ControlRec& record() { return record_; }
   const ControlRec& record() const { return record_; }
   QWidget* widget() const { return widget_; }
@@ -91,7 +91,7 @@ class ControlBase : public ControlWindow {
   std::string text_;
 
  private:
-  Form* form_;
+  ControlSurface* form_;
   ControlRec& record_;
   QWidget* widget_;
   bool hint_shown_ = false;

@@ -8,20 +8,20 @@
 
 namespace korset::ui {
 
-class Form;
+class ControlSurface;
 class ControlBase;
 
-ControlBase* CreateLabel(Form& form, ControlRec& c);
-ControlBase* CreateEdit(Form& form, ControlRec& c);
-ControlBase* CreatePushButton(Form& form, ControlRec& c);
-ControlBase* CreateRadioButton(Form& form, ControlRec& c);
-ControlBase* CreateListBox(Form& form, ControlRec& c);
-ControlBase* CreateComboBox(Form& form, ControlRec& c);
-ControlBase* CreateCheckBox(Form& form, ControlRec& c);
-ControlBase* CreateBitmapControl(Form& form, ControlRec& c);
-ControlBase* CreateRichEdit(Form& form, ControlRec& c);
-ControlBase* CreateMarquee(Form& form, ControlRec& c);
-ControlBase* CreateAnimation(Form& form, ControlRec& c);
-ControlBase* CreateWebBrowser(Form& form, ControlRec& c);
+ControlBase* CreateLabel(ControlSurface& form, ControlRec& c);
+ControlBase* CreateEdit(ControlSurface& form, ControlRec& c);
+ControlBase* CreatePushButton(ControlSurface& form, ControlRec& c);
+ControlBase* CreateRadioButton(ControlSurface& form, ControlRec& c);
+ControlBase* CreateListBox(ControlSurface& form, ControlRec& c);
+ControlBase* CreateComboBox(ControlSurface& form, ControlRec& c);
+ControlBase* CreateCheckBox(ControlSurface& form, ControlRec& c);
+ControlBase* CreateBitmapControl(ControlSurface& form, ControlRec& c);
+ControlBase* CreateRichEdit(ControlSurface& form, ControlRec& c);
+ControlBase* CreateMarquee(ControlSurface& form, ControlRec& c);
+ControlBase* CreateAnimation(ControlSurface& form, ControlRec& c);
+ControlBase* CreateWebBrowser(ControlSurface& form, ControlRec& c);
 
 }  // namespace korset::ui

@@ -5,12 +5,13 @@
 #include <algorithm>
 
 #include "appfile/records.h"
-#include "forms/form.h"
-#include "forms/painters.h"
+#include "controls/control_surface.h"
+#include "look/form_context.h"
+#include "look/painters.h"
 
 namespace korset::ui {
 
-DrawnControl::DrawnControl(Form& form, ControlRec& record, BorderColumn column)
+DrawnControl::DrawnControl(ControlSurface& form, ControlRec& record, BorderColumn column)
     : QWidget(form.ControlParent()),
       ControlBase(form, record, this),
       border_(BorderFor(column, record.border)) {

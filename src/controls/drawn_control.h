@@ -10,13 +10,13 @@
 
 #include "controls/control_base.h"
 #include "controls/control_border.h"
-#include "forms/bitmap_painter.h"
+#include "look/bitmap_painter.h"
 
 namespace korset::ui {
 
 class DrawnControl : public QWidget, public ControlBase {
  public:
-  DrawnControl(Form& form, ControlRec& record, BorderColumn column);
+  DrawnControl(ControlSurface& form, ControlRec& record, BorderColumn column);
 
   /// The control has the focus and shows it.
   bool focused() const { return focused_; }

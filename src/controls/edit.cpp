@@ -19,10 +19,10 @@
 #include "appfile/limits.h"
 #include "appfile/named_values.h"
 #include "controls/border_frame.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "controls/viewport_events.h"
-#include "forms/control_factory.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 namespace {
@@ -111,7 +111,7 @@ Qt::FocusPolicy EditFocusPolicy(const ControlRec& c) {
 // ---------------------------------------------------------------------------
 // Rules of both edits.
 
-EditControl::EditControl(Form& form, ControlRec& c, QWidget* widget)
+EditControl::EditControl(ControlSurface& form, ControlRec& c, QWidget* widget)
     : ControlBase(form, c, widget),
       max_length_(limits::BoundedSize(c.colour4.green, static_cast<int>(limits::kMaxControlText))) {
 }
@@ -290,7 +290,7 @@ void EditControl::ApplyColours() {
 // ---------------------------------------------------------------------------
 // Single-line edit.
 
-LineEdit::LineEdit(Form& form, ControlRec& c)
+LineEdit::LineEdit(ControlSurface& form, ControlRec& c)
     : QLineEdit(form.ControlParent()), EditControl(form, c, this) {
   setFrame(false);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
@@ -299,7 +299,6 @@ LineEdit::LineEdit(Form& form, ControlRec& c)
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
   setEnabled(c.option8 == 0);
-  SetText(InitialText(form, c));
   ApplyColours();
   setVisible(c.visible != 0);
 }
@@ -375,7 +374,7 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* e) {
 // ---------------------------------------------------------------------------
 // Multi-line edit.
 
-TextEdit::TextEdit(Form& form, ControlRec& c)
+TextEdit::TextEdit(ControlSurface& form, ControlRec& c)
     : QPlainTextEdit(form.ControlParent()), EditControl(form, c, this) {
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   const int bars = c.colour4.blue;
@@ -392,7 +391,6 @@ TextEdit::TextEdit(Form& form, ControlRec& c)
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
   setEnabled(c.option8 == 0);
-  SetText(InitialText(form, c));
   ApplyColours();
   setVisible(c.visible != 0);
 }
@@ -499,7 +497,7 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
   if (source && source->hasText()) InsertPasted(source->text());
 }
 
-ControlBase* CreateEdit(Form& form, ControlRec& c) {
+ControlBase* CreateEdit(ControlSurface& form, ControlRec& c) {
   if (c.option1) return new TextEdit(form, c);
   return new LineEdit(form, c);
 }

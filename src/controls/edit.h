@@ -22,7 +22,7 @@ namespace korset::ui {
 /// What both edit widgets share; each widget supplies the text operations.
 class EditControl : public ControlBase {
  public:
-  EditControl(Form& form, ControlRec& c, QWidget* widget);
+  EditControl(ControlSurface& form, ControlRec& c, QWidget* widget);
 
   /// One character that the allowed-characters filter has let through, as
   /// the keyboard would type it: the edit's own case and length rules, then
@@ -72,7 +72,7 @@ class EditControl : public ControlBase {
 
 class LineEdit : public QLineEdit, public EditControl {
  public:
-  LineEdit(Form& form, ControlRec& c);
+  LineEdit(ControlSurface& form, ControlRec& c);
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
@@ -103,7 +103,7 @@ class LineEdit : public QLineEdit, public EditControl {
 
 class TextEdit : public QPlainTextEdit, public EditControl {
  public:
-  TextEdit(Form& form, ControlRec& c);
+  TextEdit(ControlSurface& form, ControlRec& c);
 
   /// The text with the desktop's line breaks (carriage return, line feed).
   std::string Text() const override;

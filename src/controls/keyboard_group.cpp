@@ -6,8 +6,9 @@
 
 #include "appfile/control_traits.h"
 #include "appfile/records.h"
+#include "controls/control_surface.h"
 #include "controls/radio_button.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 

@@ -11,10 +11,10 @@
 #include "appfile/records.h"
 #include "appfile/reserved_names.h"
 #include "controls/control_border.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
-#include "forms/control_factory.h"
-#include "forms/form.h"
-#include "forms/painters.h"
+#include "look/form_context.h"
+#include "look/painters.h"
 
 namespace korset::ui {
 namespace {
@@ -50,9 +50,8 @@ QRect ClientArea(const QWidget& w, const ControlBorder& border) {
 
 }  // namespace
 
-Label::Label(Form& form, ControlRec& c)
+Label::Label(ControlSurface& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
-  text_ = InitialText(form, c);
   // The label takes the focus itself on a press (unless `option6`); the
   // policy only says whether Tab reaches it.
   setFocusPolicy(c.option6 == 0 ? Qt::TabFocus : Qt::NoFocus);
@@ -197,9 +196,8 @@ void Label::focusOutEvent(QFocusEvent* e) {
   update();  // the focus mark goes
 }
 
-GroupBox::GroupBox(Form& form, ControlRec& c)
+GroupBox::GroupBox(ControlSurface& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
-  text_ = InitialText(form, c);
   // A group box is always shown, never focused, and lets the mouse through
   // to the form beneath it.
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -236,7 +234,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
   p.drawText(text_rect, flags, text);
 }
 
-ControlBase* CreateLabel(Form& form, ControlRec& c) {
+ControlBase* CreateLabel(ControlSurface& form, ControlRec& c) {
   if (IsGroupBox(c)) return new GroupBox(form, c);
   return new Label(form, c);
 }

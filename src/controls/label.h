@@ -14,7 +14,7 @@ namespace korset::ui {
 
 class Label : public QWidget, public ControlBase {
  public:
-  Label(Form& form, ControlRec& c);
+  Label(ControlSurface& form, ControlRec& c);
 
   /// The label shows the focus mark (cleared by a click that posts a name,
   /// though the keyboard focus stays).
@@ -48,7 +48,7 @@ class Label : public QWidget, public ControlBase {
 /// the mouse, never focused.
 class GroupBox : public QWidget, public ControlBase {
  public:
-  GroupBox(Form& form, ControlRec& c);
+  GroupBox(ControlSurface& form, ControlRec& c);
 
  protected:
   void paintEvent(QPaintEvent* e) override;

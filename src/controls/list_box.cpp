@@ -9,9 +9,10 @@
 #include "actions/click_rules.h"
 #include "appfile/limits.h"
 #include "controls/border_frame.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "controls/viewport_events.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 namespace {
@@ -46,7 +47,7 @@ int ItemHeightOf(const ControlRec& c, const QFont& font) {
                             : QFontMetrics(font).height();
 }
 
-ListBox::ListBox(Form& form, ControlRec& c)
+ListBox::ListBox(ControlSurface& form, ControlRec& c)
     : QListView(form.ControlParent()),
       ControlBase(form, c, this),
       items_(new ItemListModel([this](std::string_view t) { return context().Text(t); }, this)) {
@@ -152,7 +153,7 @@ void ListBox::keyPressEvent(QKeyEvent* e) {
   e->ignore();  // the key goes on to the form, as the desktop's dialog manager saw it too
 }
 
-ControlBase* CreateListBox(Form& form, ControlRec& c) {
+ControlBase* CreateListBox(ControlSurface& form, ControlRec& c) {
   return new ListBox(form, c);
 }
 

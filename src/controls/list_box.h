@@ -11,7 +11,7 @@
 
 #include "controls/control_base.h"
 #include "controls/item_list_model.h"
-#include "forms/item_painter.h"
+#include "look/item_painter.h"
 
 namespace korset::ui {
 
@@ -21,7 +21,7 @@ int ItemHeightOf(const ControlRec& c, const QFont& font);
 
 class ListBox : public QListView, public ControlBase {
  public:
-  ListBox(Form& form, ControlRec& c);
+  ListBox(ControlSurface& form, ControlRec& c);
 
   int ItemCount() const override { return items_->rowCount(); }
   std::string ItemText(int index) const override;

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-#include "forms/form_context.h"
-#include "forms/painters.h"
+#include "look/form_context.h"
+#include "look/painters.h"
 
 namespace korset::ui {
 

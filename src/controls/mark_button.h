@@ -16,9 +16,9 @@
 #include "appfile/records.h"
 #include "controls/control_base.h"
 #include "controls/control_border.h"
+#include "controls/control_surface.h"
 #include "controls/keyboard_group.h"
-#include "forms/control_factory.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 
@@ -30,7 +30,7 @@ void PaintMarkButton(QAbstractButton& b, const ControlRec& c, FormContext& conte
 template <class QtButton>
 class MarkButton : public QtButton, public ControlBase {
  public:
-  MarkButton(Form& form, ControlRec& record, QStyle::PrimitiveElement indicator)
+  MarkButton(ControlSurface& form, ControlRec& record, QStyle::PrimitiveElement indicator)
       : QtButton(form.ControlParent()),
         ControlBase(form, record, this),
         border_(BorderFor(BorderColumn::Common, record.border)),
@@ -42,8 +42,6 @@ class MarkButton : public QtButton, public ControlBase {
     // A click gives the focus; Tab only to a tab stop.
     this->setFocusPolicy(record.option6 ? Qt::StrongFocus : Qt::ClickFocus);
     this->setEnabled(record.option8 == 0);
-    text_ = InitialText(form, record);
-    this->setText(QtText());
     // Check and radio buttons are created visible, whatever `visible` says.
     this->setVisible(true);
   }

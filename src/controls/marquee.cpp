@@ -11,16 +11,17 @@
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "controls/control_border.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
-#include "forms/control_factory.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 
-Marquee::Marquee(Form& form, ControlRec& c)
+Marquee::Marquee(ControlSurface& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
-  text_ = InitialText(form, c);
-  shown_ = QtText();
+  // The text shown is read the way painting reads it; the engine gives the
+  // window its first text once it is made.
+  shown_ = context().Text(DisplayText(context().app(), c.content));
   setFocusPolicy(Qt::NoFocus);
   setVisible(c.visible != 0);
 }
@@ -83,7 +84,7 @@ void Marquee::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
 }
 
-ControlBase* CreateMarquee(Form& form, ControlRec& c) {
+ControlBase* CreateMarquee(ControlSurface& form, ControlRec& c) {
   return new Marquee(form, c);
 }
 

@@ -15,7 +15,7 @@ namespace korset::ui {
 
 class Marquee : public QWidget, public ControlBase {
  public:
-  Marquee(Form& form, ControlRec& c);
+  Marquee(ControlSurface& form, ControlRec& c);
 
   /// Held by the left button (`colour3` green).
   /// Moves the text one step (`align` pixels to the left), restarts it when

@@ -6,10 +6,10 @@
 #include <QPainter>
 
 #include "appfile/records.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "controls/keyboard_group.h"
-#include "forms/control_factory.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 namespace {
@@ -37,17 +37,16 @@ bool IsFormKey(const QKeyEvent& e) {
 
 }  // namespace
 
-ControlBase* CreatePushButton(Form& form, ControlRec& c) {
+ControlBase* CreatePushButton(ControlSurface& form, ControlRec& c) {
   return new PushButton(form, c);
 }
 
-PushButton::PushButton(Form& form, ControlRec& record)
+PushButton::PushButton(ControlSurface& form, ControlRec& record)
     : QWidget(form.ControlParent()),
       ControlBase(form, record, this),
       border_(BorderFor(BorderColumn::PushButton, record.border)) {
   const int b = border_.Width();
   setContentsMargins(b, b, b, b);
-  text_ = InitialText(form, record);
   if (record.transparent == 1) picture_ = context().LoadBitmap(record.content);
   // A click always gives the button the focus; Tab only when it is a tab stop.
   setFocusPolicy(record.option6 == 1 ? Qt::ClickFocus : Qt::StrongFocus);

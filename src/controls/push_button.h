@@ -13,13 +13,13 @@
 
 #include "controls/control_base.h"
 #include "controls/control_border.h"
-#include "forms/button_painter.h"
+#include "look/button_painter.h"
 
 namespace korset::ui {
 
 class PushButton : public QWidget, public ControlBase {
  public:
-  PushButton(Form& form, ControlRec& record);
+  PushButton(ControlSurface& form, ControlRec& record);
 
   /// The button is drawn pressed.
   bool pushed() const { return pushed_; }

@@ -6,11 +6,11 @@
 
 namespace korset::ui {
 
-ControlBase* CreateRadioButton(Form& form, ControlRec& c) {
+ControlBase* CreateRadioButton(ControlSurface& form, ControlRec& c) {
   return new RadioButton(form, c);
 }
 
-RadioButton::RadioButton(Form& form, ControlRec& record)
+RadioButton::RadioButton(ControlSurface& form, ControlRec& record)
     : MarkButton(form, record, QStyle::PE_IndicatorRadioButton) {
   // One last group name for the whole run, never reset: consecutive radio
   // buttons with the same name form one group, on whatever form.

@@ -15,7 +15,7 @@ namespace korset::ui {
 
 class RadioButton : public MarkButton<QRadioButton> {
  public:
-  RadioButton(Form& form, ControlRec& record);
+  RadioButton(ControlSurface& form, ControlRec& record);
 
   /// The first radio button of a run with the same group name.
   bool starts_group() const { return starts_group_; }

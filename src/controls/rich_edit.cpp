@@ -7,16 +7,17 @@
 
 #include "appfile/limits.h"
 #include "controls/border_frame.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "controls/rich_document_view.h"
 #include "controls/viewport_events.h"
-#include "forms/form.h"
+#include "look/form_context.h"
 #include "platform/safe_file.h"
 #include "richtext/rtf_reader.h"
 
 namespace korset::ui {
 
-RichEdit::RichEdit(Form& form, ControlRec& c)
+RichEdit::RichEdit(ControlSurface& form, ControlRec& c)
     : QTextEdit(form.ControlParent()), ControlBase(form, c, this) {
   ApplyBorder(this, BorderFor(BorderColumn::RichEdit, c.border));
   setReadOnly(true);
@@ -91,7 +92,7 @@ void RichEdit::keyPressEvent(QKeyEvent* e) {
   QTextEdit::keyPressEvent(e);
 }
 
-ControlBase* CreateRichEdit(Form& form, ControlRec& c) {
+ControlBase* CreateRichEdit(ControlSurface& form, ControlRec& c) {
   return new RichEdit(form, c);
 }
 

@@ -15,7 +15,7 @@ namespace korset::ui {
 
 class RichEdit : public QTextEdit, public ControlBase {
  public:
-  RichEdit(Form& form, ControlRec& c);
+  RichEdit(ControlSurface& form, ControlRec& c);
 
   std::string Text() const override;
   void SetText(std::string_view text) override;

@@ -9,9 +9,9 @@
 #include "actions/window_layout.h"
 #include "appfile/records.h"
 #include "browser/browser_module.h"
+#include "controls/control_surface.h"
 #include "controls/controls.h"
-#include "forms/form.h"
-#include "forms/form_context.h"
+#include "look/form_context.h"
 #include "platform/app_path.h"
 
 namespace korset::ui {
@@ -25,20 +25,20 @@ QRect BrowserCreationRect(const ControlRec& rec, QSize form_size) {
   return QRect(left, top, std::max(right - left, 0), std::max(bottom - top, 0));
 }
 
-ControlBase* CreateWebBrowser(Form& form, ControlRec& c) {
+ControlBase* CreateWebBrowser(ControlSurface& form, ControlRec& c) {
   return new WebBrowserHost(form, c);
 }
 
-WebBrowserHost::WebBrowserHost(Form& form, ControlRec& record)
+WebBrowserHost::WebBrowserHost(ControlSurface& form, ControlRec& record)
     : QWidget(form.ControlParent()),
       ControlBase(form, record, this),
       border_(BorderFor(BorderColumn::WebBrowser, record.border)) {
   const int b = border_.Width();
   setContentsMargins(b, b, b, b);
-  setGeometry(BrowserCreationRect(record, form.size()));
+  setGeometry(BrowserCreationRect(record, form.surface()->size()));
   QWidget::setVisible(record.visible != 0);
   // The form lays out only controls with a window; the host follows it itself.
-  form.installEventFilter(this);
+  form.surface()->installEventFilter(this);
 
   if (BrowserEngine* engine = context().browsers().engine()) {
     BrowserRules rules;
@@ -150,7 +150,7 @@ PageBoxAnswer WebBrowserHost::PageBoxAsked(const PageBox& box) {
 }
 
 bool WebBrowserHost::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == form() && e->type() == QEvent::Resize) {
+  if (watched == form()->surface() && e->type() == QEvent::Resize) {
     const QSize size = static_cast<QResizeEvent*>(e)->size();
     const WindowPlace at = LayoutControl(record(), size.width(), size.height());
     setGeometry(at.x, at.y, std::max(at.width, 0), std::max(at.height, 0));

@@ -25,7 +25,7 @@ namespace korset::ui {
 
 class WebBrowserHost : public QWidget, public ControlBase, private BrowserEvents {
  public:
-  WebBrowserHost(Form& form, ControlRec& record);
+  WebBrowserHost(ControlSurface& form, ControlRec& record);
   ~WebBrowserHost() override;
 
   /// Whether a browser lives in the host.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "forms/control_factory.h"
 
-#include "actions/control_creation.h"
 #include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
@@ -14,7 +13,7 @@
 namespace korset::ui {
 namespace {
 
-using Factory = ControlBase* (*)(Form&, ControlRec&);
+using Factory = ControlBase* (*)(ControlSurface&, ControlRec&);
 
 // The window class of each kind.
 Factory FactoryFor(std::int32_t kind) {
@@ -48,10 +47,6 @@ Factory FactoryFor(std::int32_t kind) {
 }
 
 }  // namespace
-
-std::string InitialText(Form& form, const ControlRec& c) {
-  return FirstText(form.context().player(), c, form.TodayText()).value_or(std::string());
-}
 
 ControlBase* MakeControl(Form& form, ControlRec& c) {
   Factory factory = FactoryFor(c.kind);

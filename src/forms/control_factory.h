@@ -20,8 +20,4 @@ ControlBase* MakeControl(Form& form, ControlRec& c);
 /// geometry, font, tooltip and accessible name.
 void DressControl(Form& form, ControlBase& control);
 
-/// The first text of a control that shows a value: today's date for a date
-/// field, else the value of its `content`.
-std::string InitialText(Form& form, const ControlRec& c);
-
 }  // namespace korset::ui

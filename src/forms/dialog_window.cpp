@@ -11,12 +11,12 @@
 #include "actions/dispatcher.h"
 #include "appfile/limits.h"
 #include "forms/form.h"
-#include "forms/form_context.h"
 #include "forms/form_frame.h"
 #include "forms/form_look.h"
 #include "forms/form_windows.h"
 #include "forms/frame_metrics.h"
 #include "forms/opener_block.h"
+#include "look/form_context.h"
 #include "session/form_keys.h"
 
 namespace korset::ui {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/dialog_rules.h"
+#include "actions/dialog_frame.h"
 #include "actions/window_layout.h"
 #include "appfile/records.h"
 #include "session/dialog_life.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "actions/control_creation.h"
+#include "actions/date_text.h"
 #include "actions/motion_ticks.h"
 #include "actions/window_layout.h"
 #include "appfile/control_kinds.h"
@@ -15,7 +15,7 @@
 #include "forms/control_factory.h"
 #include "forms/control_tile.h"
 #include "forms/form_windows.h"
-#include "forms/painters.h"
+#include "look/painters.h"
 #include "session/form_controls.h"
 #include "session/timers.h"
 
@@ -51,10 +51,11 @@ void Form::CreateFormControls() {
     }
     Form& form;
   } maker(*this);
-  creating_ = true;
-  korset::CreateFormControls(context_.player(), name_, maker);
-  creating_ = false;
-  today_.reset();
+  // Today's date, read once for the whole form (the clock and the time zone
+  // are not free to read), for labels bound to date fields.
+  const QDate today = QDate::currentDate();
+  korset::CreateFormControls(context_.player(), name_, maker,
+                             MakeDateText(today.year(), today.month(), today.day()));
   if (!marquees_.empty() && !fast_timer_.isActive()) fast_timer_.start(kFastTimerMs);
 }
 
@@ -111,14 +112,6 @@ void Form::LayoutControls() {
     const WindowPlace at = LayoutControl(control->record(), width(), height());
     control->widget()->setGeometry(at.x, at.y, std::max(at.width, 0), std::max(at.height, 0));
   }
-}
-
-const std::string& Form::TodayText() {
-  if (!today_ || !creating_) {
-    const QDate today = QDate::currentDate();
-    today_ = MakeDateText(today.year(), today.month(), today.day());
-  }
-  return *today_;
 }
 
 QWidget* Form::FirstTabStop() const {

@@ -10,12 +10,12 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "forms/form_context.h"
+#include "controls/control_surface.h"
 #include "forms/form_look.h"
+#include "look/form_context.h"
 
 class QPainter;
 
@@ -25,15 +25,16 @@ class ControlBase;
 class ControlTile;
 class Marquee;
 
-class Form : public QWidget {
+class Form : public QWidget, public ControlSurface {
  public:
   Form(FormContext& context, std::string name, QWidget* parent);
   ~Form() override;
 
-  FormContext& context() { return context_; }
+  FormContext& context() override { return context_; }
   const std::string& form_name() const { return name_; }
   /// The form as the engine holds it.
-  WindowHandle handle() { return context_.windows().HandleOf(this); }
+  WindowHandle handle() override { return context_.windows().HandleOf(this); }
+  QWidget* surface() override { return this; }
 
   void set_background(FormBackground background);
   /// Draws an etched line along the top, as a window docked at the top does.
@@ -63,26 +64,22 @@ class Form : public QWidget {
   QWidget* holder() const { return holder_ ? holder_ : window(); }
   void set_holder(QWidget* holder) { holder_ = holder; }
 
-  /// Today's date as date labels show it; read once while the form creates
-  /// its controls (reading the clock and the time zone is not free).
-  const std::string& TodayText();
-
   /// The first control that takes the focus by Tab, in creation order.
   QWidget* FirstTabStop() const;
 
   /// Runs `name` after the current event, as a control's click does.
-  void PostRunName(const std::string& name);
+  void PostRunName(const std::string& name) override;
 
   /// The widget a control of this form is made in: the last of the tiles
   /// that hold the controls, or a new one when that is full.
-  QWidget* ControlParent();
+  QWidget* ControlParent() override;
 
   // The form's controls, in creation order.
   /// A control created on this form joins its lists.
   void AddControl(ControlBase* control);
   /// A control destroyed on its own leaves them.
-  void RemoveControl(ControlBase* control);
-  const std::vector<ControlBase*>& controls() const { return controls_; }
+  void RemoveControl(ControlBase* control) override;
+  const std::vector<ControlBase*>& controls() const override { return controls_; }
 
   /// One step of every marquee of the form that is shown and not held.
   void StepMarquees();
@@ -104,8 +101,6 @@ class Form : public QWidget {
   QTimer fast_timer_;
   QWidget* holder_ = nullptr;
   bool tearing_down_ = false;
-  bool creating_ = false;
-  std::optional<std::string> today_;
   bool closing_ = false;
   bool etched_top_ = false;
 };

@@ -2,7 +2,7 @@
 #include "forms/form_look.h"
 
 #include "appfile/limits.h"
-#include "forms/form_context.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 namespace {

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "forms/log_font.h"
-#include "forms/qt_text.h"
+#include "look/log_font.h"
+#include "look/qt_text.h"
 
 namespace korset::ui {
 namespace {

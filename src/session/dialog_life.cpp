@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/dialog_life.h"
 
+#include "actions/dialog_rules.h"
 #include "actions/dispatcher.h"
 
 namespace korset {

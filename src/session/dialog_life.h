@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "actions/dialog_rules.h"
+#include "actions/dialog_frame.h"
 #include "state/player.h"
 
 namespace korset {

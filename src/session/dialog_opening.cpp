@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/dialog_opening.h"
 
+#include "actions/dialog_rules.h"
 #include "appfile/named_values.h"
 #include "appfile/reserved_names.h"
 #include "session/dialog_life.h"

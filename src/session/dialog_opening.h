@@ -4,7 +4,7 @@
 // Whether and how a dialog opens when a name or an action opens it: the
 // same for every front end, which only makes and shows the dialog.
 
-#include "actions/dialog_rules.h"
+#include "actions/dialog_frame.h"
 #include "state/player.h"
 
 namespace korset {

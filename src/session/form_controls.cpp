@@ -4,11 +4,13 @@
 #include "actions/control_creation.h"
 #include "appfile/control_kinds.h"
 #include "appfile/control_traits.h"
+#include "platform/control_window.h"
 #include "state/ask_user.h"
 
 namespace korset {
 
-void CreateFormControls(Player& p, std::string_view form, ControlMaker& maker) {
+void CreateFormControls(Player& p, std::string_view form, ControlMaker& maker,
+                        std::string_view today) {
   // Creation may run values and move things about; the walk keeps its own
   // place in the list.
   ItemFileCache item_files;
@@ -20,6 +22,7 @@ void CreateFormControls(Player& p, std::string_view form, ControlMaker& maker) {
       AskErrorBox(p, kErrorCreateControl);
       continue;
     }
+    if (std::optional<std::string> text = FirstText(p, c, today)) c.window->SetText(*text);
     GiveFirstContent(p, c, &item_files);
     maker.ControlMade(c);
   }

@@ -25,9 +25,11 @@ class ControlMaker {
 };
 
 /// Creates the controls of form `form`, in file order: each control of that
-/// form without a window gets one, then its first content (GiveFirstContent,
-/// each item file read once). A control whose kind has no window class, or
-/// whose window could not be made, shows error box 7 and stays without one.
-void CreateFormControls(Player& p, std::string_view form, ControlMaker& maker);
+/// form without a window gets one, then its first text (FirstText, with
+/// `today` for date fields) and its first content (GiveFirstContent, each
+/// item file read once). A control whose kind has no window class, or whose
+/// window could not be made, shows error box 7 and stays without one.
+void CreateFormControls(Player& p, std::string_view form, ControlMaker& maker,
+                        std::string_view today);
 
 }  // namespace korset

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "actions/app_ops.h"
-#include "actions/dialog_rules.h"
+#include "actions/dialog_frame.h"
 #include "actions/dispatcher.h"
 #include "appfile/limits.h"
 #include "forms/dialog_window.h"

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "forms/form_context.h"
+#include "look/form_context.h"
 
 namespace korset::ui {
 namespace {

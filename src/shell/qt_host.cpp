@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "actions/app_ops.h"
-#include "actions/dialog_rules.h"
+#include "actions/dialog_frame.h"
 #include "actions/print_plan.h"
 #include "appfile/records.h"
 #include "controls/rich_edit.h"

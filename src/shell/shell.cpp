@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/shell.h"
 
+#include "forms/form.h"
 #include "shell/main_window.h"
 
 namespace korset::ui {
@@ -13,6 +14,12 @@ Shell::Shell(const Options& options) : FormContext(options.codec), options_(opti
 
 void Shell::ShowPointerPosition(QPoint pos) {
   if (main_window_) main_window_->ShowPointerPosition(pos);
+}
+
+Form* Shell::OpenFormNamed(std::string_view name) const {
+  for (Form* form : open_forms())
+    if (form->form_name() == name) return form;
+  return nullptr;
 }
 
 }  // namespace korset::ui

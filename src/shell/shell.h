@@ -6,7 +6,7 @@
 
 #include <QPoint>
 
-#include "forms/form_context.h"
+#include "look/form_context.h"
 #include "shell/options.h"
 
 namespace korset::ui {
@@ -23,6 +23,9 @@ class Shell : public FormContext {
   void set_main_window(MainWindow* w) { main_window_ = w; }
 
   void ShowPointerPosition(QPoint pos) override;
+
+  /// The open form named `name`, or null.
+  Form* OpenFormNamed(std::string_view name) const;
 
  private:
   const Options& options_;

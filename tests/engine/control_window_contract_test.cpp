@@ -5,25 +5,21 @@
 
 #include <deque>
 
-#include "actions/control_creation.h"
+#include "appfile/reserved_names.h"
 #include "engine/player_in_dir.h"
+#include "session/form_controls.h"
 
 namespace korset::testing {
 namespace {
 
-// Every control gets a memory window, then its first text and content as a
-// front end creating it would give them.
-class MemoryFactory {
+// Every control gets a memory window, and the engine gives it its first
+// text and content, as it does for every front end.
+class MemoryFactory final : ControlMaker {
  public:
   MemoryFactory() : in_dir_("contract") {
     in_dir_.app = ContractApp();
     WriteContractFiles(in_dir_.dir.path());
-    Player& p = in_dir_.Start();
-    for (ControlRec& c : p.app().controls) {
-      c.window = &windows_.emplace_back();
-      if (std::optional<std::string> text = FirstText(p, c, "01/02/03")) c.window->SetText(*text);
-      GiveFirstContent(p, c);
-    }
+    CreateFormControls(in_dir_.Start(), kMainWindow, *this, "01/02/03");
   }
 
   Player& player() { return in_dir_.player(); }
@@ -35,6 +31,11 @@ class MemoryFactory {
   MemoryControlWindow* Memory(const std::string& name) {
     ControlRec* c = FindByName(player().app().controls, name);
     return c ? static_cast<MemoryControlWindow*>(c->window) : nullptr;
+  }
+
+  bool MakeControlWindow(ControlRec& c) override {
+    c.window = &windows_.emplace_back();
+    return true;
   }
 
   PlayerInDir in_dir_;

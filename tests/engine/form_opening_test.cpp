@@ -61,7 +61,7 @@ TEST(FormControls, AFormMakesItsOwnControlsWithoutAWindowInFileOrder) {
   p.app().controls[3].window = &open;  // already has its window
   NotingMaker maker;
   maker.refused = {"NO"};
-  CreateFormControls(p, "F", maker);
+  CreateFormControls(p, "F", maker, "01/02/03");
   EXPECT_EQ(maker.lines,
             (Lines{"make A", "made A", "make B", "made B", "make NO", "make C", "made C"}));
   // The kind without a class and the window not made each show error 7.
@@ -77,10 +77,29 @@ TEST(FormControls, ANewListGetsItsFirstContentBeforeItIsMade) {
   RecordingHost host;
   Player p(std::move(app), "/nonexistent", host);
   NotingMaker maker;
-  CreateFormControls(p, "F", maker);
+  CreateFormControls(p, "F", maker, "01/02/03");
   ASSERT_EQ(maker.windows.size(), 1u);
   EXPECT_EQ(maker.windows[0]->calls, Lines{"select 0"});
   EXPECT_EQ(maker.lines.back(), "made L");
+}
+
+TEST(FormControls, TheEngineGivesEachNewWindowItsFirstText) {
+  Application app;
+  app.text_vars = {TextVarRec{.name = "DT", .capacity = 16, .is_date = 1},
+                   TextVarRec{.name = "T", .capacity = 16, .data = "hello"}};
+  app.controls = {On("F", "DATE", ControlKind::Label), On("F", "EDIT", ControlKind::Edit),
+                  On("F", "LIST", ControlKind::ListBox)};
+  app.controls[0].content = "DT";
+  app.controls[1].content = "T";
+  app.controls[2].content = "T";  // a list's content names its item file, not a text
+  RecordingHost host;
+  Player p(std::move(app), "/nonexistent", host);
+  NotingMaker maker;
+  CreateFormControls(p, "F", maker, "01/02/03");
+  ASSERT_EQ(maker.windows.size(), 3u);
+  EXPECT_EQ(maker.windows[0]->calls, Lines{"set_text 01/02/03"});
+  EXPECT_EQ(maker.windows[1]->calls, Lines{"set_text hello"});
+  EXPECT_EQ(maker.windows[2]->calls, Lines{});
 }
 
 // Opens windows by name, noting each step.

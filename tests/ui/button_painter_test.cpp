@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/button_painter.h"
+#include "look/button_painter.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "actions/dispatcher.h"
 #include "controls/control_base.h"
 #include "controls/marquee.h"
-#include "forms/window_table.h"
+#include "look/window_table.h"
 #include "support/make_records.h"
 #include "ui/ui_fixture.h"
 

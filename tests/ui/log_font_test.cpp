@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/log_font.h"
+#include "look/log_font.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "appfile/limits.h"
 #include "forms/form.h"
 #include "forms/frame_metrics.h"
-#include "forms/painters.h"
 #include "forms/size_grip.h"
+#include "look/painters.h"
 #include "ui/ui_fixture.h"
 
 namespace korset::ui {

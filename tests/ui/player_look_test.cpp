@@ -16,7 +16,7 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "forms/form_context.h"
+#include "look/form_context.h"
 #include "shell/menu_bar.h"
 #include "shell/message_box.h"
 #include "support/make_records.h"

@@ -6,11 +6,11 @@
 
 #include "actions/dispatcher.h"
 #include "forms/dialog_window.h"
-#include "forms/form_context.h"
 #include "forms/form_frame.h"
 #include "forms/form_window.h"
 #include "forms/form_windows.h"
 #include "forms/size_grip.h"
+#include "look/form_context.h"
 #include "support/make_records.h"
 #include "ui/ui_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "actions/dialog_rules.h"
+#include "actions/dialog_frame.h"
 #include "appfile/control_kinds.h"
 #include "appfile/control_traits.h"
 #include "appfile/reserved_names.h"

@@ -5,7 +5,6 @@
 
 #include "actions/app_ops.h"
 #include "actions/click_rules.h"
-#include "actions/control_creation.h"
 #include "actions/menu_ops.h"
 #include "actions/print_plan.h"
 #include "appfile/control_kinds.h"
@@ -36,13 +35,12 @@ void ConsoleHost::Attach(Player& player) {
 
 void ConsoleHost::OpenForm(Player& player, std::string_view form, std::string_view today) {
   struct Maker final : ControlMaker {
-    Maker(ConsoleHost& h, Player& p, std::string_view t) : host(h), player(p), today(t) {}
+    Maker(ConsoleHost& h, Player& p) : host(h), player(p) {}
     bool MakeControlWindow(ControlRec& c) override {
       ControlRec* record = &c;
       Player* posted_to = &player;
       auto control = std::make_unique<ConsoleControl>(
           [posted_to, record] { posted_to->posted().PostClick(*record); });
-      if (std::optional<std::string> text = FirstText(player, c, today)) control->SetText(*text);
       control->SetVisible(c.visible != 0);
       c.window = control.get();
       host.controls_.push_back(std::move(control));
@@ -50,9 +48,8 @@ void ConsoleHost::OpenForm(Player& player, std::string_view form, std::string_vi
     }
     ConsoleHost& host;
     Player& player;
-    std::string_view today;
-  } maker(*this, player, today);
-  CreateFormControls(player, form, maker);
+  } maker(*this, player);
+  CreateFormControls(player, form, maker, today);
 }
 
 void ConsoleHost::OpenMainWindow(Player& player, std::string_view today) {

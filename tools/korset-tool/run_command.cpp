@@ -4,7 +4,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "actions/control_creation.h"
+#include "actions/date_text.h"
 #include "actions/dispatcher.h"
 #include "appfile/named_values.h"
 #include "cli.h"

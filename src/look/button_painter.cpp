@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "forms/button_painter.h"
+#include "look/button_painter.h"
 
 #include <QFontMetrics>
 #include <initializer_list>
 
-#include "forms/bitmap_painter.h"
-#include "forms/painters.h"
+#include "look/bitmap_painter.h"
+#include "look/painters.h"
 
 namespace korset::ui {
 namespace {

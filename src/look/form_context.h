@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "browser/browser_module.h"
-#include "forms/window_table.h"
+#include "look/window_table.h"
 #include "state/player.h"
 
 namespace korset::ui {
@@ -91,10 +91,9 @@ class FormContext {
   /// The windows the engine holds by handle.
   WindowTable& windows() { return windows_; }
 
-  /// The forms that are open, in the order they opened.
+  /// The forms that are open, in the order they opened. Forms keep this
+  /// list themselves; here it is only held.
   const std::vector<Form*>& open_forms() const { return open_forms_; }
-  /// The open form named `name`, or null.
-  Form* OpenFormNamed(std::string_view name) const;
   void AddOpenForm(Form* form) { open_forms_.push_back(form); }
   void RemoveOpenForm(Form* form) { std::erase(open_forms_, form); }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/window_table.h"
+#include "look/window_table.h"
 
 namespace korset::ui {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "forms/item_painter.h"
+#include "look/item_painter.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
 
-#include "forms/form_context.h"
-#include "forms/painters.h"
+#include "look/form_context.h"
+#include "look/painters.h"
 
 namespace korset::ui {
 namespace {

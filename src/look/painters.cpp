@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/painters.h"
+#include "look/painters.h"
 
 #include <algorithm>
 

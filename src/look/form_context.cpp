@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/form_context.h"
+#include "look/form_context.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -7,9 +7,8 @@
 
 #include "appfile/limits.h"
 #include "appfile/reserved_names.h"
-#include "forms/form.h"
-#include "forms/log_font.h"
-#include "forms/qt_text.h"
+#include "look/log_font.h"
+#include "look/qt_text.h"
 #include "resources/bitmap_image.h"
 
 namespace korset::ui {
@@ -70,12 +69,6 @@ std::optional<QImage> FormContext::LoadBitmap(std::string_view name) const {
   std::optional<std::filesystem::path> path = player_->AppFile(name);
   if (!path) return std::nullopt;
   return LoadBitmapImage(*path, player_->host());
-}
-
-Form* FormContext::OpenFormNamed(std::string_view name) const {
-  for (Form* form : open_forms_)
-    if (form->form_name() == name) return form;
-  return nullptr;
 }
 
 }  // namespace korset::ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/bitmap_painter.h"
+#include "look/bitmap_painter.h"
 
 namespace korset::ui {
 namespace {

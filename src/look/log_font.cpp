@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "forms/log_font.h"
+#include "look/log_font.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
 
 #include "appfile/limits.h"
-#include "forms/qt_text.h"
+#include "look/qt_text.h"
 
 namespace korset::ui {
 
