@@ -47,4 +47,25 @@ std::string FileDialogLine(FileDialog kind, std::string_view title, std::string_
   return line + " -> " + std::string(note);
 }
 
+std::string PrinterDialogLine(std::string_view document_name, std::string_view note) {
+  return "printer dialog " + QuoteText(document_name) + " -> " + std::string(note);
+}
+
+std::string PageBoxLine(std::string_view kind, std::initializer_list<std::string_view> texts,
+                        std::string_view note) {
+  std::string line = "page box " + std::string(kind);
+  for (std::string_view text : texts) line += " " + QuoteText(text);
+  return line + " -> " + std::string(note);
+}
+
+std::string BrowseLine(std::string_view control, BrowserCommand command, std::string_view address) {
+  std::string line = "browse " + std::string(control) + " " + BrowserCommandName(command);
+  if (command == BrowserCommand::Navigate) line += " " + QuoteText(address);
+  return line;
+}
+
+std::string RichTextLine(std::string_view control, const std::filesystem::path& file) {
+  return "rich text " + std::string(control) + " " + file.filename().string();
+}
+
 }  // namespace korset

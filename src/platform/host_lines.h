@@ -7,6 +7,7 @@
 // script's expect line.
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,20 @@ std::string OutsideFileLine(FileAccess access, const std::filesystem::path& file
 /// before the arrow when the dialog proposes a file name.
 std::string FileDialogLine(FileDialog kind, std::string_view title, std::string_view initial_name,
                            std::string_view note);
+
+/// `printer dialog "DOCUMENT" -> NOTE`: the printer dialog of a print,
+/// and how the script answered it.
+std::string PrinterDialogLine(std::string_view document_name, std::string_view note);
+
+/// `page box KIND "TEXT"… -> NOTE`: a web page's box (`alert`, `confirm`,
+/// `prompt`, `file`), its texts quoted, and how the script answered it.
+std::string PageBoxLine(std::string_view kind, std::initializer_list<std::string_view> texts,
+                        std::string_view note);
+
+/// `browse CONTROL COMMAND`, with ` "ADDRESS"` for a navigation.
+std::string BrowseLine(std::string_view control, BrowserCommand command, std::string_view address);
+
+/// `rich text CONTROL FILE` (the file's name alone): a rich edit loads a file.
+std::string RichTextLine(std::string_view control, const std::filesystem::path& file);
 
 }  // namespace korset

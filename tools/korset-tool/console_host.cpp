@@ -297,24 +297,22 @@ std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle
 }
 
 void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
-  out_ << "rich text " << Name(control.name) << " " << file.filename().string() << "\n";
+  out_ << RichTextLine(Name(control.name), file) << "\n";
 }
 
-void ConsoleHost::Print(const ControlRec& control, const PrintRequest& request) {
-  const char* what = request.source == PrintSource::Edit      ? "edit"
-                     : request.source == PrintSource::ListBox ? "list"
-                                                              : "rich text";
-  out_ << "print " << what << " " << Name(control.name) << " " << Quote(request.document_name);
-  if (request.source != PrintSource::RichEdit) out_ << " " << request.lines.size() << " lines";
-  out_ << "\n";
+// The printer dialog takes the script's answer as the player's does, so
+// that the answers after it go to the same dialogs; with no printer and no
+// pages here, a print answered with a file writes none.
+void ConsoleHost::Print(const ControlRec&, const PrintRequest& request) {
+  std::string note;
+  answers_.Take({ScriptAnswer::Kind::Print}, note);
+  out_ << PrinterDialogLine(codec_.ToUtf8(request.document_name), note) << "\n";
   AnswerLater({});
 }
 
 void ConsoleHost::Browse(const ControlRec& control, BrowserCommand command,
                          std::string_view address) {
-  out_ << "browse " << Name(control.name) << " " << BrowserCommandName(command);
-  if (command == BrowserCommand::Navigate) out_ << " " << Quote(address);
-  out_ << "\n";
+  out_ << BrowseLine(Name(control.name), command, codec_.ToUtf8(address)) << "\n";
 }
 
 }  // namespace korset::tool
