@@ -25,6 +25,37 @@ std::string MessageBoxLine(MessageIcon icon, std::string_view caption, std::stri
          QuoteText(text);
 }
 
+std::string NotSavedBoxLine(std::string_view text) {
+  return MessageBoxLine(MessageIcon::Exclamation, kNotSavedBoxCaption, text);
+}
+
+std::string OpenDialogLine(std::string_view name) {
+  return "open dialog " + std::string(name);
+}
+
+std::string CloseDialogLine(std::string_view name) {
+  return "close dialog " + std::string(name);
+}
+
+std::string MainTitleLine(std::string_view title) {
+  return "title " + QuoteText(title);
+}
+
+std::string ShowWindowLine(std::string_view name, bool show) {
+  return (show ? "show window " : "hide window ") + std::string(name);
+}
+
+std::string MenuTextLine(std::string_view item, std::string_view text) {
+  return "menu text " + std::string(item) + " " + QuoteText(text);
+}
+
+std::string MenuStateLine(std::string_view item, MenuItemState state) {
+  const char* name = state == MenuItemState::Checked  ? "checked"
+                     : state == MenuItemState::Grayed ? "grayed"
+                                                      : "enabled";
+  return "menu state " + std::string(item) + " " + name;
+}
+
 std::string PlayWaveLine(const std::filesystem::path& file, bool loop) {
   return "play wave " + file.filename().string() + (loop ? " loop" : "");
 }

@@ -22,6 +22,25 @@ std::string QuoteText(std::string_view utf8);
 /// `message box ICON "CAPTION" "TEXT"` (texts in UTF-8).
 std::string MessageBoxLine(MessageIcon icon, std::string_view caption, std::string_view text);
 
+/// `message box exclamation "korset" "TEXT"`: the player's own box saying
+/// that a file was not saved (TEXT in UTF-8).
+std::string NotSavedBoxLine(std::string_view text);
+
+/// `open dialog NAME`, `close dialog NAME`: an action opens or closes a
+/// dialog (names in UTF-8).
+std::string OpenDialogLine(std::string_view name);
+std::string CloseDialogLine(std::string_view name);
+
+/// `title "TITLE"`: an action sets the main window's title.
+std::string MainTitleLine(std::string_view title);
+
+/// `show window NAME` or `hide window NAME`.
+std::string ShowWindowLine(std::string_view name, bool show);
+
+/// `menu text ITEM "TEXT"`, `menu state ITEM enabled|grayed|checked`.
+std::string MenuTextLine(std::string_view item, std::string_view text);
+std::string MenuStateLine(std::string_view item, MenuItemState state);
+
 /// `play wave NAME` (the file's name alone), with ` loop` when it loops.
 std::string PlayWaveLine(const std::filesystem::path& file, bool loop);
 

@@ -155,7 +155,7 @@ void ConsoleHost::ShowMessageBox(WindowHandle, std::string_view text, std::strin
 }
 
 void ConsoleHost::ShowNotSavedBox(std::string_view text) {
-  out_ << "not saved \"" << text << "\"\n";
+  out_ << NotSavedBoxLine(text) << "\n";
   AnswerLater({});
 }
 
@@ -164,7 +164,7 @@ void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
     explicit Opener(ConsoleHost& h) : host(h) {}
     bool FocusOpenDialog(const DialogRec& d) override { return host.dialogs_.Of(d) != nullptr; }
     void OpenNewDialog(const DialogRec& d, DialogTemplate, DialogMode, WindowHandle from) override {
-      host.out_ << "open dialog " << host.Name(d.name) << "\n";
+      host.out_ << OpenDialogLine(host.Name(d.name)) << "\n";
       // Made with its controls and windows, then opened; nobody waits on a
       // modal one, since nobody is there to act on it.
       ConsoleDialog& made = host.dialogs_.Add(*host.player_, d, from);
@@ -180,7 +180,7 @@ void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
 }
 
 void ConsoleHost::CloseDialog(const DialogRec& dialog) {
-  out_ << "close dialog " << Name(dialog.name) << "\n";
+  out_ << CloseDialogLine(Name(dialog.name)) << "\n";
   if (ConsoleDialog* open = dialogs_.Of(dialog))
     open->life().RequestClose(DialogCloseRequest::Action);
 }
@@ -230,7 +230,7 @@ std::optional<std::string> ConsoleHost::WindowTitle(const TitledWindow& window) 
 void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view title) {
   if (window.kind == TitledWindow::Kind::Main) {
     main_title_ = title;
-    out_ << "title " << Quote(title) << "\n";
+    out_ << MainTitleLine(codec_.ToUtf8(title)) << "\n";
   } else if (const void* open = OpenTitled(window)) {
     titles_[open] = title;
   }
@@ -239,12 +239,12 @@ void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view ti
 void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
   // A window that is not open has nothing to show or hide.
   if (!open_windows_.count(&window)) return;
-  out_ << (show ? "show window " : "hide window ") << Name(window.name) << "\n";
+  out_ << ShowWindowLine(Name(window.name), show) << "\n";
 }
 
 void ConsoleHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {
   menu_text_[&item] = text;
-  out_ << "menu text " << Name(item.item_name) << " " << Quote(text) << "\n";
+  out_ << MenuTextLine(Name(item.item_name), codec_.ToUtf8(text)) << "\n";
 }
 
 std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
@@ -255,10 +255,7 @@ std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
 
 void ConsoleHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
   menu_state_[&item] = state;
-  const char* name = state == MenuItemState::Checked  ? "checked"
-                     : state == MenuItemState::Grayed ? "grayed"
-                                                      : "enabled";
-  out_ << "menu state " << Name(item.item_name) << " " << name << "\n";
+  out_ << MenuStateLine(Name(item.item_name), state) << "\n";
 }
 
 void ConsoleHost::PlayWave(const std::filesystem::path& file, bool loop) {
