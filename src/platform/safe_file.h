@@ -57,8 +57,9 @@ bool IsNonRegularFile(const std::filesystem::path& path);
 /// the new one removed, and the error says why: its step ("cannot write",
 /// "cannot replace", "cannot create a file in" its folder), the file, and
 /// the system's reason in a few lower-case words ("read-only file system").
-/// A write's error has no box id: its caller words the box. The new file's name is
-/// ".NAME" + kTempFileMark + six characters, NAME being the file's name.
+/// A write's error has no box id: its caller words the box. The new file's
+/// name is ".NAME" + kTempFileMark + six characters, NAME being the file's
+/// name.
 /// Something at `path` that is not a regular file (a device, a pipe, a
 /// folder; a link is followed) is never replaced.
 std::optional<EngineError> ReplaceFileContents(const std::filesystem::path& path,
@@ -77,8 +78,9 @@ enum class AppendResult {
 /// Adds `data` at the end of the regular file at `path`, which must still
 /// be as `expected` says (nobody wrote it since). What was in the file is
 /// never changed: on failure the file is cut back to its old size and `why`
-/// says why, as ReplaceFileContents' error does. Not flushed to disk: the old bytes are safe
-/// without it, and a crash can lose only the new ones (a short last record reads as none).
+/// says why, as ReplaceFileContents' error does. Not flushed to disk: the
+/// old bytes are safe without it, and a crash can lose only the new ones (a
+/// short last record reads as none).
 AppendResult AppendToFile(const std::filesystem::path& path, const FileStamp& expected,
                           std::string_view data, EngineError& why);
 
