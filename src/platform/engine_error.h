@@ -11,7 +11,9 @@
 namespace korset {
 
 struct EngineError {
-  int error_id = 0;  ///< the string-table id of the error box; 0: its caller words its own
+  /// The string-table id of the error box; 0 where the caller words a box
+  /// of its own (a save that failed).
+  int error_id = 0;
   std::filesystem::path file;  ///< the file it is about
   std::string reason;          ///< "not found", "cut short at offset N: …"
   /// The step that failed, where the reason alone does not say it
