@@ -109,8 +109,8 @@ void Load(benchmark::State& state, const BenchFile& file, bool keep_raw) {
   for (auto _ : state) {
     const double before = in_use();
     Application app;
-    LoadResult r = LoadApplicationFile(file.path(), app, {.keep_raw = keep_raw});
-    if (!r) state.SkipWithError(r.message.c_str());
+    std::optional<EngineError> r = LoadApplicationFile(file.path(), app, {.keep_raw = keep_raw});
+    if (r) state.SkipWithError(r->Detail().c_str());
     held = in_use() - before;
     benchmark::DoNotOptimize(app.actions.data());
   }
@@ -125,8 +125,8 @@ void Decode(benchmark::State& state, const BenchFile& file) {
   ReadWholeFile(file.path(), bytes, kNoLimit);
   for (auto _ : state) {
     Application app;
-    LoadResult r = LoadApplicationBytes(bytes, app);
-    if (!r) state.SkipWithError(r.message.c_str());
+    std::optional<EngineError> r = LoadApplicationBytes(bytes, app);
+    if (r) state.SkipWithError(r->reason.c_str());
     benchmark::DoNotOptimize(app.actions.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));

@@ -22,12 +22,12 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   korset::Application plain;
-  korset::LoadResult p = korset::LoadApplicationBytes(bytes, plain);
+  std::optional<korset::EngineError> p = korset::LoadApplicationBytes(bytes, plain);
   korset::Application raw;
-  korset::LoadResult r = korset::LoadApplicationBytes(bytes, raw, {.keep_raw = true});
-  if (p.ok != r.ok || p.error_id != r.error_id || p.message != r.message)
-    Fail("keep_raw changed the verdict");
-  if (r.ok && korset::EncodeApplicationFile(raw) != bytes)
+  std::optional<korset::EngineError> r =
+      korset::LoadApplicationBytes(bytes, raw, {.keep_raw = true});
+  if (p != r) Fail("keep_raw changed the verdict");
+  if (!r && korset::EncodeApplicationFile(raw) != bytes)
     Fail("the file loaded with keep_raw does not encode back to its bytes");
   return 0;
 }

@@ -81,9 +81,8 @@ void SaveItemFile(Player& p, std::string_view t, std::string_view s) {
   for (int i = 0, n = items.Count(); i < n; ++i)
     if (items.ReadItem(i, item)) bytes += item + "\r\n";
   // Nothing is lost: the control is emptied only once the file is written.
-  WriteFailure why;
-  if (!ReplaceFileContents(*file, bytes, why)) {
-    SayNotSaved(p, *file, why, SaveBox::Once);
+  if (std::optional<EngineError> failed = ReplaceFileContents(*file, bytes)) {
+    SayNotSaved(p, *file, *failed, SaveBox::Once);
     return;
   }
   if (items.Count() > 0) items.Clear();
@@ -120,9 +119,9 @@ void SaveEditFile(Player& p, std::string_view t, std::string_view s) {
   for (const std::string& line : w->Lines()) bytes += line + "\n";
   std::optional<std::filesystem::path> file = EditFilePath(p, value, FileAccess::Write);
   if (!file) return ErrorOpeningFile(p);
-  WriteFailure why;
-  if (ReplaceFileContents(*file, bytes, why)) return;
-  SayNotSaved(p, *file, why, SaveBox::None);
+  std::optional<EngineError> failed = ReplaceFileContents(*file, bytes);
+  if (!failed) return;
+  SayNotSaved(p, *file, *failed, SaveBox::None);
   ErrorOpeningFile(p);
 }
 

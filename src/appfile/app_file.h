@@ -4,10 +4,12 @@
 // Reading and writing the binary application file.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "appfile/application.h"
+#include "platform/engine_error.h"
 #include "platform/string_table.h"
 
 namespace korset {
@@ -18,21 +20,17 @@ struct LoadOptions {
   bool keep_raw = false;
 };
 
-struct LoadResult {
-  bool ok = false;
-  int error_id = 0;     ///< error-box id when !ok
-  std::string message;  ///< what was wrong and where, for authors and logs
-  explicit operator bool() const { return ok; }
-};
+/// Decodes a whole application file held in memory into `app`; nullopt when
+/// it loaded. A file that is truncated or inconsistent gives error 2, its
+/// reason saying what was wrong and where (the error names no file), and
+/// leaves `app` empty.
+std::optional<EngineError> LoadApplicationBytes(std::string_view bytes, Application& app,
+                                                const LoadOptions& options = {});
 
-/// Decodes a whole application file held in memory into `app`.
-LoadResult LoadApplicationBytes(std::string_view bytes, Application& app,
-                                const LoadOptions& options = {});
-
-/// Opens and loads an application file. A file that cannot be opened, or
-/// that is truncated or inconsistent, gives error 2.
-LoadResult LoadApplicationFile(const std::filesystem::path& path, Application& app,
-                               const LoadOptions& options = {});
+/// Opens and loads an application file, as LoadApplicationBytes; a file that
+/// cannot be opened gives error 2 too. The error names `path`.
+std::optional<EngineError> LoadApplicationFile(const std::filesystem::path& path, Application& app,
+                                               const LoadOptions& options = {});
 
 /// The file bytes of `app`: the inverse of loading with keep_raw.
 std::string EncodeApplicationFile(const Application& app);

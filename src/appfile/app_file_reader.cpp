@@ -210,7 +210,7 @@ void ReadSection(Reader& in, int index, const char* key, std::vector<R>& list, F
   }
 }
 
-LoadResult Load(Reader& in, Application& app, const LoadOptions& options) {
+std::optional<EngineError> Load(Reader& in, Application& app, const LoadOptions& options) {
   app = Application{};
   try {
     // A file that ends inside the header leaves zeros behind.
@@ -228,30 +228,32 @@ LoadResult Load(Reader& in, Application& app, const LoadOptions& options) {
     if (options.keep_raw) app.extras.trailing.assign(in.TakeRest());
   } catch (const Malformed& m) {
     app = Application{};
-    return {false, kErrorReadDataFile, m.message};
+    return EngineError{kErrorReadDataFile, {}, m.message};
   } catch (const std::bad_alloc&) {
     app = Application{};
-    return {false, kErrorAllocateMemory, "out of memory while loading"};
+    return EngineError{kErrorAllocateMemory, {}, "out of memory while loading"};
   }
-  return {true, 0, {}};
+  return std::nullopt;
 }
 
 }  // namespace
 
-LoadResult LoadApplicationBytes(std::string_view bytes, Application& app,
-                                const LoadOptions& options) {
+std::optional<EngineError> LoadApplicationBytes(std::string_view bytes, Application& app,
+                                                const LoadOptions& options) {
   Reader in(bytes);
   return Load(in, app, options);
 }
 
-LoadResult LoadApplicationFile(const std::filesystem::path& path, Application& app,
-                               const LoadOptions& options) {
+std::optional<EngineError> LoadApplicationFile(const std::filesystem::path& path, Application& app,
+                                               const LoadOptions& options) {
   ReadableFile f;
-  if (!f.Open(path)) return {false, kErrorReadDataFile, "cannot open " + path.string()};
+  if (!f.Open(path)) return EngineError{kErrorReadDataFile, path, "cannot open " + path.string()};
   auto size = static_cast<std::size_t>(f.size());
   ChunkedFile chunks(f, size);
   Reader in(chunks, size);
-  return Load(in, app, options);
+  std::optional<EngineError> failed = Load(in, app, options);
+  if (failed) failed->file = path;
+  return failed;
 }
 
 }  // namespace korset

@@ -35,14 +35,12 @@ std::optional<EngineError> LoadApplicationOf(const AppTarget& target, const Code
     app_file = *target.app_file;
   } else {
     ApplicationLocation where = LocateApplicationFile(target.dir, codec);
-    if (!where.ok) return EngineError{kErrorReadDataFile, where.about, where.reason};
+    if (where.problem) return where.problem;
     app_file = where.app_file;
   }
   if (std::string why = WhyNotReadable(app_file); !why.empty())
     return EngineError{kErrorReadDataFile, app_file, why};
-  LoadResult loaded = LoadApplicationFile(app_file, app);
-  if (!loaded.ok) return EngineError{loaded.error_id, app_file, loaded.message};
-  return std::nullopt;
+  return LoadApplicationFile(app_file, app);
 }
 
 }  // namespace korset

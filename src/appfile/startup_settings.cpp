@@ -49,6 +49,7 @@ StartupSettings ReadStartupSettings(std::string_view bytes) {
 #include "platform/app_path.h"
 #include "platform/file_problem.h"
 #include "platform/safe_file.h"
+#include "platform/string_table.h"
 
 namespace korset {
 
@@ -59,22 +60,21 @@ ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir,
   std::string bytes;
   if (!ini || !ReadWholeFile(*ini, bytes, limits::kMaxStartupSettingsFile)) {
     out.message = "cannot open " + (app_dir / kStartupSettingsFile).string();
-    out.about = ini ? *ini : app_dir / kStartupSettingsFile;
-    out.reason = WhyNotReadable(out.about, limits::kMaxStartupSettingsFile);
-    if (out.reason.empty()) out.reason = "could not be read";
+    const std::filesystem::path about = ini ? *ini : app_dir / kStartupSettingsFile;
+    std::string why = WhyNotReadable(about, limits::kMaxStartupSettingsFile);
+    out.problem = EngineError{kErrorReadDataFile, about, why.empty() ? "could not be read" : why};
     return out;
   }
   StartupSettings settings = ReadStartupSettings(bytes);
   if (!settings.ok) {
     out.message = settings.message;
-    out.about = *ini;
     // The messages name the settings file; the reason goes after its path.
     std::string_view reason = settings.message;
     if (reason.starts_with(kStartupSettingsFile))
       reason.remove_prefix(std::strlen(kStartupSettingsFile));
     if (reason.starts_with(":")) reason.remove_prefix(1);
     if (reason.starts_with(" ")) reason.remove_prefix(1);
-    out.reason = reason;
+    out.problem = EngineError{kErrorReadDataFile, *ini, std::string(reason)};
     return out;
   }
   out.name = settings.app_file;
@@ -82,11 +82,10 @@ ApplicationLocation LocateApplicationFile(const std::filesystem::path& app_dir,
   if (!file) {
     out.message = "SS01.INI names " + codec.ToUtf8(settings.app_file) +
                   ", which is not a file of the application directory";
-    out.about = *ini;
-    out.reason = out.message.substr(std::strlen(kStartupSettingsFile) + 1);
+    out.problem = EngineError{kErrorReadDataFile, *ini,
+                              out.message.substr(std::strlen(kStartupSettingsFile) + 1)};
     return out;
   }
-  out.ok = true;
   out.app_file = *file;
   return out;
 }

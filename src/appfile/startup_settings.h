@@ -28,18 +28,21 @@ StartupSettings ReadStartupSettings(std::string_view bytes);
 }  // namespace korset
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/codec.h"
+#include "platform/engine_error.h"
 
 namespace korset {
 
 struct ApplicationLocation {
-  bool ok = false;
-  std::filesystem::path app_file;  ///< when ok
+  std::filesystem::path app_file;  ///< when found
   std::string name;                ///< the name as SS01.INI gives it, its bytes unchanged
-  std::string message;             ///< why not, for logs and authors
-  std::filesystem::path about;     ///< when not ok: the file that kept it from being found
-  std::string reason;              ///< when not ok: what is wrong with that file
+  /// When not found: error 2, the file that kept it from being found
+  /// (SS01.INI) and what is wrong with that file.
+  std::optional<EngineError> problem;
+  std::string message;  ///< when not found: the line for authors ("cannot open DIR/SS01.INI")
+  bool found() const { return !problem; }
 };
 
 /// The application file of the application directory `app_dir`: the first

@@ -114,9 +114,9 @@ std::optional<std::vector<std::string>> Fields(Player& p, const DbLinkRec& db) {
 // replaced whole. A failure is said and leaves the file as it was.
 bool WriteDataFile(Player& p, const DbLinkRec& db, const std::filesystem::path& path) {
   const RecordTable& records = db.records;
-  WriteFailure why;
   if (records.file() && records.stored() * records.record_size() == records.file()->size) {
     if (records.Unstored().empty() && StampOf(path) == records.file()) return true;
+    EngineError why;
     switch (AppendToFile(path, *records.file(), records.Unstored(), why)) {
       case AppendResult::Appended:
         return true;
@@ -127,8 +127,9 @@ bool WriteDataFile(Player& p, const DbLinkRec& db, const std::filesystem::path& 
         break;  // someone else wrote it: ours replaces it, as before
     }
   }
-  if (ReplaceFileContents(path, records.bytes(), why)) return true;
-  SayNotSaved(p, path, why, SaveBox::Once);
+  std::optional<EngineError> failed = ReplaceFileContents(path, records.bytes());
+  if (!failed) return true;
+  SayNotSaved(p, path, *failed, SaveBox::Once);
   return false;
 }
 

@@ -56,6 +56,9 @@ struct TitledWindow {
 
 enum class MenuItemState { Enabled, Grayed, Checked };
 
+/// The caption of the player's own box that a file was not saved.
+inline constexpr std::string_view kNotSavedBoxCaption = "korset";
+
 enum class BrowserCommand { Back, Forward, Home, Navigate, Refresh, Stop, Hide, Show, Print };
 
 /// The command's name in the lines of the hosts that print browser calls.
@@ -120,7 +123,8 @@ class Host {
     ShowMessageBox(FocusWindow(), StringTableText(id), kErrorBoxCaption, MessageIcon::Exclamation);
   }
   /// A box of the player's own (not of the application) saying that a file
-  /// was not saved; `text` is UTF-8.
+  /// was not saved: caption kNotSavedBoxCaption, the exclamation icon, over
+  /// the focus window; `text` is UTF-8.
   virtual void ShowNotSavedBox(std::string_view text) = 0;
 
   /// The window that has the keyboard focus.

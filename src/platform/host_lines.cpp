@@ -25,6 +25,37 @@ std::string MessageBoxLine(MessageIcon icon, std::string_view caption, std::stri
          QuoteText(text);
 }
 
+std::string NotSavedBoxLine(std::string_view text) {
+  return MessageBoxLine(MessageIcon::Exclamation, kNotSavedBoxCaption, text);
+}
+
+std::string OpenDialogLine(std::string_view name) {
+  return "open dialog " + std::string(name);
+}
+
+std::string CloseDialogLine(std::string_view name) {
+  return "close dialog " + std::string(name);
+}
+
+std::string MainTitleLine(std::string_view title) {
+  return "title " + QuoteText(title);
+}
+
+std::string ShowWindowLine(std::string_view name, bool show) {
+  return (show ? "show window " : "hide window ") + std::string(name);
+}
+
+std::string MenuTextLine(std::string_view item, std::string_view text) {
+  return "menu text " + std::string(item) + " " + QuoteText(text);
+}
+
+std::string MenuStateLine(std::string_view item, MenuItemState state) {
+  const char* name = state == MenuItemState::Checked  ? "checked"
+                     : state == MenuItemState::Grayed ? "grayed"
+                                                      : "enabled";
+  return "menu state " + std::string(item) + " " + name;
+}
+
 std::string PlayWaveLine(const std::filesystem::path& file, bool loop) {
   return "play wave " + file.filename().string() + (loop ? " loop" : "");
 }
@@ -45,6 +76,27 @@ std::string FileDialogLine(FileDialog kind, std::string_view title, std::string_
   line += QuoteText(title);
   if (!initial_name.empty()) line += " proposing " + QuoteText(initial_name);
   return line + " -> " + std::string(note);
+}
+
+std::string PrinterDialogLine(std::string_view document_name, std::string_view note) {
+  return "printer dialog " + QuoteText(document_name) + " -> " + std::string(note);
+}
+
+std::string PageBoxLine(std::string_view kind, std::initializer_list<std::string_view> texts,
+                        std::string_view note) {
+  std::string line = "page box " + std::string(kind);
+  for (std::string_view text : texts) line += " " + QuoteText(text);
+  return line + " -> " + std::string(note);
+}
+
+std::string BrowseLine(std::string_view control, BrowserCommand command, std::string_view address) {
+  std::string line = "browse " + std::string(control) + " " + BrowserCommandName(command);
+  if (command == BrowserCommand::Navigate) line += " " + QuoteText(address);
+  return line;
+}
+
+std::string RichTextLine(std::string_view control, const std::filesystem::path& file) {
+  return "rich text " + std::string(control) + " " + file.filename().string();
 }
 
 }  // namespace korset

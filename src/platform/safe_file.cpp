@@ -24,24 +24,19 @@ std::string Reason(int error_number) {
   return reason;
 }
 
-bool Fail(WriteFailure& why, const std::string& what) {
-  why = {what, Reason(errno)};
+// The step that failed on `file`, for the system's reason or the one given.
+bool Fail(EngineError& why, const char* step, const std::filesystem::path& file,
+          std::string reason) {
+  why = {0, file, std::move(reason), step};
   return false;
 }
 
-bool Fail(WriteFailure& why, const std::string& what, int error_number) {
-  errno = error_number;
-  return Fail(why, what);
+bool Fail(EngineError& why, const char* step, const std::filesystem::path& file) {
+  return Fail(why, step, file, Reason(errno));
 }
 
-bool Fail(WriteFailure& why, const std::string& what, const char* reason) {
-  why = {what, reason};
-  return false;
-}
-
-bool Told(bool ok, const WriteFailure& why, std::string* error) {
-  if (!ok && error) *error = why.Text();
-  return ok;
+bool Fail(EngineError& why, const char* step, const std::filesystem::path& file, int error_number) {
+  return Fail(why, step, file, Reason(error_number));
 }
 
 // What mkstemp puts in place of its six X.
@@ -176,20 +171,19 @@ namespace {
 // A new file beside `path` with a temporary name, open for writing, with the
 // permissions of the file it will replace (or the usual ones for the user's
 // umask); -1 and `error` when none can be made.
-int OpenTempBeside(const std::filesystem::path& path, std::string& temp, WriteFailure& error) {
+int OpenTempBeside(const std::filesystem::path& path, std::string& temp, EngineError& error) {
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
   // Renaming over a device, a pipe or a folder would replace it with a
   // file: only regular files are written.
-  if (IsNonRegularFile(path))
-    return Fail(error, "cannot write " + path.string(), "not a regular file"), -1;
+  if (IsNonRegularFile(path)) return Fail(error, "cannot write", path, "not a regular file"), -1;
   // A file the user may not write stays as it is, although the rename could
   // replace it.
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-    return Fail(error, "cannot write " + path.string()), -1;
+    return Fail(error, "cannot write", path), -1;
   temp = (dir / ("." + path.filename().string() + std::string(kTempFileMark) + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Fail(error, "cannot create a file in " + dir.string()), -1;
+  if (fd < 0) return Fail(error, "cannot create a file in", dir), -1;
   struct stat st {};
   mode_t mode;
   if (::stat(path.c_str(), &st) == 0) {
@@ -206,18 +200,18 @@ int OpenTempBeside(const std::filesystem::path& path, std::string& temp, WriteFa
 // Flushes and closes `fd`, the new file `temp`, and renames it over `path`;
 // removes it on failure.
 bool CommitTemp(int fd, const std::string& temp, const std::filesystem::path& path,
-                WriteFailure& error) {
+                EngineError& error) {
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     int saved = errno;
     ::unlink(temp.c_str());
     errno = saved;
-    return Fail(error, "cannot write " + path.string());
+    return Fail(error, "cannot write", path);
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     int saved = errno;
     ::unlink(temp.c_str());
     errno = saved;
-    return Fail(error, "cannot replace " + path.string());
+    return Fail(error, "cannot replace", path);
   }
   // Make the rename itself durable.
   std::filesystem::path dir = path.parent_path();
@@ -232,14 +226,9 @@ bool CommitTemp(int fd, const std::string& temp, const std::filesystem::path& pa
 
 }  // namespace
 
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
-                         std::string* error) {
-  WriteFailure why;
-  return Told(ReplaceFileContents(path, data, why), why, error);
-}
+namespace {
 
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
-                         WriteFailure& error) {
+bool WriteReplacing(const std::filesystem::path& path, std::string_view data, EngineError& error) {
   std::string temp;
   int fd = OpenTempBeside(path, temp, error);
   if (fd < 0) return false;
@@ -253,7 +242,7 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view dat
       ::close(fd);
       ::unlink(temp.c_str());
       errno = saved;
-      return Fail(error, "cannot write " + path.string());
+      return Fail(error, "cannot write", path);
     }
     p += n;
     left -= static_cast<std::size_t>(n);
@@ -261,12 +250,20 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::string_view dat
   return CommitTemp(fd, temp, path, error);
 }
 
+}  // namespace
+
+std::optional<EngineError> ReplaceFileContents(const std::filesystem::path& path,
+                                               std::string_view data) {
+  EngineError why;
+  if (WriteReplacing(path, data, why)) return std::nullopt;
+  return why;
+}
+
 std::optional<std::filesystem::path> CreateTempFileBeside(const std::filesystem::path& path,
-                                                          std::string* error) {
+                                                          EngineError& why) {
   std::string temp;
-  WriteFailure why;
   int fd = OpenTempBeside(path, temp, why);
-  if (fd < 0) return Told(false, why, error), std::nullopt;
+  if (fd < 0) return std::nullopt;
   ::close(fd);
   return std::filesystem::path(temp);
 }
@@ -274,37 +271,38 @@ std::optional<std::filesystem::path> CreateTempFileBeside(const std::filesystem:
 namespace {
 
 bool CommitClosedTemp(const std::filesystem::path& temp, const std::filesystem::path& path,
-                      WriteFailure& error) {
+                      EngineError& error) {
   // The writer has closed the file; it is opened again only to flush it.
   int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     int saved = errno;
     ::unlink(temp.c_str());
     errno = saved;
-    return Fail(error, "cannot write " + path.string());
+    return Fail(error, "cannot write", path);
   }
   // The same checks as before the file was made: what became something else
   // than a regular file, or read-only, meanwhile is not replaced either.
   if (IsNonRegularFile(path)) {
     ::close(fd);
     ::unlink(temp.c_str());
-    return Fail(error, "cannot write " + path.string(), "not a regular file");
+    return Fail(error, "cannot write", path, "not a regular file");
   }
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
     ::close(fd);
     ::unlink(temp.c_str());
     errno = EACCES;
-    return Fail(error, "cannot write " + path.string());
+    return Fail(error, "cannot write", path);
   }
   return CommitTemp(fd, temp.string(), path, error);
 }
 
 }  // namespace
 
-bool CommitTempFile(const std::filesystem::path& temp, const std::filesystem::path& path,
-                    std::string* error) {
-  WriteFailure why;
-  return Told(CommitClosedTemp(temp, path, why), why, error);
+std::optional<EngineError> CommitTempFile(const std::filesystem::path& temp,
+                                          const std::filesystem::path& path) {
+  EngineError why;
+  if (CommitClosedTemp(temp, path, why)) return std::nullopt;
+  return why;
 }
 
 namespace {
@@ -324,10 +322,9 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
 }
 
 AppendResult AppendToFile(const std::filesystem::path& path, const FileStamp& expected,
-                          std::string_view data, WriteFailure& why) {
-  const std::string what = "cannot write " + path.string();
+                          std::string_view data, EngineError& why) {
   int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return Fail(why, what), AppendResult::Failed;
+  if (fd < 0) return Fail(why, "cannot write", path), AppendResult::Failed;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(StampOf(st) == expected)) {
     ::close(fd);
@@ -345,13 +342,13 @@ AppendResult AppendToFile(const std::filesystem::path& path, const FileStamp& ex
       // Back to what it was: nothing half-written stays behind.
       [[maybe_unused]] int cut = ::ftruncate(fd, old_size);
       ::close(fd);
-      return Fail(why, what, saved), AppendResult::Failed;
+      return Fail(why, "cannot write", path, saved), AppendResult::Failed;
     }
     p += n;
     pos += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) return Fail(why, what), AppendResult::Failed;
+  if (::close(fd) != 0) return Fail(why, "cannot write", path), AppendResult::Failed;
   return AppendResult::Appended;
 }
 

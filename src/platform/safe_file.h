@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine_error.h"
 #include "platform/file_stamp.h"
 
 namespace korset {
@@ -50,26 +51,19 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::uin
 /// missing file does not keep from trying.
 bool IsNonRegularFile(const std::filesystem::path& path);
 
-/// Why a write failed: the step ("cannot write /a/B.DBS") and the system's
-/// reason in a few lower-case words ("read-only file system").
-struct WriteFailure {
-  std::string what;
-  std::string reason;
-  std::string Text() const { return what + ": " + reason; }
-};
-
 /// Replaces the file at `path` with `data` so that the file is never torn:
 /// the bytes go to a new file beside it, are flushed to disk, and the new
 /// file is renamed over the old one. On failure the old file is untouched,
-/// the new one removed, and `why` says why. The new file's name is
-/// ".NAME" + kTempFileMark + six characters, NAME being the file's name.
+/// the new one removed, and the error says why: its step ("cannot write",
+/// "cannot replace", "cannot create a file in" its folder), the file, and
+/// the system's reason in a few lower-case words ("read-only file system").
+/// A write's error has no box id: its caller words the box. The new file's
+/// name is ".NAME" + kTempFileMark + six characters, NAME being the file's
+/// name.
 /// Something at `path` that is not a regular file (a device, a pipe, a
 /// folder; a link is followed) is never replaced.
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
-                         WriteFailure& why);
-/// The same, `error` (when given) receiving the failure's Text().
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view data,
-                         std::string* error = nullptr);
+std::optional<EngineError> ReplaceFileContents(const std::filesystem::path& path,
+                                               std::string_view data);
 
 /// The stamp of the regular file at `path` (links followed); nullopt when
 /// there is none.
@@ -84,23 +78,24 @@ enum class AppendResult {
 /// Adds `data` at the end of the regular file at `path`, which must still
 /// be as `expected` says (nobody wrote it since). What was in the file is
 /// never changed: on failure the file is cut back to its old size and `why`
-/// says why. Not flushed to disk: the old bytes are safe without it, and a
-/// crash can lose only the new ones (a short last record reads as none).
+/// says why, as ReplaceFileContents' error does. Not flushed to disk: the
+/// old bytes are safe without it, and a crash can lose only the new ones (a
+/// short last record reads as none).
 AppendResult AppendToFile(const std::filesystem::path& path, const FileStamp& expected,
-                          std::string_view data, WriteFailure& why);
+                          std::string_view data, EngineError& why);
 
 /// For a writer that opens its file by name (a PDF printer): a new empty
 /// file beside `path`, named and permitted as ReplaceFileContents makes its
-/// new files; nullopt, `error` saying why, when none can be made (or `path`
+/// new files; nullopt, `why` saying why, when none can be made (or `path`
 /// is a file the user may not write).
 std::optional<std::filesystem::path> CreateTempFileBeside(const std::filesystem::path& path,
-                                                          std::string* error = nullptr);
+                                                          EngineError& why);
 
 /// The end of such a write: flushes `temp` to disk and renames it over
-/// `path`. On failure `temp` is removed, `path` untouched and `error` says
+/// `path`. On failure `temp` is removed, `path` untouched and the error says
 /// why. A writer that failed removes `temp` itself.
-bool CommitTempFile(const std::filesystem::path& temp, const std::filesystem::path& path,
-                    std::string* error = nullptr);
+std::optional<EngineError> CommitTempFile(const std::filesystem::path& temp,
+                                          const std::filesystem::path& path);
 
 inline constexpr std::string_view kTempFileMark = ".korset-tmp-";
 

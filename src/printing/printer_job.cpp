@@ -58,10 +58,10 @@ PrinterJob::~PrinterJob() {
 
 bool PrinterJob::Open(QString* error) {
   if (pdf_path_.isEmpty()) return true;
-  std::string why;
-  temp_ = CreateTempFileBeside(PathOf(pdf_path_), &why);
+  EngineError why;
+  temp_ = CreateTempFileBeside(PathOf(pdf_path_), why);
   if (!temp_) {
-    if (error) *error = QString::fromStdString(why);
+    if (error) *error = QString::fromStdString(why.Detail());
     return false;
   }
   printer_->setOutputFileName(QString::fromStdString(temp_->string()));
@@ -84,10 +84,10 @@ bool PrinterJob::Finish(bool painted, QString* error) {
                                     : "cannot write " + target);
   if (!temp_) return true;
   if (!IsCompletePdf(*temp_)) return fail("cannot write " + target + ": " + WhyNotWritten(*temp_));
-  std::string why;
   const std::filesystem::path temp = *temp_;
   temp_.reset();  // committed or removed by the commit
-  if (!CommitTempFile(temp, PathOf(pdf_path_), &why)) return fail(QString::fromStdString(why));
+  if (std::optional<EngineError> failed = CommitTempFile(temp, PathOf(pdf_path_)))
+    return fail(QString::fromStdString(failed->Detail()));
   return true;
 }
 

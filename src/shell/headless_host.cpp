@@ -75,45 +75,47 @@ std::optional<std::string> HeadlessHost::ChooseFile(FileDialog kind, WindowHandl
 
 PageBoxAnswer HeadlessHost::ShowPageBox(QWidget&, const PageBox& box) {
   using Kind = ScriptAnswer::Kind;
+  const std::string text = box.text.toStdString();
+  const std::string value = box.value.toStdString();
   QString note;
-  QString what;
+  std::string line;
   std::optional<ScriptAnswer> answer;
   PageBoxAnswer out;
   switch (box.kind) {
     case PageBox::Kind::Alert:
       // Its one button is pressed, whatever the script said.
-      what = "alert " + QuoteText(box.text);
       answers_.Drop();
       note = "ok";
       out.accepted = true;
+      line = PageBoxLine("alert", {text}, note.toStdString());
       break;
     case PageBox::Kind::Confirm:
-      what = "confirm " + QuoteText(box.text);
       out.accepted = TakeAnswer({Kind::Ok}, note).has_value();
+      line = PageBoxLine("confirm", {text}, note.toStdString());
       break;
     case PageBox::Kind::Prompt:
-      what = "prompt " + QuoteText(box.text) + " " + QuoteText(box.value);
       answer = TakeAnswer({Kind::Text, Kind::Ok}, note);
       out.accepted = answer.has_value();
       if (answer)
         out.value = answer->kind == Kind::Ok ? box.value : QString::fromStdString(answer->value);
       if (answer && answer->kind == Kind::Ok) note = "ok " + QuoteText(box.value);
+      line = PageBoxLine("prompt", {text, value}, note.toStdString());
       break;
     case PageBox::Kind::File:
-      what = "file";
       answer = TakeAnswer({Kind::File}, note);
       out.accepted = answer.has_value();
       if (answer) out.value = QString::fromStdString(answer->value);
+      line = PageBoxLine("file", {}, note.toStdString());
       break;
   }
-  Note("page box " + what + " -> " + note);
+  Note(QString::fromStdString(line));
   return out;
 }
 
 std::unique_ptr<PrinterJob> HeadlessHost::AskForPrinterJob(const QString& document_name) {
   QString note;
   std::optional<ScriptAnswer> answer = TakeAnswer({ScriptAnswer::Kind::Print}, note);
-  Note(QString("printer dialog %1 -> %2").arg(QuoteText(document_name), note));
+  Note(QString::fromStdString(PrinterDialogLine(document_name.toStdString(), note.toStdString())));
   if (!answer) return nullptr;
   return PrinterJob::ToPdf(QString::fromStdString(answer->value), document_name);
 }

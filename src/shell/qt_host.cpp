@@ -96,7 +96,9 @@ void QtHost::ShowStartErrorBox(int id, const QString& detail) {
 }
 
 void QtHost::ShowNotSavedBox(std::string_view text) {
-  ShowBox(OwnerWindow(FocusWindow()), MessageIcon::Exclamation, "korset",
+  ShowBox(OwnerWindow(FocusWindow()), MessageIcon::Exclamation,
+          QString::fromUtf8(kNotSavedBoxCaption.data(),
+                            static_cast<qsizetype>(kNotSavedBoxCaption.size())),
           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
@@ -118,7 +120,7 @@ void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
     explicit Opener(QtHost& h) : host(h) {}
     void OpenNewDialog(const DialogRec& d, DialogTemplate t, DialogMode mode,
                        WindowHandle owner) override {
-      host.Note("open dialog " + host.shell_.Text(d.name));
+      host.Note(QString::fromStdString(OpenDialogLine(host.shell_.Text(d.name).toStdString())));
       // The dialog deletes itself once it has closed; a modal one returns
       // from Open only then.
       auto* window =
@@ -131,7 +133,7 @@ void QtHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
 }
 
 void QtHost::CloseDialog(const DialogRec& dialog) {
-  Note("close dialog " + shell_.Text(dialog.name));
+  Note(QString::fromStdString(CloseDialogLine(shell_.Text(dialog.name).toStdString())));
   if (DialogWindow* open = DialogWindow::OpenNamed(shell_, dialog.name))
     open->RequestClose(DialogCloseRequest::Action);
 }

@@ -18,11 +18,10 @@ enum class SaveBox {
 };
 
 /// The box's words: "Couldn't save PEOPLE.DBS: read-only file system".
-std::string NotSavedText(const std::filesystem::path& file, const WriteFailure& why);
+std::string NotSavedText(const std::filesystem::path& file, const EngineError& why);
 
 /// A line on standard error naming the file and the reason, every time;
 /// with SaveBox::Once also the host's box, once per file and run.
-void SayNotSaved(Player& p, const std::filesystem::path& file, const WriteFailure& why,
-                 SaveBox box);
+void SayNotSaved(Player& p, const std::filesystem::path& file, const EngineError& why, SaveBox box);
 
 }  // namespace korset

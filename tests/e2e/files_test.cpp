@@ -24,6 +24,16 @@ class Files : public ::testing::Test {
     dir_.Write("test.script", script);
     std::string cmd = std::string(KORSET_PATH) + " --headless" + flags + " --script " +
                       (dir_.path() / "test.script").string() + " " + dir_.path().string();
+    return Run(cmd, before);
+  }
+  /// Plays `script` with korset-tool run, as Play does.
+  Played PlayOnConsole(const std::string& script, const std::string& before = {}) {
+    dir_.Write("test.script", script);
+    return Run(std::string(KORSET_TOOL_PATH) + " run " + dir_.path().string() + " --script " +
+                   (dir_.path() / "test.script").string(),
+               before);
+  }
+  Played Run(std::string cmd, const std::string& before) {
     if (!before.empty()) cmd = "sh -c '" + before + "; exec " + cmd + "'";
     return e2e::RunCaught(cmd, dir_.path());
   }
@@ -46,18 +56,23 @@ actions:
 )");
   dir_.Write("PEOPLE.REC", "who\n\n");
   dir_.Write("PEOPLE.DBS", "");
-  // 4 blocks: room for the logs, none for a record of 8000 bytes.
-  Played r = Play("print var who\n", {}, "ulimit -f 4");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "message box exclamation \"korset\" \"Couldn't save PEOPLE.DBS: file too large\"\n"
-            "var who = Ann\n");
-  const std::string line =
-      "korset: couldn't save " + (dir_.path() / "PEOPLE.DBS").string() + ": file too large";
-  const std::size_t first = r.err.find(line);
-  ASSERT_NE(first, std::string::npos) << r.err;
-  EXPECT_NE(r.err.find(line, first + 1), std::string::npos) << r.err;  // each try says so
-  EXPECT_EQ(ReadFile(dir_.path() / "PEOPLE.DBS"), "");
+  // 4 blocks: room for the logs, none for a record of 8000 bytes. The
+  // console says it in the player's line.
+  for (bool console : {false, true}) {
+    SCOPED_TRACE(console ? "korset-tool run" : "korset --headless");
+    Played r = console ? PlayOnConsole("print var who\n", "ulimit -f 4")
+                       : Play("print var who\n", {}, "ulimit -f 4");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "message box exclamation \"korset\" \"Couldn't save PEOPLE.DBS: file too large\"\n"
+              "var who = Ann\n");
+    const std::string line =
+        "korset: couldn't save " + (dir_.path() / "PEOPLE.DBS").string() + ": file too large";
+    const std::size_t first = r.err.find(line);
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(line, first + 1), std::string::npos) << r.err;  // each try says so
+    EXPECT_EQ(ReadFile(dir_.path() / "PEOPLE.DBS"), "");
+  }
 }
 
 TEST_F(Files, AHeadlessRunUsesFilesOutsideTheFolderOnlyWhenAllowed) {

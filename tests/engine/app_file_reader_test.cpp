@@ -96,7 +96,7 @@ struct FileBuilder {
   }
 };
 
-LoadResult Load(const std::string& bytes, Application& app, bool keep_raw = false) {
+std::optional<EngineError> Load(const std::string& bytes, Application& app, bool keep_raw = false) {
   return LoadApplicationBytes(bytes, app, {.keep_raw = keep_raw});
 }
 
@@ -104,8 +104,8 @@ TEST(AppFileReader, EmptyFileOfZeroCountsLoads) {
   Application app;
   std::string bytes = FileBuilder().Build();
   ASSERT_EQ(bytes.size(), 352u + 14 * 4);
-  LoadResult r = Load(bytes, app);
-  ASSERT_TRUE(r.ok) << r.message;
+  std::optional<EngineError> r = Load(bytes, app);
+  ASSERT_FALSE(r) << r->Detail();
   EXPECT_EQ(app, Application{});
 }
 
@@ -118,8 +118,8 @@ TEST(AppFileReader, CountOfZeroOrLessReadsNoFurtherBytes) {
     f.Section(kMenuItems, count).Section(kStringVars, count).Section(kTextVars, count);
     f.Section(kIntVars, 1, IntVar("after", 42));
     Application app;
-    LoadResult r = Load(f.Build(), app);
-    ASSERT_TRUE(r.ok) << r.message;
+    std::optional<EngineError> r = Load(f.Build(), app);
+    ASSERT_FALSE(r) << r->Detail();
     EXPECT_TRUE(app.menu_items.empty());
     EXPECT_TRUE(app.string_vars.empty());
     ASSERT_EQ(app.int_vars.size(), 1u);
@@ -140,8 +140,8 @@ TEST(AppFileReader, BlocksFollowTheirVariables) {
             TextVar("short", 10, 4) + std::string("abc\0", 4) + TextVar("empty", 5, 0));
   f.Section(kIntVars, 1, IntVar("sentinel", -9));
   Application app;
-  LoadResult r = Load(f.Build(), app);
-  ASSERT_TRUE(r.ok) << r.message;
+  std::optional<EngineError> r = Load(f.Build(), app);
+  ASSERT_FALSE(r) << r->Detail();
   ASSERT_EQ(app.string_vars.size(), 2u);
   EXPECT_EQ(app.string_vars[0].data, "hello");
   EXPECT_EQ(app.string_vars[0].size, 6);
@@ -164,8 +164,8 @@ TEST(AppFileReader, ValueAfterDatabasesIsSkippedWhateverItHolds) {
     f.Section(kDatabases, 1, Image(56).Text(0, "db").I32(24, 12));
     f.Section(kMessageBoxes, 1, MessageBox("box"));
     Application app;
-    LoadResult r = Load(f.Build(), app);
-    ASSERT_TRUE(r.ok) << r.message;
+    std::optional<EngineError> r = Load(f.Build(), app);
+    ASSERT_FALSE(r) << r->Detail();
     ASSERT_EQ(app.databases.size(), 1u);
     ASSERT_EQ(app.message_boxes.size(), 1u);
     EXPECT_EQ(app.message_boxes[0].name, "box");
@@ -178,8 +178,8 @@ TEST(AppFileReader, ControlsAreNumberedInFileOrder) {
   FileBuilder f;
   f.Section(kControls, 3, Control("a", 77) + Control("b", -4) + Control("c", 0));
   Application app;
-  LoadResult r = Load(f.Build(), app);
-  ASSERT_TRUE(r.ok) << r.message;
+  std::optional<EngineError> r = Load(f.Build(), app);
+  ASSERT_FALSE(r) << r->Detail();
   ASSERT_EQ(app.controls.size(), 3u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(app.controls[static_cast<std::size_t>(i)].id, i + 1);
   EXPECT_EQ(app.controls[1].name, "b");
@@ -196,8 +196,8 @@ TEST(AppFileReader, LinkWordsAndSlotsDoNotReachTheRecords) {
     return f.Build();
   };
   Application clean, dirty;
-  ASSERT_TRUE(Load(build('\0'), clean).ok);
-  ASSERT_TRUE(Load(build('\xA5'), dirty).ok);
+  ASSERT_EQ(Load(build('\0'), clean), std::nullopt);
+  ASSERT_EQ(Load(build('\xA5'), dirty), std::nullopt);
   EXPECT_EQ(dirty, clean);
   EXPECT_EQ(dirty.menu_items.at(0).item_name, "open");
   EXPECT_EQ(dirty.actions.at(0).kind, 9);
@@ -208,7 +208,7 @@ TEST(AppFileReader, LookupsFindTheFirstOfTwoEqualNames) {
   f.Section(kIntVars, 3, IntVar("dup", 1) + IntVar("Dup", 2) + IntVar("dup", 3));
   f.Section(kActions, 2, Action("x") + Action("x"));
   Application app;
-  ASSERT_TRUE(Load(f.Build(), app).ok);
+  ASSERT_EQ(Load(f.Build(), app), std::nullopt);
   ASSERT_NE(FindByName(app.int_vars, "dup"), nullptr);
   EXPECT_EQ(FindByName(app.int_vars, "dup")->value, 1);
   EXPECT_EQ(FindByName(app.int_vars, "Dup")->value, 2);  // names compare case-sensitively
@@ -221,10 +221,10 @@ TEST(AppFileReader, BytesAfterTheLastSectionAreIgnored) {
   f.Section(kActions, 1, Action("last"));
   f.trailing = std::string("\x03\0\0\0garbage", 11);
   Application plain, raw;
-  ASSERT_TRUE(Load(f.Build(), plain).ok);
+  ASSERT_EQ(Load(f.Build(), plain), std::nullopt);
   EXPECT_EQ(plain.actions.size(), 1u);
   EXPECT_EQ(plain.extras.trailing, "");
-  ASSERT_TRUE(Load(f.Build(), raw, true).ok);
+  ASSERT_EQ(Load(f.Build(), raw, true), std::nullopt);
   EXPECT_EQ(raw.extras.trailing, f.trailing);
   EXPECT_EQ(EncodeApplicationFile(raw), f.Build());
 }
@@ -245,8 +245,8 @@ TEST(AppFileReader, BlockWithoutTerminatorEndsAtItsLimit) {
     f.Section(kStringVars, 1, StringVar("s", 3) + "abc");
     f.Section(kTextVars, 1, TextVar("t", c.capacity, c.length) + c.block);
     Application app;
-    LoadResult r = Load(f.Build(), app);
-    ASSERT_TRUE(r.ok) << r.message;
+    std::optional<EngineError> r = Load(f.Build(), app);
+    ASSERT_FALSE(r) << r->Detail();
     EXPECT_EQ(app.string_vars.at(0).data, "abc");
     EXPECT_EQ(app.text_vars.at(0).data, c.want);
   }
@@ -298,10 +298,10 @@ TEST(AppFileReader, BadFilesAreRefusedWithError2NamingThePlace) {
     SCOPED_TRACE(c.what);
     Application app;
     app.after_databases = 99;  // a failed load leaves nothing half-read behind
-    LoadResult r = Load(c.bytes, app);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error_id, kErrorReadDataFile);
-    EXPECT_NE(r.message.find(c.place), std::string::npos) << r.message;
+    std::optional<EngineError> r = Load(c.bytes, app);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->error_id, kErrorReadDataFile);
+    EXPECT_NE(r->reason.find(c.place), std::string::npos) << r->reason;
     EXPECT_EQ(app, Application{});
   }
 }
@@ -310,12 +310,12 @@ TEST(AppFileReader, EveryProperPrefixOfAFileIsRefused) {
   std::string bytes = EncodeApplicationFile(testing::MakeSampleApplication({1, 2, 2}));
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     Application app;
-    LoadResult r = Load(bytes.substr(0, n), app);
-    ASSERT_FALSE(r.ok) << "a prefix of " << n << " of " << bytes.size() << " bytes loaded";
-    ASSERT_EQ(r.error_id, kErrorReadDataFile);
+    std::optional<EngineError> r = Load(bytes.substr(0, n), app);
+    ASSERT_TRUE(r) << "a prefix of " << n << " of " << bytes.size() << " bytes loaded";
+    ASSERT_EQ(r->error_id, kErrorReadDataFile);
   }
   Application app;
-  EXPECT_TRUE(Load(bytes, app).ok);
+  EXPECT_EQ(Load(bytes, app), std::nullopt);
 }
 
 TEST(AppFileReader, LoadsFromAFile) {
@@ -323,8 +323,8 @@ TEST(AppFileReader, LoadsFromAFile) {
   Application sample = testing::MakeSampleApplication();
   std::filesystem::path path = dir.Write("demo.dat", EncodeApplicationFile(sample));
   Application app;
-  LoadResult r = LoadApplicationFile(path, app);
-  ASSERT_TRUE(r.ok) << r.message;
+  std::optional<EngineError> r = LoadApplicationFile(path, app);
+  ASSERT_FALSE(r) << r->Detail();
   EXPECT_EQ(app, sample);
 }
 
@@ -333,10 +333,10 @@ TEST(AppFileReader, FileThatCannotBeOpenedGivesError2) {
   for (const std::filesystem::path& p : {dir.path() / "missing.dat", dir.path()}) {
     SCOPED_TRACE(p.string());
     Application app;
-    LoadResult r = LoadApplicationFile(p, app);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error_id, kErrorReadDataFile);
-    EXPECT_FALSE(r.message.empty());
+    std::optional<EngineError> r = LoadApplicationFile(p, app);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->error_id, kErrorReadDataFile);
+    EXPECT_EQ(r->Detail(), p.string() + ": cannot open " + p.string());
   }
 }
 

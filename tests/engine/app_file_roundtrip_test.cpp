@@ -14,8 +14,8 @@ TEST(AppFileRoundTrip, EncodedSampleLoadsBackEqual) {
   Application app = testing::MakeSampleApplication({4, 5, 6});
   std::string bytes = EncodeApplicationFile(app);
   Application back;
-  LoadResult r = LoadApplicationBytes(bytes, back, {.keep_raw = true});
-  ASSERT_TRUE(r.ok) << r.message;
+  std::optional<EngineError> r = LoadApplicationBytes(bytes, back, {.keep_raw = true});
+  ASSERT_FALSE(r) << r->Detail();
   EXPECT_EQ(back, app);
   EXPECT_EQ(EncodeApplicationFile(back), bytes);
 }
@@ -110,13 +110,13 @@ TEST(AppFileRoundTrip, UnreadBytesSurviveWithKeepRawAndChangeNothingWithout) {
   file.bytes += trailing;
 
   Application plain;
-  LoadResult r = LoadApplicationBytes(file.bytes, plain);
-  ASSERT_TRUE(r.ok) << r.message;
+  std::optional<EngineError> r = LoadApplicationBytes(file.bytes, plain);
+  ASSERT_FALSE(r) << r->Detail();
   EXPECT_EQ(plain, want);
 
   Application raw;
   r = LoadApplicationBytes(file.bytes, raw, {.keep_raw = true});
-  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_FALSE(r) << r->Detail();
   EXPECT_EQ(raw.extras.trailing, trailing);
   EXPECT_FALSE(raw.text_vars[0].block_raw.empty());
   EXPECT_EQ(EncodeApplicationFile(raw), file.bytes);

@@ -34,9 +34,9 @@ TEST(AppFileStreaming, FileLoadsAsItsBytesDo) {
   for (bool keep_raw : {false, true}) {
     SCOPED_TRACE(keep_raw ? "keep_raw" : "plain");
     Application from_file, from_bytes;
-    LoadResult r = LoadApplicationFile(path, from_file, {.keep_raw = keep_raw});
-    ASSERT_TRUE(r.ok) << r.message;
-    ASSERT_TRUE(LoadApplicationBytes(bytes, from_bytes, {.keep_raw = keep_raw}).ok);
+    std::optional<EngineError> r = LoadApplicationFile(path, from_file, {.keep_raw = keep_raw});
+    ASSERT_FALSE(r) << r->Detail();
+    ASSERT_EQ(LoadApplicationBytes(bytes, from_bytes, {.keep_raw = keep_raw}), std::nullopt);
     EXPECT_EQ(from_file, from_bytes);
     if (keep_raw) {
       EXPECT_EQ(EncodeApplicationFile(from_file), bytes);
@@ -55,11 +55,14 @@ TEST(AppFileStreaming, CutFileFailsAsItsBytesDo) {
     const std::string cut = bytes.substr(0, n);
     auto path = dir.Write("cut.dat", cut);
     Application from_file, from_bytes;
-    LoadResult f = LoadApplicationFile(path, from_file);
-    LoadResult b = LoadApplicationBytes(cut, from_bytes);
-    EXPECT_FALSE(f.ok);
-    EXPECT_EQ(f.error_id, b.error_id);
-    EXPECT_EQ(f.message, b.message);
+    std::optional<EngineError> f = LoadApplicationFile(path, from_file);
+    std::optional<EngineError> b = LoadApplicationBytes(cut, from_bytes);
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(f->error_id, b->error_id);
+    EXPECT_EQ(f->reason, b->reason);
+    EXPECT_EQ(f->file, path);  // the file's error names it; the bytes' names none
+    EXPECT_EQ(b->file, std::filesystem::path());
     EXPECT_EQ(from_file, Application{});
   }
 }

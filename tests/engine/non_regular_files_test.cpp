@@ -67,15 +67,15 @@ bool RefusedWithoutBlocking(const Case& c, PlayerInDir& t) {
 
 const Case kCases[] = {
     {"StartupSettings", "SS01.INI",
-     [](PlayerInDir& t) { return !LocateApplicationFile(t.dir.path(), Codec()).ok; },
+     [](PlayerInDir& t) { return !LocateApplicationFile(t.dir.path(), Codec()).found(); },
      limits::kMaxStartupSettingsFile},
     {"ApplicationFile", "APP.DAT",
      [](PlayerInDir& t) {
        ApplicationLocation at = LocateApplicationFile(t.dir.path(), Codec());
-       if (!at.ok) return false;
+       if (!at.found()) return false;
        Application app;
-       LoadResult r = LoadApplicationFile(at.app_file, app);
-       return !r.ok && r.error_id == kErrorReadDataFile;
+       std::optional<EngineError> r = LoadApplicationFile(at.app_file, app);
+       return r && r->error_id == kErrorReadDataFile;
      }},
     {"ItemFile", "items.txt",
      [](PlayerInDir& t) {

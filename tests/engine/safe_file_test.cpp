@@ -36,10 +36,10 @@ class SafeFile : public ::testing::Test {
 
 TEST_F(SafeFile, ReplacesContentAndKeepsPermissions) {
   fs::path p = dir_ / "data.dbs";
-  ASSERT_TRUE(ReplaceFileContents(p, std::string("new\0file", 8)));
+  ASSERT_EQ(ReplaceFileContents(p, std::string("new\0file", 8)), std::nullopt);
   EXPECT_EQ(Read(p), std::string("new\0file", 8));
   ::chmod(p.c_str(), 0640);
-  ASSERT_TRUE(ReplaceFileContents(p, "second"));
+  ASSERT_EQ(ReplaceFileContents(p, "second"), std::nullopt);
   EXPECT_EQ(Read(p), "second");
   struct stat st {};
   ::stat(p.c_str(), &st);
@@ -48,16 +48,19 @@ TEST_F(SafeFile, ReplacesContentAndKeepsPermissions) {
 }
 
 TEST_F(SafeFile, FailureLeavesTheOldFileAndNoTemporary) {
-  std::string error;
-  EXPECT_FALSE(ReplaceFileContents(dir_ / "no" / "such" / "dir.txt", "x", &error));
-  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+  std::optional<EngineError> failed = ReplaceFileContents(dir_ / "no" / "such" / "dir.txt", "x");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->Detail(), "cannot create a file in " + (dir_ / "no" / "such").string() +
+                                  ": no such file or directory");
   EXPECT_EQ(Entries(), 0u);
 
-  // The reason alone, as words for a sentence.
-  WriteFailure why;
-  EXPECT_FALSE(ReplaceFileContents(dir_ / "no" / "dir.txt", "x", why));
-  EXPECT_EQ(why.reason, "no such file or directory");
-  EXPECT_EQ(why.Text(), why.what + ": no such file or directory");
+  // The step, the file and the reason alone, as words for a sentence.
+  failed = ReplaceFileContents(dir_ / "no" / "dir.txt", "x");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->step, "cannot create a file in");
+  EXPECT_EQ(failed->file, dir_ / "no");
+  EXPECT_EQ(failed->reason, "no such file or directory");
+  EXPECT_EQ(failed->error_id, 0);  // its caller words the box
 }
 
 // A rename over a device, a pipe or a folder would put a file in its place:
@@ -71,10 +74,12 @@ TEST_F(SafeFile, NothingButARegularFileIsReplaced) {
   fs::create_symlink("/dev/zero", device_link);
   for (const fs::path& target : {folder, pipe, device_link}) {
     SCOPED_TRACE(target);
-    WriteFailure why;
-    EXPECT_FALSE(ReplaceFileContents(target, "data", why));
+    std::optional<EngineError> failed = ReplaceFileContents(target, "data");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->Detail(), "cannot write " + target.string() + ": not a regular file");
+    EngineError why;
+    EXPECT_FALSE(CreateTempFileBeside(target, why));
     EXPECT_EQ(why.reason, "not a regular file");
-    EXPECT_FALSE(CreateTempFileBeside(target));
   }
   EXPECT_TRUE(fs::is_directory(folder / "inside"));
   EXPECT_TRUE(fs::is_fifo(pipe));
@@ -89,13 +94,14 @@ TEST_F(SafeFile, TemporaryBesideIsCommittedInPlace) {
   fs::path p = dir_ / "out.pdf";
   std::ofstream(p) << "old";
   ::chmod(p.c_str(), 0640);
-  std::optional<fs::path> temp = CreateTempFileBeside(p);
+  EngineError why;
+  std::optional<fs::path> temp = CreateTempFileBeside(p, why);
   ASSERT_TRUE(temp);
   EXPECT_EQ(temp->parent_path(), dir_);
   EXPECT_TRUE(IsTempFileName(temp->filename().string(), "out.pdf")) << *temp;
   std::ofstream(*temp) << "new";
   EXPECT_EQ(Read(p), "old");  // untouched until the commit
-  ASSERT_TRUE(CommitTempFile(*temp, p));
+  ASSERT_EQ(CommitTempFile(*temp, p), std::nullopt);
   EXPECT_EQ(Read(p), "new");
   struct stat st {};
   ::stat(p.c_str(), &st);
@@ -104,18 +110,20 @@ TEST_F(SafeFile, TemporaryBesideIsCommittedInPlace) {
 }
 
 TEST_F(SafeFile, TemporaryBesideFailsCleanly) {
-  std::string error;
-  EXPECT_FALSE(CreateTempFileBeside(dir_ / "no" / "such" / "out.pdf", &error));
-  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+  EngineError why;
+  EXPECT_FALSE(CreateTempFileBeside(dir_ / "no" / "such" / "out.pdf", why));
+  EXPECT_EQ(why.Detail(), "cannot create a file in " + (dir_ / "no" / "such").string() +
+                              ": no such file or directory");
 
   // A commit over what became a folder meanwhile removes its temporary and
   // keeps the folder.
   fs::path occupied = dir_ / "occupied";
-  std::optional<fs::path> temp = CreateTempFileBeside(occupied);
+  std::optional<fs::path> temp = CreateTempFileBeside(occupied, why);
   ASSERT_TRUE(temp);
   fs::create_directories(occupied / "inside");
-  EXPECT_FALSE(CommitTempFile(*temp, occupied, &error));
-  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  std::optional<EngineError> failed = CommitTempFile(*temp, occupied);
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->Detail(), "cannot write " + occupied.string() + ": not a regular file");
   EXPECT_FALSE(fs::exists(*temp));
   EXPECT_TRUE(fs::is_directory(occupied / "inside"));
   EXPECT_EQ(Entries(), 1u);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/string_table.h"
 #include "support/temp_dir.h"
 
 namespace korset {
@@ -84,27 +85,29 @@ TEST(StartupSettings, LocatesTheApplicationFileInItsDirectory) {
   dir.Write("ss01.ini", "Data=Demo.DAT\r\nPath=C:\\elsewhere\r\n");
   dir.Write("demo.dat", "x");
   ApplicationLocation loc = LocateApplicationFile(dir.path(), Codec());
-  ASSERT_TRUE(loc.ok) << loc.message;
+  ASSERT_TRUE(loc.found()) << loc.message;
   EXPECT_EQ(loc.app_file, dir.path() / "demo.dat");
 
   // A name that does not exist yet still names a file of the directory;
   // loading it then fails to open.
   dir.Write("ss01.ini", "Data=sub\\new.dat\r\n");
   loc = LocateApplicationFile(dir.path(), Codec());
-  ASSERT_TRUE(loc.ok) << loc.message;
+  ASSERT_TRUE(loc.found()) << loc.message;
   EXPECT_EQ(loc.app_file, dir.path() / "sub" / "new.dat");
 }
 
 TEST(StartupSettings, LocatingFailsWithoutAUsableSettingsFile) {
   testing::TempDir dir("ini");
-  EXPECT_FALSE(LocateApplicationFile(dir.path(), Codec()).ok);  // no SS01.INI
+  EXPECT_FALSE(LocateApplicationFile(dir.path(), Codec()).found());  // no SS01.INI
 
   for (const char* ini : {"X=app.dat", "X=..\\app.dat\r\n", "X=C:\\app.dat\r\n", "X=\r\n"}) {
     SCOPED_TRACE(ini);
     dir.Write("SS01.INI", ini);
     ApplicationLocation loc = LocateApplicationFile(dir.path(), Codec());
-    EXPECT_FALSE(loc.ok);
+    ASSERT_FALSE(loc.found());
     EXPECT_FALSE(loc.message.empty());
+    EXPECT_EQ(loc.problem->error_id, kErrorReadDataFile);
+    EXPECT_EQ(loc.problem->file, dir.path() / "SS01.INI");
   }
 }
 

@@ -303,8 +303,9 @@ actions:
   EXPECT_EQ(Run("dump " + Path("app.dat") + " --vars").status, 2);  // an option of run only
 }
 
-// The engine decides what a print prints; the console says it in a line.
-TEST_F(ToolCli, RunSaysWhatEachPrintWouldPrint) {
+// The engine decides whether there is anything to print; the console asks
+// the printer dialog of each print as the player does, in the same line.
+TEST_F(ToolCli, RunAsksThePrinterDialogOfEachPrint) {
   Write(dir_ / "app.yaml", R"(
 header: {title: Print}
 text_vars: [{name: T, capacity: 80, text: "one\r\ntwo\r\nthree"}]
@@ -322,9 +323,9 @@ actions:
   ASSERT_EQ(Run("build " + Path("app.yaml") + " -o " + Path("app.dat")).status, 0);
   Result r = Run("run " + dir_.string() + " --event p");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("print list L \"ListBox-Text\" 2 lines\n"
+  EXPECT_NE(r.out.find("printer dialog \"ListBox-Text\" -> cancelled\n"
                        "message box exclamation \"NO INFORMATION\" \"Nothing to print\"\n"
-                       "print edit ED \"Edit-Text\" 3 lines\n"),
+                       "printer dialog \"Edit-Text\" -> cancelled\n"),
             std::string::npos)
       << r.out;
 }

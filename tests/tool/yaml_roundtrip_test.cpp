@@ -77,7 +77,7 @@ TEST(YamlRoundTrip, DumpThenBuildGivesBackTheSameBytes) {
   for (const Application& original : {testing::MakeSampleApplication(), NoisyApplication()}) {
     const std::string bytes = EncodeApplicationFile(original);
     Application loaded;
-    ASSERT_TRUE(LoadApplicationBytes(bytes, loaded, {.keep_raw = true}).ok);
+    ASSERT_EQ(LoadApplicationBytes(bytes, loaded, {.keep_raw = true}), std::nullopt);
     Codec codec;
     std::string yaml = DumpApplicationYaml(loaded, codec, "sample.dat");
     Application built = BuildApplicationFromYaml(yaml, codec);
@@ -140,7 +140,7 @@ fonts:
   // dump of build: the same application again.
   std::string bytes = EncodeApplicationFile(app);
   Application loaded;
-  ASSERT_TRUE(LoadApplicationBytes(bytes, loaded, {.keep_raw = true}).ok);
+  ASSERT_EQ(LoadApplicationBytes(bytes, loaded, {.keep_raw = true}), std::nullopt);
   Application rebuilt =
       BuildApplicationFromYaml(DumpApplicationYaml(loaded, Codec(), "x"), Codec());
   EXPECT_EQ(rebuilt, app);
@@ -149,7 +149,7 @@ fonts:
 Application BuildAndReload(const std::string& yaml, std::string* bytes = nullptr) {
   std::string encoded = EncodeApplicationFile(BuildApplicationFromYaml(yaml, Codec()));
   Application loaded;
-  EXPECT_TRUE(LoadApplicationBytes(encoded, loaded, {.keep_raw = true}).ok);
+  EXPECT_EQ(LoadApplicationBytes(encoded, loaded, {.keep_raw = true}), std::nullopt);
   if (bytes) *bytes = encoded;
   return loaded;
 }

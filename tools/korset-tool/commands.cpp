@@ -85,9 +85,8 @@ namespace {
 constexpr std::uint64_t kMaxYamlFile = std::uint64_t{1} << 30;
 
 bool WriteOutput(const fs::path& path, std::string_view data, std::ostream& err) {
-  std::string error;
-  if (!ReplaceFileContents(path, data, &error)) {
-    err << "korset-tool: " << error << "\n";
+  if (std::optional<EngineError> failed = ReplaceFileContents(path, data)) {
+    err << "korset-tool: " << failed->Detail() << "\n";
     return false;
   }
   return true;
@@ -157,8 +156,8 @@ int RunBuild(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   std::string bytes = EncodeApplicationFile(app);
   // Whatever the YAML said, what we write must be a file the player loads.
   Application check;
-  if (LoadResult r = LoadApplicationBytes(bytes, check); !r.ok) {
-    err << input << ": the result would not load: " << r.message << "\n";
+  if (std::optional<EngineError> failed = LoadApplicationBytes(bytes, check)) {
+    err << input << ": the result would not load: " << failed->reason << "\n";
     return kExitFailure;
   }
   return WriteOutput(*cl.output, bytes, err) ? kExitOk : kExitFailure;

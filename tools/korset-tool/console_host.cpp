@@ -152,7 +152,7 @@ void ConsoleHost::ShowMessageBox(WindowHandle, std::string_view text, std::strin
 }
 
 void ConsoleHost::ShowNotSavedBox(std::string_view text) {
-  out_ << "not saved \"" << text << "\"\n";
+  out_ << NotSavedBoxLine(text) << "\n";
   AnswerLater({});
 }
 
@@ -160,7 +160,7 @@ void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
   struct Opener final : DialogOpener {
     explicit Opener(ConsoleHost& h) : host(h) {}
     void OpenNewDialog(const DialogRec& d, DialogTemplate, DialogMode, WindowHandle from) override {
-      host.out_ << "open dialog " << host.Name(d.name) << "\n";
+      host.out_ << OpenDialogLine(host.Name(d.name)) << "\n";
       // Made with its controls and windows, then opened; nobody waits on a
       // modal one, since nobody is there to act on it.
       ConsoleDialog& made = host.dialogs_.Add(*host.player_, d, from);
@@ -176,7 +176,7 @@ void ConsoleHost::OpenDialog(const DialogRec& dialog, WindowHandle owner) {
 }
 
 void ConsoleHost::CloseDialog(const DialogRec& dialog) {
-  out_ << "close dialog " << Name(dialog.name) << "\n";
+  out_ << CloseDialogLine(Name(dialog.name)) << "\n";
   if (ConsoleDialog* open = dialogs_.Of(dialog))
     open->life().RequestClose(DialogCloseRequest::Action);
 }
@@ -226,7 +226,7 @@ std::optional<std::string> ConsoleHost::WindowTitle(const TitledWindow& window) 
 void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view title) {
   if (window.kind == TitledWindow::Kind::Main) {
     main_title_ = title;
-    out_ << "title " << Quote(title) << "\n";
+    out_ << MainTitleLine(codec_.ToUtf8(title)) << "\n";
   } else if (const void* open = OpenTitled(window)) {
     titles_[open] = title;
   }
@@ -235,12 +235,12 @@ void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view ti
 void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
   // A window that is not open has nothing to show or hide.
   if (!open_windows_.count(&window)) return;
-  out_ << (show ? "show window " : "hide window ") << Name(window.name) << "\n";
+  out_ << ShowWindowLine(Name(window.name), show) << "\n";
 }
 
 void ConsoleHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {
   menu_text_[&item] = text;
-  out_ << "menu text " << Name(item.item_name) << " " << Quote(text) << "\n";
+  out_ << MenuTextLine(Name(item.item_name), codec_.ToUtf8(text)) << "\n";
 }
 
 std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
@@ -251,10 +251,7 @@ std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
 
 void ConsoleHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
   menu_state_[&item] = state;
-  const char* name = state == MenuItemState::Checked  ? "checked"
-                     : state == MenuItemState::Grayed ? "grayed"
-                                                      : "enabled";
-  out_ << "menu state " << Name(item.item_name) << " " << name << "\n";
+  out_ << MenuStateLine(Name(item.item_name), state) << "\n";
 }
 
 void ConsoleHost::PlayWave(const std::filesystem::path& file, bool loop) {
@@ -293,24 +290,22 @@ std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle
 }
 
 void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
-  out_ << "rich text " << Name(control.name) << " " << file.filename().string() << "\n";
+  out_ << RichTextLine(Name(control.name), file) << "\n";
 }
 
-void ConsoleHost::Print(const ControlRec& control, const PrintRequest& request) {
-  const char* what = request.source == PrintSource::Edit      ? "edit"
-                     : request.source == PrintSource::ListBox ? "list"
-                                                              : "rich text";
-  out_ << "print " << what << " " << Name(control.name) << " " << Quote(request.document_name);
-  if (request.source != PrintSource::RichEdit) out_ << " " << request.lines.size() << " lines";
-  out_ << "\n";
+// The printer dialog takes the script's answer as the player's does, so
+// that the answers after it go to the same dialogs; with no printer and no
+// pages here, a print answered with a file writes none.
+void ConsoleHost::Print(const ControlRec&, const PrintRequest& request) {
+  std::string note;
+  answers_.Take({ScriptAnswer::Kind::Print}, note);
+  out_ << PrinterDialogLine(codec_.ToUtf8(request.document_name), note) << "\n";
   AnswerLater({});
 }
 
 void ConsoleHost::Browse(const ControlRec& control, BrowserCommand command,
                          std::string_view address) {
-  out_ << "browse " << Name(control.name) << " " << BrowserCommandName(command);
-  if (command == BrowserCommand::Navigate) out_ << " " << Quote(address);
-  out_ << "\n";
+  out_ << BrowseLine(Name(control.name), command, codec_.ToUtf8(address)) << "\n";
 }
 
 }  // namespace korset::tool

@@ -39,9 +39,8 @@ int RunExplain(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     out << *text;
     return out ? kExitOk : kExitFailure;
   }
-  std::string error;
-  if (!ReplaceFileContents(*cl.output, *text, &error)) {
-    err << "korset-tool: " << error << "\n";
+  if (std::optional<EngineError> failed = ReplaceFileContents(*cl.output, *text)) {
+    err << "korset-tool: " << failed->Detail() << "\n";
     return kExitFailure;
   }
   return kExitOk;

@@ -60,12 +60,12 @@ bool LoadGiven(const std::string& given, const Codec& codec, bool keep_raw, Appl
     dir = fs::path(given).parent_path().empty() ? fs::path(".") : fs::path(given).parent_path();
   if (!dir.empty()) {
     ApplicationLocation where = LocateApplicationFile(dir, codec);
-    if (!where.ok && !where.name.empty()) {
+    if (!where.found() && !where.name.empty()) {
       err << "korset-tool: " << (dir / kStartupSettingsFile).string() << " names "
           << QuoteBytes(where.name) << ", which is outside the application directory\n";
       return false;
     }
-    if (!where.ok) {
+    if (!where.found()) {
       err << "korset-tool: " << where.message << "\n";
       return false;
     }
@@ -86,13 +86,13 @@ bool LoadGiven(const std::string& given, const Codec& codec, bool keep_raw, Appl
   std::uint64_t size = 0;
   std::optional<std::string> foreign;
   if (ReadHead(app_file, head, size)) foreign = DescribeForeignFile(head, size);
-  LoadResult r = LoadApplicationFile(app_file, app, {.keep_raw = keep_raw});
-  if (!r.ok) {
+  if (std::optional<EngineError> failed =
+          LoadApplicationFile(app_file, app, {.keep_raw = keep_raw})) {
     if (foreign)
       err << "korset-tool: " << app_file.string() << " is " << *foreign
           << ", not an application file\n";
     else
-      err << "korset-tool: " << app_file.string() << ": " << r.message << "\n";
+      err << "korset-tool: " << failed->Detail() << "\n";
     return false;
   }
   if (foreign)

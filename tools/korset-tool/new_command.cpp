@@ -44,9 +44,8 @@ int RunNew(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     return kExitFailure;
   }
   for (const StarterFile& f : StarterFiles()) {
-    std::string error;
-    if (!ReplaceFileContents(dir / f.name, f.contents, &error)) {
-      err << "korset-tool: " << error << "\n";
+    if (std::optional<EngineError> failed = ReplaceFileContents(dir / f.name, f.contents)) {
+      err << "korset-tool: " << failed->Detail() << "\n";
       return kExitFailure;
     }
   }
