@@ -134,6 +134,10 @@ std::string ConsoleHost::Quote(std::string_view text) const {
   return QuoteText(codec_.ToUtf8(text));
 }
 
+std::ostream& ConsoleHost::Shown() {
+  return players_lines_only_ ? nowhere_ : out_;
+}
+
 void ConsoleHost::AnswerLater(UserAnswer answer) {
   if (asking()) given_.push_back({asking(), std::move(answer)});
 }
@@ -226,7 +230,7 @@ std::optional<std::string> ConsoleHost::WindowTitle(const TitledWindow& window) 
 void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view title) {
   if (window.kind == TitledWindow::Kind::Main) {
     main_title_ = title;
-    out_ << MainTitleLine(codec_.ToUtf8(title)) << "\n";
+    Shown() << MainTitleLine(codec_.ToUtf8(title)) << "\n";
   } else if (const void* open = OpenTitled(window)) {
     titles_[open] = title;
   }
@@ -235,12 +239,12 @@ void ConsoleHost::SetWindowTitle(const TitledWindow& window, std::string_view ti
 void ConsoleHost::ShowFormWindow(const WindowRec& window, bool show) {
   // A window that is not open has nothing to show or hide.
   if (!open_windows_.count(&window)) return;
-  out_ << ShowWindowLine(Name(window.name), show) << "\n";
+  Shown() << ShowWindowLine(Name(window.name), show) << "\n";
 }
 
 void ConsoleHost::SetMenuItemText(const MenuItemRec& item, std::string_view text) {
   menu_text_[&item] = text;
-  out_ << MenuTextLine(Name(item.item_name), codec_.ToUtf8(text)) << "\n";
+  Shown() << MenuTextLine(Name(item.item_name), codec_.ToUtf8(text)) << "\n";
 }
 
 std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
@@ -251,7 +255,7 @@ std::optional<std::string> ConsoleHost::MenuItemText(const MenuItemRec& item) {
 
 void ConsoleHost::SetMenuItemState(const MenuItemRec& item, MenuItemState state) {
   menu_state_[&item] = state;
-  out_ << MenuStateLine(Name(item.item_name), state) << "\n";
+  Shown() << MenuStateLine(Name(item.item_name), state) << "\n";
 }
 
 void ConsoleHost::PlayWave(const std::filesystem::path& file, bool loop) {
@@ -290,7 +294,7 @@ std::optional<std::string> ConsoleHost::ChooseFile(FileDialog kind, WindowHandle
 }
 
 void ConsoleHost::LoadRichText(const ControlRec& control, const std::filesystem::path& file) {
-  out_ << RichTextLine(Name(control.name), file) << "\n";
+  Shown() << RichTextLine(Name(control.name), file) << "\n";
 }
 
 // The printer dialog takes the script's answer as the player's does, so
@@ -305,7 +309,7 @@ void ConsoleHost::Print(const ControlRec&, const PrintRequest& request) {
 
 void ConsoleHost::Browse(const ControlRec& control, BrowserCommand command,
                          std::string_view address) {
-  out_ << BrowseLine(Name(control.name), command, codec_.ToUtf8(address)) << "\n";
+  Shown() << BrowseLine(Name(control.name), command, codec_.ToUtf8(address)) << "\n";
 }
 
 }  // namespace korset::tool

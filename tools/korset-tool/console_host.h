@@ -9,9 +9,9 @@
 // returned, so the engine's waits are played by every script.
 
 #include <deque>
-#include <iosfwd>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +64,12 @@ class ConsoleHost : public Host {
   };
   /// The oldest answer not yet given to the session; nullopt when none.
   std::optional<GivenAnswer> TakeAnswer();
+
+  /// Prints only the lines the player prints (as a script run does): not
+  /// the calls that change what a window shows, which the player does not
+  /// log (titles, shown windows, menu texts and marks, rich text and browser
+  /// calls).
+  void PrintPlayersLinesOnly() { players_lines_only_ = true; }
 
   /// What a script answers the file dialogs ahead of them.
   ScriptAnswers& answers() { return answers_; }
@@ -125,6 +131,10 @@ class ConsoleHost : public Host {
   ConsoleDialogs dialogs_;
   ScriptAnswers answers_;
   std::deque<GivenAnswer> given_;
+  bool players_lines_only_ = false;
+  std::ostream nowhere_{nullptr};  ///< drops what it is given
+  /// Where a call the player does not log is printed.
+  std::ostream& Shown();
   /// The answer the user gives the question being asked.
   void AnswerLater(UserAnswer answer);
   std::map<const MenuItemRec*, MenuItemState> menu_state_;

@@ -74,7 +74,8 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
            "message box of that name shows, else its actions run. A right click runs\n"
            "the list box's right-button event. Names that actions post run afterwards,\n"
            "first in, first out.\n\n"
-           "Every call to the desktop is printed as one line; message boxes are\n"
+           "Every call to the desktop is printed as one line (with --script, only the\n"
+           "lines the player prints); message boxes are\n"
            "answered OK, file and printer dialogs cancelled (a script's answers\n"
            "answer them, but a print writes no file). The forms open as the player opens\n"
            "them: each control of an open form has a console window that keeps its\n"
@@ -104,6 +105,8 @@ int RunRun(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (app_dir.empty()) app_dir = ".";
 
   ConsoleHost host(out, cl.codec);
+  // A script run prints what the player prints, line for line.
+  if (cl.script) host.PrintPlayersLinesOnly();
   Player player(std::move(app), app_dir, host, cl.codec);
   host.Attach(player);
   host.OpenMainWindow(player, Today());
