@@ -5,6 +5,7 @@
 
 #include "actions/edit_rules.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_options.h"
 #include "appfile/control_traits.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
@@ -159,17 +160,17 @@ void ShowControlInGroup(Player& p, std::string_view t) {
 }
 
 void SetHoverHighlight(Player& p, std::string_view t, bool on) {
-  if (ControlRec* c = Find(p, t)) c->option3 = on ? 1 : 0;
+  if (ControlRec* c = Find(p, t)) SetHighlightsOnHover(*c, on);
 }
 
 void SetPointerCursor(Player& p, std::string_view t, bool on) {
-  if (ControlRec* c = Find(p, t)) c->option4 = on ? 1 : 0;
+  if (ControlRec* c = Find(p, t)) SetHandPointer(*c, on);
 }
 
 void SetTabStop(Player& p, std::string_view t, bool on) {
   ControlRec* c = Find(p, t);
   if (!c) return;
-  c->option6 = on ? 0 : 1;
+  SetTabStopAtCreation(*c, on);
   if (c->window) c->window->SetTabStop(on);
 }
 

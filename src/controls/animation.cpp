@@ -6,6 +6,7 @@
 #include <map>
 
 #include "actions/motion_ticks.h"
+#include "appfile/control_options.h"
 #include "appfile/records.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
@@ -20,10 +21,10 @@ ControlBase* CreateAnimation(ControlSurface& form, ControlRec& c) {
 
 Animation::Animation(ControlSurface& form, ControlRec& record)
     : DrawnControl(form, record, BorderColumn::Common) {
-  record.option1 = LoadFrames() ? 1 : 0;
+  frames_loaded_ = LoadFrames();
   record.first_frame = frames_.empty() ? 0 : 1;
   record.current_frame = record.first_frame;
-  if (record.option7) record.colour1.blue = 1;
+  if (AnimationStartsStopped(record)) record.colour1.blue = 1;
   // The timer runs while the control exists, stopped or not.
   Counters& counters = context().player().counters();
   record.id = counters.animation_timer++;
@@ -69,7 +70,7 @@ void Animation::Tick() {
 }
 
 void Animation::PaintClient(QPainter& p, const QRect& client) {
-  if (!record().option1) return;
+  if (!frames_loaded_) return;
   const int shown = ShownFrame();
   if (shown >= 0 && frames_[shown]) painted_ = shown;
   context().PrepareBitmapPainter(p);

@@ -7,6 +7,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include "appfile/control_options.h"
 #include "controls/border_frame.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
@@ -54,8 +55,8 @@ ComboBox::ComboBox(ControlSurface& form, ControlRec& c)
   setPlaceholderText(QStringLiteral(" "));
   setCursor(Qt::ArrowCursor);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
-  setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
-  setEnabled(c.option8 == 0);
+  setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
+  setEnabled(!StartsDisabled(c));
   setVisible(c.visible != 0);
 }
 
@@ -103,8 +104,8 @@ void ComboBox::showPopup() {
   if (!popup_ready_) {
     popup_ready_ = true;
     setItemDelegate(new ComboItemDelegate(this));
-    view()->setVerticalScrollBarPolicy(record().option7 ? Qt::ScrollBarAlwaysOn
-                                                        : Qt::ScrollBarAsNeeded);
+    view()->setVerticalScrollBarPolicy(ComboAlwaysShowsScrollBar(record()) ? Qt::ScrollBarAlwaysOn
+                                                                           : Qt::ScrollBarAsNeeded);
     if (look_.back) {
       QPalette pal = view()->palette();
       pal.setColor(QPalette::Base, *look_.back);

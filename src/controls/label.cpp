@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "appfile/control_traits.h"
+#include "appfile/control_options.h"
 #include "appfile/records.h"
 #include "appfile/reserved_names.h"
 #include "controls/control_border.h"
@@ -15,6 +15,7 @@
 #include "controls/controls.h"
 #include "look/form_context.h"
 #include "look/painters.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 namespace {
@@ -52,10 +53,10 @@ QRect ClientArea(const QWidget& w, const ControlBorder& border) {
 
 Label::Label(ControlSurface& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
-  // The label takes the focus itself on a press (unless `option6`); the
-  // policy only says whether Tab reaches it.
-  setFocusPolicy(c.option6 == 0 ? Qt::TabFocus : Qt::NoFocus);
-  setEnabled(c.option8 == 0);
+  // The label takes the focus itself on a press (unless it is no tab
+  // stop); the policy only says whether Tab reaches it.
+  setFocusPolicy(IsTabStopAtCreation(c) ? Qt::TabFocus : Qt::NoFocus);
+  setEnabled(!StartsDisabled(c));
   setVisible(c.visible != 0);
 }
 
@@ -85,12 +86,12 @@ void Label::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::Dark));
     p.drawText(client, flags, QtText());
   }
-  if (c.option6 == 0 && focused_) DrawFocusRect(p, client);
+  if (IsTabStopAtCreation(c) && focused_) DrawFocusRect(p, client);
 }
 
 void Label::Press() {
   ControlRec& c = record();
-  if (c.option6 == 0) {
+  if (IsTabStopAtCreation(c)) {
     c.pressed = 1;
     if (!hasFocus()) {
       setFocus(Qt::MouseFocusReason);
@@ -100,9 +101,10 @@ void Label::Press() {
     }
   }
   // Once a press has been shown, later presses highlight without repainting.
-  if (c.option5) return;
+  ControlRun& r = run();
+  if (r.press_shown) return;
   update();
-  c.option5 = 1;
+  r.press_shown = true;
 }
 
 void Label::Release() {
@@ -111,7 +113,7 @@ void Label::Release() {
   HideHint();
   c.pressed = 0;
   if (c.click_name.empty()) {
-    c.option5 = 0;
+    run().press_shown = false;
     repaint();
     return;
   }
@@ -147,14 +149,14 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 
 void Label::mouseMoveEvent(QMouseEvent* e) {
   ControlRec& c = record();
-  setCursor(c.option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setCursor(ShowsHandPointer(c) ? Qt::PointingHandCursor : Qt::ArrowCursor);
   const QPoint pos = e->position().toPoint();
   TrackPointer(pos, true, ClientArea(*this, BorderOf(c)).topLeft());
   if (!rect().contains(pos)) {
     PointerOutside();
     return;
   }
-  if (c.option3 && !c.pressed) {
+  if (HighlightsOnHover(c) && !c.pressed) {
     c.pressed = 1;
     update();
   }

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include "actions/click_rules.h"
+#include "appfile/control_options.h"
 #include "appfile/limits.h"
 #include "controls/border_frame.h"
 #include "controls/control_surface.h"
@@ -57,8 +58,10 @@ ListBox::ListBox(ControlSurface& form, ControlRec& c)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);  // sorted placement is ours: the desktop's order
   setItemDelegate(new ListItemDelegate(this));
-  setVerticalScrollBarPolicy(c.option7 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  setHorizontalScrollBarPolicy(c.option8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(ListHasVerticalScrollBar(c) ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(ListHasHorizontalScrollBar(c) ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   QPalette pal = palette();
   pal.setColor(QPalette::WindowText, Qt::black);
@@ -68,8 +71,8 @@ ListBox::ListBox(ControlSurface& form, ControlRec& c)
   viewport()->setCursor(Qt::ArrowCursor);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   // Without a tab stop the list box is created disabled.
-  setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
-  setEnabled(c.option1 == 0 && c.option6 == 0);
+  setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
+  setEnabled(!StartsDisabled(c));
   setVisible(c.visible != 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "actions/motion_ticks.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_options.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "controls/control_border.h"
@@ -74,7 +75,7 @@ void Marquee::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void Marquee::mouseMoveEvent(QMouseEvent* e) {
-  setCursor(record().option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setCursor(ShowsHandPointer(record()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
   const int b = BorderFor(BorderColumn::Common, record().border).Width();
   TrackPointer(e->position().toPoint(), false, QPoint(b, b));
 }

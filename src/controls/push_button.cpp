@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "appfile/control_options.h"
 #include "appfile/records.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
@@ -49,8 +50,8 @@ PushButton::PushButton(ControlSurface& form, ControlRec& record)
   setContentsMargins(b, b, b, b);
   if (record.transparent == 1) picture_ = context().LoadBitmap(record.content);
   // A click always gives the button the focus; Tab only when it is a tab stop.
-  setFocusPolicy(record.option6 == 1 ? Qt::ClickFocus : Qt::StrongFocus);
-  setEnabled(record.option8 == 0);
+  setFocusPolicy(IsTabStopAtCreation(record) ? Qt::StrongFocus : Qt::ClickFocus);
+  setEnabled(!StartsDisabled(record));
   setVisible(record.visible != 0);
 }
 
@@ -65,8 +66,8 @@ PushButtonFace PushButton::Face() const {
   f.font = font();
   f.picture_face = c.transparent == 1;
   f.picture = picture_ ? &*picture_ : nullptr;
-  if (c.option1) f.key = FormContext::ColourOf(c.colour4);
-  f.focusable = c.option6 == 0;
+  if (HasColourKey(c)) f.key = FormContext::ColourOf(c.colour4);
+  f.focusable = ButtonShowsFocus(c);
   f.enabled = isEnabled();
   f.has_focus = hasFocus();
   return f;
@@ -127,7 +128,7 @@ void PushButton::mouseReleaseEvent(QMouseEvent* e) {
 void PushButton::mouseMoveEvent(QMouseEvent* e) {
   ControlRec& c = record();
   const QPoint pos = e->position().toPoint();
-  setCursor(c.option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setCursor(ShowsHandPointer(c) ? Qt::PointingHandCursor : Qt::ArrowCursor);
   if (c.pressed && e->buttons() == Qt::NoButton &&
       !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
     c.pressed = 0;

@@ -81,7 +81,7 @@ TEST(Animation, CreationLoadsTheListAndStartsItsTimer) {
   ASSERT_NE(a, nullptr);
   const ControlRec& c = p.app().controls[0];
   EXPECT_EQ(a->frame_count(), 2);
-  EXPECT_EQ(c.option1, 1);
+  EXPECT_TRUE(a->frames_loaded());
   EXPECT_EQ(c.first_frame, 1);
   EXPECT_EQ(c.current_frame, 1);
   // Timer ids count from 3524, one per animation created.
@@ -92,7 +92,7 @@ TEST(Animation, CreationLoadsTheListAndStartsItsTimer) {
   EXPECT_EQ(AnimationOf(p, "TWO")->timer().interval(), 10);  // the shortest the platform keeps
   EXPECT_EQ(Shown(p, "ANI"), kRed.rgb());
   // Without a list of its own the second one shows nothing.
-  EXPECT_EQ(p.app().controls[1].option1, 0);
+  EXPECT_FALSE(AnimationOf(p, "TWO")->frames_loaded());
   EXPECT_EQ(p.app().controls[1].first_frame, 0);
   EXPECT_EQ(Shown(p, "TWO"), kFormColour.rgb());
 }
@@ -195,7 +195,7 @@ TEST(Animation, FramesThatDoNotLoad) {
     RunningPlayer p(FormApp({AnimationRec("ANI", -1)}), files.dir.path());
     Animation* a = AnimationOf(p, "ANI");
     EXPECT_EQ(a->frame_count(), 3);
-    EXPECT_EQ(p.app().controls[0].option1, 1);
+    EXPECT_TRUE(a->frames_loaded());
     EXPECT_EQ(Shown(p, "ANI"), kFormColour.rgb());
     a->Tick();
     EXPECT_EQ(Shown(p, "ANI"), kFormColour.rgb());

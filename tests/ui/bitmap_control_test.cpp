@@ -169,7 +169,8 @@ TEST(BitmapControl, FacesFollowPointerAndButton) {
 
   EXPECT_EQ(shown(), kRed.rgb());
   SendMove(w, {5, 5}, Qt::NoButton);
-  EXPECT_EQ(c.option6, 1);
+  EXPECT_TRUE(p.player().run_of(c).pointer_over);
+  EXPECT_EQ(c.option6, 0);  // the record keeps the file's field
   EXPECT_EQ(shown(), kYellow.rgb());
   QTest::mousePress(w, Qt::LeftButton, {}, {5, 5});
   EXPECT_EQ(c.pressed, 1);
@@ -177,7 +178,7 @@ TEST(BitmapControl, FacesFollowPointerAndButton) {
   // Leaving with the button held lets go of both the press and the pointer-over state.
   SendMove(w, {30, 5}, Qt::LeftButton);
   EXPECT_EQ(c.pressed, 0);
-  EXPECT_EQ(c.option6, 0);
+  EXPECT_FALSE(p.player().run_of(c).pointer_over);
   EXPECT_EQ(shown(), kRed.rgb());
   // Coming back with the button still held presses again.
   SendMove(w, {6, 6}, Qt::LeftButton);

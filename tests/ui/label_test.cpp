@@ -229,7 +229,7 @@ TEST(Label, TransparentLabelFocusedByAPress) {
   EXPECT_TRUE(label->hasFocus());
   EXPECT_TRUE(label->focused());
   EXPECT_EQ(c.pressed, 1);
-  EXPECT_EQ(c.option5, 0);
+  EXPECT_FALSE(p.player().run_of(c).press_shown);
   QImage img = OnScreen(p, label);
   EXPECT_TRUE(Has(img, kHighlight));
   EXPECT_EQ(img.pixelColor(0, 0), Inverted(kForm));  // the focus mark over the form
@@ -249,7 +249,8 @@ TEST(Label, TransparentLabelFocusedByAPress) {
 
   // The next press, on the focused label, is latched.
   QTest::mousePress(label, Qt::LeftButton, {}, {20, 10});
-  EXPECT_EQ(c.option5, 1);
+  EXPECT_TRUE(p.player().run_of(c).press_shown);
+  EXPECT_EQ(c.option5, 0);  // the latch is the player's; the record keeps the file's field
   EXPECT_EQ(c.pressed, 1);
 }
 
@@ -263,7 +264,8 @@ TEST(Label, FocusMarkOnAFocusedLabel) {
   QTest::mouseClick(label, Qt::LeftButton, {}, {20, 10});
   ASSERT_TRUE(label->hasFocus());
   EXPECT_EQ(Rec(p, "L").pressed, 0);
-  EXPECT_EQ(Rec(p, "L").option5, 0);  // without a click name the latch is cleared
+  EXPECT_FALSE(
+      p.player().run_of(Rec(p, "L")).press_shown);  // without a click name the latch is cleared
   QImage img = OnScreen(p, label);
   EXPECT_EQ(img.pixelColor(0, 0), Inverted(kPaper));
   EXPECT_EQ(img.pixelColor(119, 29), Inverted(kPaper));
