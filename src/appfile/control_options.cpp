@@ -6,6 +6,8 @@
 namespace korset {
 
 bool IsTabStopAtCreation(const ControlRec& c) {
+  // A group box is made from none of the label's fields but its border.
+  if (IsGroupBox(c)) return false;
   const ControlKindTraits* t = TraitsOf(c.kind);
   switch (t ? t->tab_stop : TabStopFlag::None) {
     case TabStopFlag::None:
@@ -23,6 +25,7 @@ bool IsTabStopAtCreation(const ControlRec& c) {
 }
 
 bool StartsDisabled(const ControlRec& c) {
+  if (IsGroupBox(c)) return false;
   const ControlKindTraits* t = TraitsOf(c.kind);
   switch (t ? t->disabled : DisabledFlag::Never) {
     case DisabledFlag::Never:

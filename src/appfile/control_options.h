@@ -14,12 +14,13 @@ namespace korset {
 // Kind-wide meanings, read through the kind's traits.
 
 /// Whether `c` is created as a tab stop: option6 read as its kind reads it
-/// (option2 for bitmaps and animations). A label, bitmap or animation that
-/// is no tab stop takes no focus at all.
+/// (option2 for bitmaps and animations; a group box never is). A label,
+/// bitmap or animation that is no tab stop takes no focus at all.
 bool IsTabStopAtCreation(const ControlRec& c);
 
 /// Whether `c` is created disabled: option8 for most kinds, option1 or
-/// option6 for a list box, never for a rich edit, marquee or browser.
+/// option6 for a list box, never for a group box, rich edit, marquee or
+/// browser. The engine disables the new window; no front end reads it.
 bool StartsDisabled(const ControlRec& c);
 
 /// The tab-stop action: what the next creation of `c` reads. It writes

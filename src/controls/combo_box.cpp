@@ -56,7 +56,6 @@ ComboBox::ComboBox(ControlSurface& form, ControlRec& c)
   setCursor(Qt::ArrowCursor);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
-  setEnabled(!StartsDisabled(c));
   setVisible(c.visible != 0);
 }
 

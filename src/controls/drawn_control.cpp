@@ -20,7 +20,6 @@ DrawnControl::DrawnControl(ControlSurface& form, ControlRec& record, BorderColum
   setContentsMargins(b, b, b, b);
   // A tab stop only; a click takes the focus through the control itself.
   setFocusPolicy(takes_focus() ? Qt::TabFocus : Qt::NoFocus);
-  setEnabled(!StartsDisabled(record));
   setVisible(record.visible != 0);
 }
 

@@ -300,7 +300,6 @@ LineEdit::LineEdit(ControlSurface& form, ControlRec& c)
   if (EditIsPassword(c)) setEchoMode(QLineEdit::Password);
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
-  setEnabled(!StartsDisabled(c));
   ApplyColours();
   setVisible(c.visible != 0);
 }
@@ -393,7 +392,6 @@ TextEdit::TextEdit(ControlSurface& form, ControlRec& c)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
-  setEnabled(!StartsDisabled(c));
   ApplyColours();
   setVisible(c.visible != 0);
 }

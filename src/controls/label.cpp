@@ -56,7 +56,6 @@ Label::Label(ControlSurface& form, ControlRec& c)
   // The label takes the focus itself on a press (unless it is no tab
   // stop); the policy only says whether Tab reaches it.
   setFocusPolicy(IsTabStopAtCreation(c) ? Qt::TabFocus : Qt::NoFocus);
-  setEnabled(!StartsDisabled(c));
   setVisible(c.visible != 0);
 }
 

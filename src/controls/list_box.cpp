@@ -70,9 +70,7 @@ ListBox::ListBox(ControlSurface& form, ControlRec& c)
   viewport()->setAutoFillBackground(look_.back.has_value());  // a missing brush paints nothing
   viewport()->setCursor(Qt::ArrowCursor);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
-  // Without a tab stop the list box is created disabled.
   setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
-  setEnabled(!StartsDisabled(c));
   setVisible(c.visible != 0);
 }
 

@@ -42,7 +42,6 @@ class MarkButton : public QtButton, public ControlBase {
     this->setAutoExclusive(false);
     // A click gives the focus; Tab only to a tab stop.
     this->setFocusPolicy(IsTabStopAtCreation(record) ? Qt::StrongFocus : Qt::ClickFocus);
-    this->setEnabled(!StartsDisabled(record));
     // Check and radio buttons are created visible, whatever `visible` says.
     this->setVisible(true);
   }

@@ -51,7 +51,6 @@ PushButton::PushButton(ControlSurface& form, ControlRec& record)
   if (record.transparent == 1) picture_ = context().LoadBitmap(record.content);
   // A click always gives the button the focus; Tab only when it is a tab stop.
   setFocusPolicy(IsTabStopAtCreation(record) ? Qt::StrongFocus : Qt::ClickFocus);
-  setEnabled(!StartsDisabled(record));
   setVisible(record.visible != 0);
 }
 

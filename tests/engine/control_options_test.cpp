@@ -33,6 +33,8 @@ TEST(ControlOptions, EachKindReadsItsOwnTabStopAndDisabledFields) {
       {K::Label, &ControlRec::option6, 0, true, false},
       {K::Label, &ControlRec::option6, 1, false, false},
       {K::Label, &ControlRec::option8, 1, true, true},
+      // A label with option1 is a group box: always enabled, never a tab stop.
+      {K::Label, &ControlRec::option1, 1, false, false},
       {K::Edit, &ControlRec::option6, 0, false, false},
       {K::Edit, &ControlRec::option6, 1, true, false},
       {K::Edit, &ControlRec::option8, 1, false, true},
