@@ -65,6 +65,12 @@ inline bool LabelPressShownAtStart(const ControlRec& c) {
   return c.option5 != 0;
 }
 
+/// Where the pressed (or highlighted) state of a label, push button, combo
+/// box, bitmap or animation starts (`pressed`, run time for these kinds).
+inline bool PressedAtStart(const ControlRec& c) {
+  return c.pressed != 0;
+}
+
 // Edits.
 
 /// An edit of several lines (option1).

@@ -12,6 +12,7 @@
 #include "controls/controls.h"
 #include "images/animation_list.h"
 #include "look/form_context.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 
@@ -78,16 +79,15 @@ void Animation::PaintClient(QPainter& p, const QRect& client) {
 }
 
 void Animation::Press() {
-  ControlRec& c = record();
-  if (c.pressed) return;
-  c.pressed = 1;
+  if (run().pressed) return;
+  run().pressed = true;
   TakeFocusOnPress();
 }
 
 void Animation::OnClickReleased() {
   PlayClickSound();
   HideHint();
-  record().pressed = 0;
+  run().pressed = false;
   PostClickName();
 }
 

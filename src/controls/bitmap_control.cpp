@@ -37,7 +37,7 @@ const QImage* BitmapControl::Face() const {
   // Later rules win: pressed over focused over pointer-over.
   if (run().pointer_over && over_) face = &*over_;
   if (focused() && c.edge3d && over_) face = &*over_;
-  if (c.pressed && pressed_) face = &*pressed_;
+  if (run().pressed && pressed_) face = &*pressed_;
   return face;
 }
 
@@ -56,13 +56,12 @@ void BitmapControl::PaintClient(QPainter& p, const QRect& client) {
   // Sunken comes last, so a pressed control looks pressed.
   if (run().pointer_over) DrawControlEdge(p, client, true, colours);
   if (focused()) DrawControlEdge(p, client, true, colours);
-  if (c.pressed == 1) DrawControlEdge(p, client, false, colours);
+  if (run().pressed) DrawControlEdge(p, client, false, colours);
 }
 
 void BitmapControl::Press() {
-  ControlRec& c = record();
-  if (c.pressed) return;
-  c.pressed = 1;
+  if (run().pressed) return;
+  run().pressed = true;
   TakeFocusOnPress();
   update();
 }
@@ -70,18 +69,17 @@ void BitmapControl::Press() {
 void BitmapControl::OnClickReleased() {
   PlayClickSound();
   HideHint();
-  record().pressed = 0;
+  run().pressed = false;
   run().pointer_over = false;
   update();
   PostClickName();
 }
 
 void BitmapControl::PointerOutside() {
-  ControlRec& c = record();
-  bool& over = run().pointer_over;
-  if (c.pressed || over) update();
-  c.pressed = 0;
-  over = false;
+  ControlRun& r = run();
+  if (r.pressed || r.pointer_over) update();
+  r.pressed = false;
+  r.pointer_over = false;
 }
 
 void BitmapControl::mousePressEvent(QMouseEvent* e) {
@@ -103,8 +101,8 @@ void BitmapControl::mouseMoveEvent(QMouseEvent* e) {
     return;
   }
   ControlRec& c = record();
-  if ((e->buttons() & Qt::LeftButton) && !c.pressed) {
-    c.pressed = 1;
+  if ((e->buttons() & Qt::LeftButton) && !run().pressed) {
+    run().pressed = true;
     update();
   } else if (!c.group_name.empty() || c.edge3d) {
     // Pointer-over: a face of its own, or else the raised edge.

@@ -13,6 +13,7 @@
 #include "controls/controls.h"
 #include "controls/list_box.h"
 #include "look/form_context.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 namespace {
@@ -171,7 +172,7 @@ void ComboBox::mousePressEvent(QMouseEvent* e) {
   }
   QComboBox::mousePressEvent(e);
   // From the first press on, the combo box keeps its pressed colours.
-  if (e->button() == Qt::LeftButton) record().pressed = 1;
+  if (e->button() == Qt::LeftButton) run().pressed = true;
 }
 
 void ComboBox::mouseMoveEvent(QMouseEvent* e) {

@@ -36,8 +36,8 @@ int LabelAlignment(std::int32_t align) {
   return Qt::AlignLeft;
 }
 
-QColor TextColour(const ControlRec& c) {
-  return FormContext::ColourOf(c.pressed ? c.colour2 : c.colour1);
+QColor TextColour(const ControlRec& c, bool highlighted) {
+  return FormContext::ColourOf(highlighted ? c.colour2 : c.colour1);
 }
 
 ControlBorder BorderOf(const ControlRec& c) {
@@ -76,7 +76,7 @@ void Label::paintEvent(QPaintEvent*) {
   const int flags = LabelAlignment(c.align) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs |
                     Qt::TextShowMnemonic;
   if (isEnabled()) {
-    p.setPen(TextColour(c));
+    p.setPen(TextColour(c, run().pressed));
     p.drawText(client, flags, QtText());
   } else {
     // Disabled text is embossed: a light copy one pixel down and right under a shadow.
@@ -91,7 +91,7 @@ void Label::paintEvent(QPaintEvent*) {
 void Label::Press() {
   ControlRec& c = record();
   if (IsTabStopAtCreation(c)) {
-    c.pressed = 1;
+    run().pressed = true;
     if (!hasFocus()) {
       setFocus(Qt::MouseFocusReason);
       // The focus change repaints a transparent label; the press is not
@@ -110,7 +110,7 @@ void Label::Release() {
   ControlRec& c = record();
   PlayClickSound();
   HideHint();
-  c.pressed = 0;
+  run().pressed = false;
   if (c.click_name.empty()) {
     run().press_shown = false;
     repaint();
@@ -125,9 +125,8 @@ void Label::Release() {
 
 void Label::PointerOutside() {
   PointerLeft(true);
-  ControlRec& c = record();
-  if (c.pressed) {
-    c.pressed = 0;
+  if (run().pressed) {
+    run().pressed = false;
     update();
   }
 }
@@ -155,8 +154,8 @@ void Label::mouseMoveEvent(QMouseEvent* e) {
     PointerOutside();
     return;
   }
-  if (HighlightsOnHover(c) && !c.pressed) {
-    c.pressed = 1;
+  if (HighlightsOnHover(c) && !run().pressed) {
+    run().pressed = true;
     update();
   }
 }
@@ -193,7 +192,7 @@ void Label::focusOutEvent(QFocusEvent* e) {
   if (e->reason() == Qt::PopupFocusReason) return;
   focused_ = false;
   ControlRec& c = record();
-  if (c.pressed || c.transparent == 1) c.pressed = 0;
+  if (run().pressed || c.transparent == 1) run().pressed = false;
   update();  // the focus mark goes
 }
 
@@ -231,7 +230,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
   if (std::optional<QColor> back = context().BrushByName(c.back_name))
     p.fillRect(text_rect.adjusted(-1, 0, 1, 1), *back);
   p.setFont(font());
-  p.setPen(TextColour(c));
+  p.setPen(TextColour(c, run().pressed));
   p.drawText(text_rect, flags, text);
 }
 

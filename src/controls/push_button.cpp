@@ -11,6 +11,7 @@
 #include "controls/controls.h"
 #include "controls/keyboard_group.h"
 #include "look/form_context.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 namespace {
@@ -92,7 +93,7 @@ void PushButton::SetPushed(bool pushed) {
 }
 
 void PushButton::Press(bool pushed_look) {
-  record().pressed = 1;
+  run().pressed = true;
   if (pushed_look) SetPushed(true);
 }
 
@@ -100,8 +101,8 @@ void PushButton::OnClickReleased() {
   // The sound plays on every release, whether it ends a click or not.
   PlayClickSound();
   HideHint();
-  const bool clicked = record().pressed != 0;
-  record().pressed = 0;
+  const bool clicked = run().pressed;
+  run().pressed = false;
   SetPushed(false);
   if (clicked) PostClickName();
 }
@@ -128,24 +129,24 @@ void PushButton::mouseMoveEvent(QMouseEvent* e) {
   ControlRec& c = record();
   const QPoint pos = e->position().toPoint();
   setCursor(ShowsHandPointer(c) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  if (c.pressed && e->buttons() == Qt::NoButton &&
+  if (run().pressed && e->buttons() == Qt::NoButton &&
       !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
-    c.pressed = 0;
+    run().pressed = false;
   const QRect client = ClientRect();
   if (client.contains(pos)) {
     TrackPointer(pos - client.topLeft(), false);
     // Back on the button with the mouse button still held: pushed again.
-    if ((e->buttons() & Qt::LeftButton) && c.pressed) SetPushed(true);
+    if ((e->buttons() & Qt::LeftButton) && run().pressed) SetPushed(true);
   } else {
     PointerLeft(false);
-    if (c.pressed) SetPushed(false);
+    if (run().pressed) SetPushed(false);
   }
 }
 
 void PushButton::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
   PointerLeft(false);
-  if (record().pressed) SetPushed(false);
+  if (run().pressed) SetPushed(false);
 }
 
 void PushButton::keyPressEvent(QKeyEvent* e) {

@@ -12,12 +12,19 @@ ControlRun FirstRunOf(const ControlRec& c) {
   ControlRun run;
   switch (static_cast<ControlKind>(c.kind)) {
     case ControlKind::Label:
+      run.pressed = PressedAtStart(c);
       run.press_shown = LabelPressShownAtStart(c);
+      break;
+    case ControlKind::PushButton:
+    case ControlKind::ComboBox:
+    case ControlKind::Animation:
+      run.pressed = PressedAtStart(c);
       break;
     case ControlKind::Edit:
       run.enter_handled = EditEnterLatchAtStart(c);
       break;
     case ControlKind::Bitmap:
+      run.pressed = PressedAtStart(c);
       run.pointer_over = BitmapRaisedAtStart(c);
       break;
     case ControlKind::WebBrowser:

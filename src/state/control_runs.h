@@ -12,6 +12,9 @@
 namespace korset {
 
 struct ControlRun {
+  /// Label: highlighted; push button, bitmap, animation: pressed; combo
+  /// box: pressed once, and so in its pressed colours from then on.
+  bool pressed = false;
   /// Label: a press has been shown; later presses highlight without a repaint.
   bool press_shown = false;
   /// Edit: an Enter has been handled; the next counts after a key release.

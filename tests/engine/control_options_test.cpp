@@ -94,6 +94,14 @@ TEST(ControlRuns, EachKindStartsFromTheRunTimeFlagsTheFileHoldsForIt) {
   };
   const Case cases[] = {
       {K::Label, &ControlRec::option5, {.press_shown = true}},
+      {K::Label, &ControlRec::pressed, {.pressed = true}},
+      {K::PushButton, &ControlRec::pressed, {.pressed = true}},
+      {K::ComboBox, &ControlRec::pressed, {.pressed = true}},
+      {K::Bitmap, &ControlRec::pressed, {.pressed = true}},
+      {K::Animation, &ControlRec::pressed, {.pressed = true}},
+      // An edit's is its password look, a list box's its text colour.
+      {K::Edit, &ControlRec::pressed, {}},
+      {K::ListBox, &ControlRec::pressed, {}},
       {K::Edit, &ControlRec::option2, {.enter_handled = true}},
       {K::Bitmap, &ControlRec::option6, {.pointer_over = true}},
       {K::WebBrowser, &ControlRec::option1, {.can_go_forward = true}},
@@ -109,6 +117,7 @@ TEST(ControlRuns, EachKindStartsFromTheRunTimeFlagsTheFileHoldsForIt) {
     r.*c.field = 1;
     const ControlRun run = FirstRunOf(r);
     SCOPED_TRACE("kind " + std::to_string(r.kind));
+    EXPECT_EQ(run.pressed, c.expected.pressed);
     EXPECT_EQ(run.press_shown, c.expected.press_shown);
     EXPECT_EQ(run.enter_handled, c.expected.enter_handled);
     EXPECT_EQ(run.pointer_over, c.expected.pointer_over);

@@ -218,9 +218,9 @@ TEST(Animation, ClickAndSpacePostTheClickName) {
   RunningPlayer::Settle();
   EXPECT_EQ(clicks(), 1);
   EXPECT_TRUE(p.log().contains("play wave a.wav"));
-  EXPECT_EQ(p.app().controls[0].pressed, 0);
+  EXPECT_FALSE(p.player().run_of(p.app().controls[0]).pressed);
   QTest::keyPress(w, Qt::Key_Space);
-  EXPECT_EQ(p.app().controls[0].pressed, 1);
+  EXPECT_TRUE(p.player().run_of(p.app().controls[0]).pressed);
   QTest::keyRelease(w, Qt::Key_Space);
   RunningPlayer::Settle();
   EXPECT_EQ(clicks(), 2);
