@@ -34,7 +34,8 @@ constexpr ControlKindTraits kTraits[] = {
      {{{"option6", "1", "a label is no tab stop"}}},
      {},
      TS::Option6Clear,
-     D::Option8},
+     D::Option8,
+     false},
     {K::Edit,
      "edit",
      "a field the user types into, of one line or several",
@@ -54,7 +55,8 @@ constexpr ControlKindTraits kTraits[] = {
        {"alt_name", kSystemWindow, "an edit keeps the window colour while it has the focus"}}},
      {},
      TS::Option6Set,
-     D::Option8},
+     D::Option8,
+     false},
     {K::PushButton,
      "push_button",
      "a drawn button with a caption or a picture face",
@@ -72,7 +74,8 @@ constexpr ControlKindTraits kTraits[] = {
        {"colour3", "{red: 128, green: 128, blue: 128}", "a push button's dark edge is grey"}}},
      {},
      TS::Option6NotOne,
-     D::Option8},
+     D::Option8,
+     false},
     {K::RadioButton,
      "radio_button",
      "a round button of a group: one of the group is checked",
@@ -89,7 +92,8 @@ constexpr ControlKindTraits kTraits[] = {
      {{{"option6", "1", "a radio button is a tab stop"}}},
      {},
      TS::Option6Set,
-     D::Option8},
+     D::Option8,
+     true},
     {K::ListBox,
      "list_box",
      "a list of text items",
@@ -108,7 +112,8 @@ constexpr ControlKindTraits kTraits[] = {
        {"alt_name", kSystemWindow, "a list box has the window colour on every other row too"}}},
      {},
      TS::Option6Clear,
-     D::Option1OrOption6},
+     D::Option1OrOption6,
+     false},
     {K::ComboBox,
      "combo_box",
      "a drop-down list of text items",
@@ -126,7 +131,8 @@ constexpr ControlKindTraits kTraits[] = {
        {"alt_name", kSystemWindow, "a combo box keeps the window colour while it has the focus"}}},
      {},
      TS::Option6Clear,
-     D::Option8},
+     D::Option8,
+     false},
     {K::CheckBox,
      "check_box",
      "a box that is checked or not",
@@ -143,7 +149,8 @@ constexpr ControlKindTraits kTraits[] = {
      {{{"option6", "1", "a check box is a tab stop"}}},
      {},
      TS::Option6Set,
-     D::Option8},
+     D::Option8,
+     true},
     {K::Bitmap,
      "bitmap",
      "a picture with faces for normal, pointer over and pressed",
@@ -161,7 +168,8 @@ constexpr ControlKindTraits kTraits[] = {
      {{{&ControlRec::font_name, "font_name (pressed face)"},
        {&ControlRec::group_name, "group_name (pointer-over face)"}}},
      TS::Option2Clear,
-     D::Option8},
+     D::Option8,
+     false},
     {K::RichEdit,
      "rich_edit",
      "a read-only rich-text document",
@@ -178,7 +186,8 @@ constexpr ControlKindTraits kTraits[] = {
      {{{"border", "2", "a rich edit has a sunken edge"}}},
      {},
      TS::Option6Clear,
-     D::Never},
+     D::Never,
+     false},
     {K::Marquee,
      "marquee",
      "a text scrolling sideways",
@@ -195,7 +204,8 @@ constexpr ControlKindTraits kTraits[] = {
      {},
      {},
      TS::None,
-     D::Never},
+     D::Never,
+     false},
     {K::Animation,
      "animation",
      "pictures shown one after another",
@@ -212,7 +222,8 @@ constexpr ControlKindTraits kTraits[] = {
      {},
      {},
      TS::Option2Clear,
-     D::Option8},
+     D::Option8,
+     false},
     {K::WebBrowser,
      "web_browser",
      "a web page or a local HTML file",
@@ -229,7 +240,8 @@ constexpr ControlKindTraits kTraits[] = {
      {},
      {},
      TS::None,
-     D::Never},
+     D::Never,
+     false},
 };
 
 }  // namespace
@@ -295,6 +307,12 @@ bool ContentIsFile(const ControlRec& c) {
     default:
       return false;
   }
+}
+
+bool StartsVisible(const ControlRec& c) {
+  if (IsGroupBox(c)) return true;
+  const ControlKindTraits* t = TraitsOf(c.kind);
+  return (t && t->always_visible) || c.visible != 0;
 }
 
 AccessRole AccessRoleOf(const ControlRec& c) {

@@ -108,6 +108,7 @@ struct ControlKindTraits {
   std::array<KindFile, 2> files;
   TabStopFlag tab_stop;
   DisabledFlag disabled;
+  bool always_visible;  ///< shown at creation whatever `visible` says
 };
 
 /// Every control kind, in code order.
@@ -146,6 +147,10 @@ inline bool HoldsItems(const ControlKindTraits& t) {
 inline bool HoldsMark(const ControlKindTraits& t) {
   return t.first_state == StartState::Checked;
 }
+
+/// Whether `c`'s window is shown when it is created: `visible`, except for
+/// the kinds (and the group box) that are always shown.
+bool StartsVisible(const ControlRec& c);
 
 /// The reader's role of `c`: its kind's, a group box's for a group box.
 AccessRole AccessRoleOf(const ControlRec& c);

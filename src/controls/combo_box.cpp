@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "controls/border_frame.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
@@ -57,7 +58,7 @@ ComboBox::ComboBox(ControlSurface& form, ControlRec& c)
   setCursor(Qt::ArrowCursor);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
 }
 
 std::string ComboBox::Text() const {

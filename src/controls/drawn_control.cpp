@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "controls/control_surface.h"
 #include "look/form_context.h"
@@ -20,7 +21,7 @@ DrawnControl::DrawnControl(ControlSurface& form, ControlRec& record, BorderColum
   setContentsMargins(b, b, b, b);
   // A tab stop only; a click takes the focus through the control itself.
   setFocusPolicy(takes_focus() ? Qt::TabFocus : Qt::NoFocus);
-  setVisible(record.visible != 0);
+  setVisible(StartsVisible(record));
 }
 
 bool DrawnControl::takes_focus() const {

@@ -17,6 +17,7 @@
 #include "actions/dispatcher.h"
 #include "actions/edit_rules.h"
 #include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/limits.h"
 #include "appfile/named_values.h"
 #include "controls/border_frame.h"
@@ -301,7 +302,7 @@ LineEdit::LineEdit(ControlSurface& form, ControlRec& c)
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
   ApplyColours();
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
 }
 
 std::string LineEdit::Text() const {
@@ -393,7 +394,7 @@ TextEdit::TextEdit(ControlSurface& form, ControlRec& c)
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
   ApplyColours();
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
 }
 
 std::string TextEdit::Text() const {

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "appfile/reserved_names.h"
 #include "controls/control_border.h"
@@ -56,7 +57,7 @@ Label::Label(ControlSurface& form, ControlRec& c)
   // The label takes the focus itself on a press (unless it is no tab
   // stop); the policy only says whether Tab reaches it.
   setFocusPolicy(IsTabStopAtCreation(c) ? Qt::TabFocus : Qt::NoFocus);
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
 }
 
 bool Label::NullBrush() const {
@@ -198,12 +199,12 @@ void Label::focusOutEvent(QFocusEvent* e) {
 
 GroupBox::GroupBox(ControlSurface& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
-  // A group box is always shown, never focused, and lets the mouse through
-  // to the form beneath it.
+  // A group box is never focused and lets the mouse through to the form
+  // beneath it.
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(false);
-  setVisible(true);
+  setVisible(StartsVisible(c));
 }
 
 void GroupBox::paintEvent(QPaintEvent*) {

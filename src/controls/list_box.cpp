@@ -8,6 +8,7 @@
 
 #include "actions/click_rules.h"
 #include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/limits.h"
 #include "controls/border_frame.h"
 #include "controls/control_surface.h"
@@ -71,7 +72,7 @@ ListBox::ListBox(ControlSurface& form, ControlRec& c)
   viewport()->setCursor(Qt::ArrowCursor);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
   setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
 }
 
 std::string ListBox::ItemText(int index) const {

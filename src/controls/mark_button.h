@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "controls/control_base.h"
 #include "controls/control_border.h"
@@ -43,7 +44,7 @@ class MarkButton : public QtButton, public ControlBase {
     // A click gives the focus; Tab only to a tab stop.
     this->setFocusPolicy(IsTabStopAtCreation(record) ? Qt::StrongFocus : Qt::ClickFocus);
     // Check and radio buttons are created visible, whatever `visible` says.
-    this->setVisible(true);
+    this->setVisible(StartsVisible(record));
   }
 
  protected:

@@ -9,6 +9,7 @@
 #include "actions/motion_ticks.h"
 #include "appfile/control_kinds.h"
 #include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "controls/control_border.h"
@@ -24,7 +25,7 @@ Marquee::Marquee(ControlSurface& form, ControlRec& c)
   // window its first text once it is made.
   shown_ = context().Text(DisplayText(context().app(), c.content));
   setFocusPolicy(Qt::NoFocus);
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
 }
 
 void Marquee::Step() {

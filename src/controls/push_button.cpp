@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
@@ -52,7 +53,7 @@ PushButton::PushButton(ControlSurface& form, ControlRec& record)
   if (record.transparent == 1) picture_ = context().LoadBitmap(record.content);
   // A click always gives the button the focus; Tab only when it is a tab stop.
   setFocusPolicy(IsTabStopAtCreation(record) ? Qt::StrongFocus : Qt::ClickFocus);
-  setVisible(record.visible != 0);
+  setVisible(StartsVisible(record));
 }
 
 PushButtonFace PushButton::Face() const {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/limits.h"
 #include "controls/border_frame.h"
 #include "controls/control_surface.h"
@@ -33,7 +34,7 @@ RichEdit::RichEdit(ControlSurface& form, ControlRec& c)
   setPalette(pal);
   viewport()->setCursor(Qt::ArrowCursor);
   setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
   // A missing or unreadable file leaves the control empty.
   if (std::optional<std::filesystem::path> file = context().player().AppFile(c.content))
     ShowFile(*file);
