@@ -57,15 +57,15 @@ bool StepAnimation(ControlRec& c, int frame_count) {
   return true;
 }
 
-bool MarqueeMoves(const ControlRec& c, bool shown) {
+bool MarqueeMoves(const ControlRun& run, bool shown) {
   // A hidden marquee is not painted, so it does not move either.
-  return c.colour3.green == 0 && shown;
+  return !run.marquee_paused && shown;
 }
 
-void StepMarquee(ControlRec& c, int text_width) {
-  c.colour4.green = Wrapped(std::int64_t{c.colour4.green} - c.align);
-  if (Wrapped(std::int64_t{text_width} + c.colour3.red + c.colour4.green) <= 0)
-    c.colour4.green = c.colour4.red;
+void StepMarquee(const ControlRec& c, ControlRun& run, int text_width) {
+  std::int32_t& x = run.marquee_x;
+  x = Wrapped(std::int64_t{x} - c.align);
+  if (Wrapped(std::int64_t{text_width} + c.colour3.red + x) <= 0) x = c.colour4.red;
 }
 
 }  // namespace korset

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "appfile/records.h"
+#include "state/control_runs.h"
 
 namespace korset {
 
@@ -28,11 +29,12 @@ inline int AnimationInterval(const ControlRec& c) {
 /// loop count. False when a stopped or empty animation did not move.
 bool StepAnimation(ControlRec& c, int frame_count);
 
-/// Whether marquee `c` moves at a tick of the fast timer: not while the
-/// button holds it, nor while it is not shown (`shown`).
-bool MarqueeMoves(const ControlRec& c, bool shown);
+/// Whether a marquee moves at a tick of the fast timer: not while the
+/// button holds it (`run`), nor while it is not shown (`shown`).
+bool MarqueeMoves(const ControlRun& run, bool shown);
 /// One step of marquee `c`, whose text is `text_width` pixels wide: its
-/// text moves by its speed, and starts again once it has left the control.
-void StepMarquee(ControlRec& c, int text_width);
+/// text (where `run` holds it) moves by its speed, and starts again once it
+/// has left the control.
+void StepMarquee(const ControlRec& c, ControlRun& run, int text_width);
 
 }  // namespace korset

@@ -4,7 +4,9 @@
 // What a control record's option fields mean for its kind. The record keeps
 // the file's nine numbered options; everything that reads or changes one
 // goes through a name here, so that a field's meaning per kind is written
-// once. The field tables read and write the raw fields.
+// once. The field tables read and write the raw fields. The fields a kind
+// keeps run-time state in are named here too, as where that state starts:
+// the state itself is the player's (state/control_runs.h).
 
 #include "appfile/control_kinds.h"
 #include "appfile/records.h"
@@ -176,6 +178,31 @@ inline bool BitmapRaisedAtStart(const ControlRec& c) {
 /// An animation that starts stopped (option7).
 inline bool AnimationStartsStopped(const ControlRec& c) {
   return c.option7 != 0;
+}
+
+/// Where an animation's stopped state starts (`colour1` blue, run time).
+inline bool AnimationStoppedAtStart(const ControlRec& c) {
+  return c.colour1.blue != 0;
+}
+
+/// Where the passes of an animation's loop start (`colour1` green, run time).
+inline std::int32_t AnimationPassesAtStart(const ControlRec& c) {
+  return c.colour1.green;
+}
+
+/// Times an animation's frames loop (`colour1` red); -1 endlessly.
+inline std::int32_t AnimationLoops(const ControlRec& c) {
+  return c.colour1.red;
+}
+
+/// Where a marquee's text starts (`colour4` green, run time).
+inline std::int32_t MarqueeXAtStart(const ControlRec& c) {
+  return c.colour4.green;
+}
+
+/// Whether a marquee starts held (`colour3` green, run time).
+inline bool MarqueePausedAtStart(const ControlRec& c) {
+  return c.colour3.green != 0;
 }
 
 /// A rich edit with a vertical scroll bar (option1).

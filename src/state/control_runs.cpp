@@ -17,8 +17,16 @@ ControlRun FirstRunOf(const ControlRec& c) {
       break;
     case ControlKind::PushButton:
     case ControlKind::ComboBox:
+      run.pressed = PressedAtStart(c);
+      break;
     case ControlKind::Animation:
       run.pressed = PressedAtStart(c);
+      run.animation_stopped = AnimationStoppedAtStart(c);
+      run.animation_passes = AnimationPassesAtStart(c);
+      break;
+    case ControlKind::Marquee:
+      run.marquee_x = MarqueeXAtStart(c);
+      run.marquee_paused = MarqueePausedAtStart(c);
       break;
     case ControlKind::Edit:
       run.enter_handled = EditEnterLatchAtStart(c);

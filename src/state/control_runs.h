@@ -24,6 +24,13 @@ struct ControlRun {
   /// Browser: what the browser last said of its history.
   bool can_go_back = false;
   bool can_go_forward = false;
+  /// Marquee: where its text stands, in pixels from the client area's left
+  /// edge, and whether the left button holds it.
+  std::int32_t marquee_x = 0;
+  bool marquee_paused = false;
+  /// Animation: stopped, and the passes a limited loop has made.
+  bool animation_stopped = false;
+  std::int32_t animation_passes = 0;
 };
 
 /// Where `c`'s run starts: the run-time flags the file holds for its kind.
