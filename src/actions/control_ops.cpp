@@ -204,8 +204,9 @@ void StartAnimation(Player& p, std::string_view t) {
   ControlRec* c = Find(p, t);
   if (!c) return;
   c->current_frame = c->first_frame;
-  c->colour1.green = 0;  // passes done
-  c->colour1.blue = 0;   // stopped
+  ControlRun& run = p.run_of(*c);
+  run.animation_passes = 0;
+  run.animation_stopped = false;
   if (c->window) c->window->Invalidate(false);
 }
 
@@ -213,7 +214,7 @@ void StopAnimation(Player& p, std::string_view t) {
   ControlRec* c = Find(p, t);
   if (!c) return;
   c->current_frame = c->first_frame;
-  c->colour1.blue = 1;
+  p.run_of(*c).animation_stopped = true;
   if (c->window) c->window->Invalidate(false);
 }
 

@@ -25,9 +25,9 @@ inline int AnimationInterval(const ControlRec& c) {
 
 /// A tick of the frame timer of animation `c`, which has `frame_count`
 /// frames: the next frame, or after the last the first again, counting the
-/// pass; the animation stops on its first frame once the passes reach the
-/// loop count. False when a stopped or empty animation did not move.
-bool StepAnimation(ControlRec& c, int frame_count);
+/// pass in `run`; the animation stops on its first frame once the passes
+/// reach the loop count. False when a stopped or empty animation did not move.
+bool StepAnimation(ControlRec& c, ControlRun& run, int frame_count);
 
 /// Whether a marquee moves at a tick of the fast timer: not while the
 /// button holds it (`run`), nor while it is not shown (`shown`).

@@ -25,7 +25,7 @@ Animation::Animation(ControlSurface& form, ControlRec& record)
   frames_loaded_ = LoadFrames();
   record.first_frame = frames_.empty() ? 0 : 1;
   record.current_frame = record.first_frame;
-  if (AnimationStartsStopped(record)) record.colour1.blue = 1;
+  if (AnimationStartsStopped(record)) run().animation_stopped = true;
   // The timer runs while the control exists, stopped or not.
   Counters& counters = context().player().counters();
   record.id = counters.animation_timer++;
@@ -67,7 +67,7 @@ int Animation::ShownFrame() const {
 }
 
 void Animation::Tick() {
-  if (StepAnimation(record(), frame_count())) update();
+  if (StepAnimation(record(), run(), frame_count())) update();
 }
 
 void Animation::PaintClient(QPainter& p, const QRect& client) {

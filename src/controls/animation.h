@@ -3,9 +3,9 @@
 
 // The animation control: the frames listed in "NAME.ANM", one shown per
 // period of its own timer (`font_name` milliseconds), through the list
-// `colour1.red` times (-1: endlessly). The record keeps the state the
-// actions change: `first_frame` and `current_frame` (1-based frame numbers,
-// 0 for none), `colour1.green` (passes done) and `colour1.blue` (stopped).
+// `colour1.red` times (-1: endlessly). The record keeps the frames the
+// actions change, `first_frame` and `current_frame` (1-based frame numbers,
+// 0 for none); the player keeps the passes done and whether it is stopped.
 
 #include <QImage>
 #include <QTimer>

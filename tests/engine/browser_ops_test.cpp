@@ -231,7 +231,9 @@ TEST(BrowserEvents, EveryUrlLocationTakesTheAddressUnrefreshedAndTheAnimationRun
   auto& url_window = t.Attach("shows_url");
   const ControlRec& anim = p.app().controls[1];
   std::vector<int> stopped_when_run;
-  t.host.on_call = [&](const std::string&) { stopped_when_run.push_back(anim.colour1.blue); };
+  t.host.on_call = [&](const std::string&) {
+    stopped_when_run.push_back(p.run_of(anim).animation_stopped);
+  };
 
   BrowserDownloadBegin(p, p.app().controls[0]);
   EXPECT_EQ(anim.current_frame, 3);
