@@ -8,6 +8,7 @@
 #include "actions/dispatcher.h"
 #include "actions/hints.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_options.h"
 #include "appfile/named_values.h"
 
 namespace korset {
@@ -65,8 +66,9 @@ void RunBrowserCommand(Player& p, std::string_view target, BrowserCommand comman
   ControlRec* c = BrowserFor(p, target, command);
   if (!c) return;
   // The browser is never asked to go where it said it cannot.
-  if (command == BrowserCommand::Back && c->option2 == 0) return;
-  if (command == BrowserCommand::Forward && c->option1 == 0) return;
+  const ControlRun& run = p.run_of(*c);
+  if (command == BrowserCommand::Back && !run.can_go_back) return;
+  if (command == BrowserCommand::Forward && !run.can_go_forward) return;
   if (command == BrowserCommand::Hide) c->visible = 0;
   if (command == BrowserCommand::Show) c->visible = 1;
   p.host().Browse(*c, command, {});
@@ -96,7 +98,7 @@ std::optional<std::string> BrowserStartPage(Player& p, const ControlRec& c) {
   GetValue(p, c.content);
   std::string page = p.values().scratch;
   if (page.empty()) return std::nullopt;
-  if (c.option6 == 0) return page;
+  if (!StartPageIsFile(c)) return page;
   std::optional<std::filesystem::path> file = p.AppFile(page);
   std::error_code ec;
   if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
@@ -152,10 +154,10 @@ void BrowserTitleChange(Player& p, const ControlRec& c, std::string_view title) 
 
 void BrowserCommandStateChange(Player& p, ControlRec& c, int command, bool enabled) {
   if (command == static_cast<int>(BrowserHistoryCommand::Forward)) {
-    c.option1 = enabled ? 1 : 0;
+    p.run_of(c).can_go_forward = enabled;
     RunEvent(p, c, enabled ? "_NAVFWDT" : "_NAVFWDF");
   } else if (command == static_cast<int>(BrowserHistoryCommand::Back)) {
-    c.option2 = enabled ? 1 : 0;
+    p.run_of(c).can_go_back = enabled;
     RunEvent(p, c, enabled ? "_NAVBACKT" : "_NAVBACKF");
   }
 }

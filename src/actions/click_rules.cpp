@@ -2,6 +2,7 @@
 #include "actions/click_rules.h"
 
 #include "actions/dispatcher.h"
+#include "appfile/control_options.h"
 #include "appfile/control_traits.h"
 #include "platform/control_window.h"
 #include "state/item_rules.h"

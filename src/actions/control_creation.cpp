@@ -2,6 +2,7 @@
 #include "actions/control_creation.h"
 
 #include "actions/text_file_ops.h"
+#include "appfile/control_options.h"
 #include "appfile/control_traits.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"

@@ -5,6 +5,7 @@
 
 #include "actions/edit_rules.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_options.h"
 #include "appfile/control_traits.h"
 #include "appfile/named_values.h"
 #include "platform/control_window.h"
@@ -159,17 +160,17 @@ void ShowControlInGroup(Player& p, std::string_view t) {
 }
 
 void SetHoverHighlight(Player& p, std::string_view t, bool on) {
-  if (ControlRec* c = Find(p, t)) c->option3 = on ? 1 : 0;
+  if (ControlRec* c = Find(p, t)) SetHighlightsOnHover(*c, on);
 }
 
 void SetPointerCursor(Player& p, std::string_view t, bool on) {
-  if (ControlRec* c = Find(p, t)) c->option4 = on ? 1 : 0;
+  if (ControlRec* c = Find(p, t)) SetHandPointer(*c, on);
 }
 
 void SetTabStop(Player& p, std::string_view t, bool on) {
   ControlRec* c = Find(p, t);
   if (!c) return;
-  c->option6 = on ? 0 : 1;
+  SetTabStopAtCreation(*c, on);
   if (c->window) c->window->SetTabStop(on);
 }
 
@@ -203,8 +204,9 @@ void StartAnimation(Player& p, std::string_view t) {
   ControlRec* c = Find(p, t);
   if (!c) return;
   c->current_frame = c->first_frame;
-  c->colour1.green = 0;  // passes done
-  c->colour1.blue = 0;   // stopped
+  ControlRun& run = p.run_of(*c);
+  run.animation_passes = 0;
+  run.animation_stopped = false;
   if (c->window) c->window->Invalidate(false);
 }
 
@@ -212,7 +214,7 @@ void StopAnimation(Player& p, std::string_view t) {
   ControlRec* c = Find(p, t);
   if (!c) return;
   c->current_frame = c->first_frame;
-  c->colour1.blue = 1;
+  p.run_of(*c).animation_stopped = true;
   if (c->window) c->window->Invalidate(false);
 }
 

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "appfile/control_options.h"
+
 namespace korset {
 namespace {
 
@@ -40,8 +42,8 @@ int TimerInterval(int period) {
   return std::max(period, kShortestPeriodMs);
 }
 
-bool StepAnimation(ControlRec& c, int frame_count) {
-  if (c.colour1.blue != 0 || frame_count <= 0) return false;
+bool StepAnimation(ControlRec& c, ControlRun& run, int frame_count) {
+  if (run.animation_stopped || frame_count <= 0) return false;
   const bool showing = c.current_frame >= 1 && c.current_frame <= frame_count;
   if (showing && c.current_frame < frame_count) {
     ++c.current_frame;
@@ -49,23 +51,23 @@ bool StepAnimation(ControlRec& c, int frame_count) {
     // The pass is complete. Passes are counted up to the loop count exactly,
     // so a count of 0 or below -1 never ends.
     c.current_frame = c.first_frame;
-    if (c.colour1.red != -1) {
-      c.colour1.green = Increment(c.colour1.green);
-      if (c.colour1.green == c.colour1.red) c.colour1.blue = 1;  // stops on the first frame
+    if (const std::int32_t loops = AnimationLoops(c); loops != -1) {
+      run.animation_passes = Increment(run.animation_passes);
+      if (run.animation_passes == loops) run.animation_stopped = true;  // stops on the first frame
     }
   }
   return true;
 }
 
-bool MarqueeMoves(const ControlRec& c, bool shown) {
+bool MarqueeMoves(const ControlRun& run, bool shown) {
   // A hidden marquee is not painted, so it does not move either.
-  return c.colour3.green == 0 && shown;
+  return !run.marquee_paused && shown;
 }
 
-void StepMarquee(ControlRec& c, int text_width) {
-  c.colour4.green = Wrapped(std::int64_t{c.colour4.green} - c.align);
-  if (Wrapped(std::int64_t{text_width} + c.colour3.red + c.colour4.green) <= 0)
-    c.colour4.green = c.colour4.red;
+void StepMarquee(const ControlRec& c, ControlRun& run, int text_width) {
+  std::int32_t& x = run.marquee_x;
+  x = Wrapped(std::int64_t{x} - c.align);
+  if (Wrapped(std::int64_t{text_width} + c.colour3.red + x) <= 0) x = c.colour4.red;
 }
 
 }  // namespace korset

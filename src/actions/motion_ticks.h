@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "appfile/records.h"
+#include "state/control_runs.h"
 
 namespace korset {
 
@@ -24,15 +25,16 @@ inline int AnimationInterval(const ControlRec& c) {
 
 /// A tick of the frame timer of animation `c`, which has `frame_count`
 /// frames: the next frame, or after the last the first again, counting the
-/// pass; the animation stops on its first frame once the passes reach the
-/// loop count. False when a stopped or empty animation did not move.
-bool StepAnimation(ControlRec& c, int frame_count);
+/// pass in `run`; the animation stops on its first frame once the passes
+/// reach the loop count. False when a stopped or empty animation did not move.
+bool StepAnimation(ControlRec& c, ControlRun& run, int frame_count);
 
-/// Whether marquee `c` moves at a tick of the fast timer: not while the
-/// button holds it, nor while it is not shown (`shown`).
-bool MarqueeMoves(const ControlRec& c, bool shown);
+/// Whether a marquee moves at a tick of the fast timer: not while the
+/// button holds it (`run`), nor while it is not shown (`shown`).
+bool MarqueeMoves(const ControlRun& run, bool shown);
 /// One step of marquee `c`, whose text is `text_width` pixels wide: its
-/// text moves by its speed, and starts again once it has left the control.
-void StepMarquee(ControlRec& c, int text_width);
+/// text (where `run` holds it) moves by its speed, and starts again once it
+/// has left the control.
+void StepMarquee(const ControlRec& c, ControlRun& run, int text_width);
 
 }  // namespace korset

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "appfile/control_traits.h"
 
+#include "appfile/control_options.h"
 #include "appfile/reserved_names.h"
 
 namespace korset {
@@ -13,6 +14,8 @@ using F = StartState;
 using M = ClickMark;
 using S = ClickSounds;
 using R = AccessRole;
+using TS = TabStopFlag;
+using D = DisabledFlag;
 
 constexpr ControlKindTraits kTraits[] = {
     {K::Label,
@@ -29,7 +32,10 @@ constexpr ControlKindTraits kTraits[] = {
      R::StaticText,
      false,
      {{{"option6", "1", "a label is no tab stop"}}},
-     {}},
+     {},
+     TS::Option6Clear,
+     D::Option8,
+     false},
     {K::Edit,
      "edit",
      "a field the user types into, of one line or several",
@@ -47,7 +53,10 @@ constexpr ControlKindTraits kTraits[] = {
        {"border", "2", "an edit has a line border"},
        {"back_name", kSystemWindow, "an edit has the window colour"},
        {"alt_name", kSystemWindow, "an edit keeps the window colour while it has the focus"}}},
-     {}},
+     {},
+     TS::Option6Set,
+     D::Option8,
+     false},
     {K::PushButton,
      "push_button",
      "a drawn button with a caption or a picture face",
@@ -63,7 +72,10 @@ constexpr ControlKindTraits kTraits[] = {
      true,
      {{{"colour2", "{red: 255, green: 255, blue: 255}", "a push button's light edge is white"},
        {"colour3", "{red: 128, green: 128, blue: 128}", "a push button's dark edge is grey"}}},
-     {}},
+     {},
+     TS::Option6NotOne,
+     D::Option8,
+     false},
     {K::RadioButton,
      "radio_button",
      "a round button of a group: one of the group is checked",
@@ -78,7 +90,10 @@ constexpr ControlKindTraits kTraits[] = {
      R::RadioButton,
      false,
      {{{"option6", "1", "a radio button is a tab stop"}}},
-     {}},
+     {},
+     TS::Option6Set,
+     D::Option8,
+     true},
     {K::ListBox,
      "list_box",
      "a list of text items",
@@ -95,7 +110,10 @@ constexpr ControlKindTraits kTraits[] = {
      {{{"border", "2", "a list box has a line border"},
        {"back_name", kSystemWindow, "a list box has the window colour"},
        {"alt_name", kSystemWindow, "a list box has the window colour on every other row too"}}},
-     {}},
+     {},
+     TS::Option6Clear,
+     D::Option1OrOption6,
+     false},
     {K::ComboBox,
      "combo_box",
      "a drop-down list of text items",
@@ -111,7 +129,10 @@ constexpr ControlKindTraits kTraits[] = {
      false,
      {{{"back_name", kSystemWindow, "a combo box has the window colour"},
        {"alt_name", kSystemWindow, "a combo box keeps the window colour while it has the focus"}}},
-     {}},
+     {},
+     TS::Option6Clear,
+     D::Option8,
+     false},
     {K::CheckBox,
      "check_box",
      "a box that is checked or not",
@@ -126,7 +147,10 @@ constexpr ControlKindTraits kTraits[] = {
      R::Pane,
      true,
      {{{"option6", "1", "a check box is a tab stop"}}},
-     {}},
+     {},
+     TS::Option6Set,
+     D::Option8,
+     true},
     {K::Bitmap,
      "bitmap",
      "a picture with faces for normal, pointer over and pressed",
@@ -142,7 +166,10 @@ constexpr ControlKindTraits kTraits[] = {
      false,
      {},
      {{{&ControlRec::font_name, "font_name (pressed face)"},
-       {&ControlRec::group_name, "group_name (pointer-over face)"}}}},
+       {&ControlRec::group_name, "group_name (pointer-over face)"}}},
+     TS::Option2Clear,
+     D::Option8,
+     false},
     {K::RichEdit,
      "rich_edit",
      "a read-only rich-text document",
@@ -157,7 +184,10 @@ constexpr ControlKindTraits kTraits[] = {
      R::Pane,
      false,
      {{{"border", "2", "a rich edit has a sunken edge"}}},
-     {}},
+     {},
+     TS::Option6Clear,
+     D::Never,
+     false},
     {K::Marquee,
      "marquee",
      "a text scrolling sideways",
@@ -172,7 +202,10 @@ constexpr ControlKindTraits kTraits[] = {
      R::StaticText,
      false,
      {},
-     {}},
+     {},
+     TS::None,
+     D::Never,
+     false},
     {K::Animation,
      "animation",
      "pictures shown one after another",
@@ -187,7 +220,10 @@ constexpr ControlKindTraits kTraits[] = {
      R::Animation,
      false,
      {},
-     {}},
+     {},
+     TS::Option2Clear,
+     D::Option8,
+     false},
     {K::WebBrowser,
      "web_browser",
      "a web page or a local HTML file",
@@ -202,7 +238,10 @@ constexpr ControlKindTraits kTraits[] = {
      R::Pane,
      false,
      {},
-     {}},
+     {},
+     TS::None,
+     D::Never,
+     false},
 };
 
 }  // namespace
@@ -268,6 +307,12 @@ bool ContentIsFile(const ControlRec& c) {
     default:
       return false;
   }
+}
+
+bool StartsVisible(const ControlRec& c) {
+  if (IsGroupBox(c)) return true;
+  const ControlKindTraits* t = TraitsOf(c.kind);
+  return (t && t->always_visible) || c.visible != 0;
 }
 
 AccessRole AccessRoleOf(const ControlRec& c) {

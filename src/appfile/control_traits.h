@@ -61,6 +61,22 @@ enum class ClickSounds {
 /// How a reader of the screen names the control (front ends map it to theirs).
 enum class AccessRole { Pane, StaticText, Grouping, Button, Graphic, Animation, RadioButton };
 
+/// Which field makes a control of the kind a tab stop when it is created.
+enum class TabStopFlag {
+  None,           ///< never one
+  Option6Clear,   ///< option6 is 0
+  Option6Set,     ///< option6 is non-zero
+  Option6NotOne,  ///< option6 is anything but 1
+  Option2Clear,   ///< option2 is 0
+};
+
+/// Which fields create a control of the kind disabled.
+enum class DisabledFlag {
+  Never,
+  Option8,           ///< option8 is non-zero
+  Option1OrOption6,  ///< option1 or option6 is non-zero
+};
+
 /// A field the designer fills for a new control of this kind.
 struct KindDefault {
   std::string_view field;
@@ -90,6 +106,9 @@ struct ControlKindTraits {
   bool starts_arrow_group;  ///< arrow keys stop before it (radio buttons decide per group)
   std::array<KindDefault, 4> defaults;
   std::array<KindFile, 2> files;
+  TabStopFlag tab_stop;
+  DisabledFlag disabled;
+  bool always_visible;  ///< shown at creation whatever `visible` says
 };
 
 /// Every control kind, in code order.
@@ -119,27 +138,6 @@ bool ContentIsValue(const ControlRec& c);
 /// True when `c`'s content names a file of the application directory.
 bool ContentIsFile(const ControlRec& c);
 
-/// A label whose option1 is set: drawn as a group box.
-inline bool IsGroupBox(const ControlRec& c) {
-  return c.kind == static_cast<std::int32_t>(ControlKind::Label) && c.option1 != 0;
-}
-
-/// A list, combo box, check box or radio button whose option5 asks for the
-/// first item chosen or the mark set at creation.
-inline bool StartsChosen(const ControlRec& c) {
-  return c.option5 != 0;
-}
-
-/// A check box or radio button whose option2 lets a click set its mark.
-inline bool MarksOnClick(const ControlRec& c) {
-  return c.option2 != 0;
-}
-
-/// A list or combo box whose option2 refuses an item it already holds.
-inline bool RefusesDuplicates(const ControlRec& c) {
-  return c.option2 == 1;
-}
-
 /// True for the kinds whose window holds item lines (lists and combo boxes).
 inline bool HoldsItems(const ControlKindTraits& t) {
   return t.first_state == StartState::Items;
@@ -149,6 +147,10 @@ inline bool HoldsItems(const ControlKindTraits& t) {
 inline bool HoldsMark(const ControlKindTraits& t) {
   return t.first_state == StartState::Checked;
 }
+
+/// Whether `c`'s window is shown when it is created: `visible`, except for
+/// the kinds (and the group box) that are always shown.
+bool StartsVisible(const ControlRec& c);
 
 /// The reader's role of `c`: its kind's, a group box's for a group box.
 AccessRole AccessRoleOf(const ControlRec& c);

@@ -6,11 +6,13 @@
 #include <map>
 
 #include "actions/motion_ticks.h"
+#include "appfile/control_options.h"
 #include "appfile/records.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "images/animation_list.h"
 #include "look/form_context.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 
@@ -20,10 +22,10 @@ ControlBase* CreateAnimation(ControlSurface& form, ControlRec& c) {
 
 Animation::Animation(ControlSurface& form, ControlRec& record)
     : DrawnControl(form, record, BorderColumn::Common) {
-  record.option1 = LoadFrames() ? 1 : 0;
+  frames_loaded_ = LoadFrames();
   record.first_frame = frames_.empty() ? 0 : 1;
   record.current_frame = record.first_frame;
-  if (record.option7) record.colour1.blue = 1;
+  if (AnimationStartsStopped(record)) run().animation_stopped = true;
   // The timer runs while the control exists, stopped or not.
   Counters& counters = context().player().counters();
   record.id = counters.animation_timer++;
@@ -65,11 +67,11 @@ int Animation::ShownFrame() const {
 }
 
 void Animation::Tick() {
-  if (StepAnimation(record(), frame_count())) update();
+  if (StepAnimation(record(), run(), frame_count())) update();
 }
 
 void Animation::PaintClient(QPainter& p, const QRect& client) {
-  if (!record().option1) return;
+  if (!frames_loaded_) return;
   const int shown = ShownFrame();
   if (shown >= 0 && frames_[shown]) painted_ = shown;
   context().PrepareBitmapPainter(p);
@@ -77,16 +79,15 @@ void Animation::PaintClient(QPainter& p, const QRect& client) {
 }
 
 void Animation::Press() {
-  ControlRec& c = record();
-  if (c.pressed) return;
-  c.pressed = 1;
+  if (run().pressed) return;
+  run().pressed = true;
   TakeFocusOnPress();
 }
 
 void Animation::OnClickReleased() {
   PlayClickSound();
   HideHint();
-  record().pressed = 0;
+  run().pressed = false;
   PostClickName();
 }
 

@@ -3,9 +3,9 @@
 
 // The animation control: the frames listed in "NAME.ANM", one shown per
 // period of its own timer (`font_name` milliseconds), through the list
-// `colour1.red` times (-1: endlessly). The record keeps the state the
-// actions change: `first_frame` and `current_frame` (1-based frame numbers,
-// 0 for none), `colour1.green` (passes done) and `colour1.blue` (stopped).
+// `colour1.red` times (-1: endlessly). The record keeps the frames the
+// actions change, `first_frame` and `current_frame` (1-based frame numbers,
+// 0 for none); the player keeps the passes done and whether it is stopped.
 
 #include <QImage>
 #include <QTimer>
@@ -30,6 +30,8 @@ class Animation : public DrawnControl {
   /// The picture of frame `index` (into the list), if its file loaded.
   const std::optional<QImage>& frame(int index) const { return frames_[index]; }
   const QTimer& timer() const { return timer_; }
+  /// Whether its list file was read; without it the control shows nothing.
+  bool frames_loaded() const { return frames_loaded_; }
 
   void OnClickReleased() override;
 
@@ -48,6 +50,7 @@ class Animation : public DrawnControl {
 
   /// One entry per name in the list; a file that did not load draws nothing.
   std::vector<std::optional<QImage>> frames_;
+  bool frames_loaded_ = false;
   /// The last frame painted that had a picture: a frame without one leaves it.
   int painted_ = -1;
   QTimer timer_;

@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "appfile/control_options.h"
 #include "appfile/records.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "look/form_context.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 namespace {
@@ -33,9 +35,9 @@ const QImage* BitmapControl::Face() const {
   const ControlRec& c = record();
   const QImage* face = normal_ ? &*normal_ : nullptr;
   // Later rules win: pressed over focused over pointer-over.
-  if (c.option6 && over_) face = &*over_;
+  if (run().pointer_over && over_) face = &*over_;
   if (focused() && c.edge3d && over_) face = &*over_;
-  if (c.pressed && pressed_) face = &*pressed_;
+  if (run().pressed && pressed_) face = &*pressed_;
   return face;
 }
 
@@ -44,23 +46,22 @@ void BitmapControl::PaintClient(QPainter& p, const QRect& client) {
   const FaceColours colours = Colours();
   if (const QImage* face = Face()) {
     FaceStyle style;
-    if (c.option1) style.key = FormContext::ColourOf(c.colour4);
+    if (HasColourKey(c)) style.key = FormContext::ColourOf(c.colour4);
     style.face_fill = c.transparent == 1;
-    style.engraved = c.option9 && !isEnabled();
+    style.engraved = EngravedWhenDisabled(c) && !isEnabled();
     context().PrepareBitmapPainter(p);
     PaintControlBitmap(p, client, *face, style, colours);
   }
   if (!c.edge3d) return;
   // Sunken comes last, so a pressed control looks pressed.
-  if (c.option6 == 1) DrawControlEdge(p, client, true, colours);
+  if (run().pointer_over) DrawControlEdge(p, client, true, colours);
   if (focused()) DrawControlEdge(p, client, true, colours);
-  if (c.pressed == 1) DrawControlEdge(p, client, false, colours);
+  if (run().pressed) DrawControlEdge(p, client, false, colours);
 }
 
 void BitmapControl::Press() {
-  ControlRec& c = record();
-  if (c.pressed) return;
-  c.pressed = 1;
+  if (run().pressed) return;
+  run().pressed = true;
   TakeFocusOnPress();
   update();
 }
@@ -68,17 +69,17 @@ void BitmapControl::Press() {
 void BitmapControl::OnClickReleased() {
   PlayClickSound();
   HideHint();
-  record().pressed = 0;
-  record().option6 = 0;
+  run().pressed = false;
+  run().pointer_over = false;
   update();
   PostClickName();
 }
 
 void BitmapControl::PointerOutside() {
-  ControlRec& c = record();
-  if (c.pressed || c.option6 == 1) update();
-  c.pressed = 0;
-  if (c.option6 == 1) c.option6 = 0;
+  ControlRun& r = run();
+  if (r.pressed || r.pointer_over) update();
+  r.pressed = false;
+  r.pointer_over = false;
 }
 
 void BitmapControl::mousePressEvent(QMouseEvent* e) {
@@ -100,13 +101,13 @@ void BitmapControl::mouseMoveEvent(QMouseEvent* e) {
     return;
   }
   ControlRec& c = record();
-  if ((e->buttons() & Qt::LeftButton) && !c.pressed) {
-    c.pressed = 1;
+  if ((e->buttons() & Qt::LeftButton) && !run().pressed) {
+    run().pressed = true;
     update();
   } else if (!c.group_name.empty() || c.edge3d) {
     // Pointer-over: a face of its own, or else the raised edge.
-    if (c.option6 == 0) {
-      c.option6 = 1;
+    if (bool& over = run().pointer_over; !over) {
+      over = true;
       update();
     }
   }

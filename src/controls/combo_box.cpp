@@ -7,11 +7,14 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "controls/border_frame.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "controls/list_box.h"
 #include "look/form_context.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 namespace {
@@ -54,9 +57,8 @@ ComboBox::ComboBox(ControlSurface& form, ControlRec& c)
   setPlaceholderText(QStringLiteral(" "));
   setCursor(Qt::ArrowCursor);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
-  setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
-  setEnabled(c.option8 == 0);
-  setVisible(c.visible != 0);
+  setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
+  setVisible(StartsVisible(c));
 }
 
 std::string ComboBox::Text() const {
@@ -103,8 +105,8 @@ void ComboBox::showPopup() {
   if (!popup_ready_) {
     popup_ready_ = true;
     setItemDelegate(new ComboItemDelegate(this));
-    view()->setVerticalScrollBarPolicy(record().option7 ? Qt::ScrollBarAlwaysOn
-                                                        : Qt::ScrollBarAsNeeded);
+    view()->setVerticalScrollBarPolicy(ComboAlwaysShowsScrollBar(record()) ? Qt::ScrollBarAlwaysOn
+                                                                           : Qt::ScrollBarAsNeeded);
     if (look_.back) {
       QPalette pal = view()->palette();
       pal.setColor(QPalette::Base, *look_.back);
@@ -171,7 +173,7 @@ void ComboBox::mousePressEvent(QMouseEvent* e) {
   }
   QComboBox::mousePressEvent(e);
   // From the first press on, the combo box keeps its pressed colours.
-  if (e->button() == Qt::LeftButton) record().pressed = 1;
+  if (e->button() == Qt::LeftButton) run().pressed = true;
 }
 
 void ComboBox::mouseMoveEvent(QMouseEvent* e) {

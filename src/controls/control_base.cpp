@@ -40,6 +40,10 @@ FormContext& ControlBase::context() const {
   return form_->context();
 }
 
+ControlRun& ControlBase::run() const {
+  return context().player().run_of(record_);
+}
+
 QString ControlBase::QtText() const {
   return context().Text(text_);
 }

@@ -14,7 +14,8 @@
 
 namespace korset {
 struct ControlRec;
-}
+struct ControlRun;
+}  // namespace korset
 
 namespace korset::ui {
 
@@ -35,6 +36,9 @@ class ControlBase : public ControlWindow {
   const ControlRec& record() const { return record_; }
   QWidget* widget() const { return widget_; }
   FormContext& context() const;
+  /// What the control remembers beside its record while the application
+  /// runs; it outlives the widget.
+  ControlRun& run() const;
 
   // Window primitives; the kinds override what they show differently.
   std::string Text() const override { return text_; }

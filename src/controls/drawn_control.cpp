@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <algorithm>
 
+#include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "controls/control_surface.h"
 #include "look/form_context.h"
@@ -19,12 +21,11 @@ DrawnControl::DrawnControl(ControlSurface& form, ControlRec& record, BorderColum
   setContentsMargins(b, b, b, b);
   // A tab stop only; a click takes the focus through the control itself.
   setFocusPolicy(takes_focus() ? Qt::TabFocus : Qt::NoFocus);
-  setEnabled(record.option8 == 0);
-  setVisible(record.visible != 0);
+  setVisible(StartsVisible(record));
 }
 
 bool DrawnControl::takes_focus() const {
-  return record().option2 == 0;
+  return IsTabStopAtCreation(record());
 }
 
 FaceColours DrawnControl::Colours() const {
@@ -40,7 +41,7 @@ void DrawnControl::TakeFocusOnPress() {
 }
 
 void DrawnControl::SetPointerCursor() {
-  setCursor(record().option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setCursor(ShowsHandPointer(record()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 bool DrawnControl::TrackClientPointer(QPoint pos) {

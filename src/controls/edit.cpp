@@ -16,6 +16,8 @@
 
 #include "actions/dispatcher.h"
 #include "actions/edit_rules.h"
+#include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/limits.h"
 #include "appfile/named_values.h"
 #include "controls/border_frame.h"
@@ -23,6 +25,7 @@
 #include "controls/controls.h"
 #include "controls/viewport_events.h"
 #include "look/form_context.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 namespace {
@@ -103,7 +106,7 @@ int CountOf(const QString& s) {
 }
 
 Qt::FocusPolicy EditFocusPolicy(const ControlRec& c) {
-  return c.option6 ? Qt::StrongFocus : Qt::ClickFocus;
+  return IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
 }  // namespace
@@ -184,15 +187,15 @@ bool EditControl::HandleKeyPress(QKeyEvent* e) {
     case Qt::Key_Enter:
       // The latch makes a press count once, however long the key is held; a
       // held key then reaches the edit as a plain Enter.
-      if ((!c.click_name.empty() || c.option7) && !c.option2) {
-        c.option2 = 1;
+      if ((!c.click_name.empty() || EnterMovesToNextField(c)) && !run().enter_handled) {
+        run().enter_handled = true;
         if (!c.click_name.empty()) {
           // Run before the key goes any further; the run may close the form,
           // so nothing of this edit is used afterwards.
           RunNamed(context().player(), form()->handle(), std::string(c.click_name));
           return true;
         }
-        c.option2 = 0;
+        run().enter_handled = false;
         FocusNextField(shift);
         return true;
       }
@@ -242,7 +245,7 @@ bool EditControl::HandleKeyPress(QKeyEvent* e) {
 
 void EditControl::HandleKeyRelease(QKeyEvent* e) {
   if (e->isAutoRepeat()) return;
-  record().option2 = 0;  // the next Enter counts again
+  run().enter_handled = false;  // the next Enter counts again
   switch (e->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -257,7 +260,7 @@ void EditControl::HandleKeyRelease(QKeyEvent* e) {
       break;
   }
   // A full field passes the focus on once the caret has reached its end by typing.
-  if (record().option5 && max_length_ > 0 && TextLength() == max_length_ && CaretAtEnd())
+  if (MovesOnWhenFull(record()) && max_length_ > 0 && TextLength() == max_length_ && CaretAtEnd())
     FocusNextField(false);
 }
 
@@ -265,7 +268,7 @@ void EditControl::HandleFocusChange(bool focused) {
   focused_ = focused;
   ApplyColours();
   if (!focused) return;
-  if (record().option4)
+  if (SelectsAllOnFocus(record()))
     SelectAllText();
   else
     CaretToEnd();
@@ -294,13 +297,12 @@ LineEdit::LineEdit(ControlSurface& form, ControlRec& c)
     : QLineEdit(form.ControlParent()), EditControl(form, c, this) {
   setFrame(false);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
-  setReadOnly(c.option3 != 0);
-  if (c.pressed) setEchoMode(QLineEdit::Password);
+  setReadOnly(EditIsReadOnly(c));
+  if (EditIsPassword(c)) setEchoMode(QLineEdit::Password);
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
-  setEnabled(c.option8 == 0);
   ApplyColours();
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
 }
 
 std::string LineEdit::Text() const {
@@ -386,13 +388,13 @@ TextEdit::TextEdit(ControlSurface& form, ControlRec& c)
   setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   document()->setDocumentMargin(1);
-  setReadOnly(c.option3 != 0);
-  if (c.option3) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setReadOnly(EditIsReadOnly(c));
+  if (EditIsReadOnly(c))
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setAcceptDrops(false);
   setFocusPolicy(EditFocusPolicy(c));
-  setEnabled(c.option8 == 0);
   ApplyColours();
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
 }
 
 std::string TextEdit::Text() const {
@@ -498,7 +500,7 @@ void TextEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 ControlBase* CreateEdit(ControlSurface& form, ControlRec& c) {
-  if (c.option1) return new TextEdit(form, c);
+  if (EditIsMultiLine(c)) return new TextEdit(form, c);
   return new LineEdit(form, c);
 }
 

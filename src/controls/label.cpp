@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "appfile/control_options.h"
 #include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "appfile/reserved_names.h"
@@ -15,6 +16,7 @@
 #include "controls/controls.h"
 #include "look/form_context.h"
 #include "look/painters.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 namespace {
@@ -35,8 +37,8 @@ int LabelAlignment(std::int32_t align) {
   return Qt::AlignLeft;
 }
 
-QColor TextColour(const ControlRec& c) {
-  return FormContext::ColourOf(c.pressed ? c.colour2 : c.colour1);
+QColor TextColour(const ControlRec& c, bool highlighted) {
+  return FormContext::ColourOf(highlighted ? c.colour2 : c.colour1);
 }
 
 ControlBorder BorderOf(const ControlRec& c) {
@@ -52,11 +54,10 @@ QRect ClientArea(const QWidget& w, const ControlBorder& border) {
 
 Label::Label(ControlSurface& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
-  // The label takes the focus itself on a press (unless `option6`); the
-  // policy only says whether Tab reaches it.
-  setFocusPolicy(c.option6 == 0 ? Qt::TabFocus : Qt::NoFocus);
-  setEnabled(c.option8 == 0);
-  setVisible(c.visible != 0);
+  // The label takes the focus itself on a press (unless it is no tab
+  // stop); the policy only says whether Tab reaches it.
+  setFocusPolicy(IsTabStopAtCreation(c) ? Qt::TabFocus : Qt::NoFocus);
+  setVisible(StartsVisible(c));
 }
 
 bool Label::NullBrush() const {
@@ -76,7 +77,7 @@ void Label::paintEvent(QPaintEvent*) {
   const int flags = LabelAlignment(c.align) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs |
                     Qt::TextShowMnemonic;
   if (isEnabled()) {
-    p.setPen(TextColour(c));
+    p.setPen(TextColour(c, run().pressed));
     p.drawText(client, flags, QtText());
   } else {
     // Disabled text is embossed: a light copy one pixel down and right under a shadow.
@@ -85,13 +86,13 @@ void Label::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::Dark));
     p.drawText(client, flags, QtText());
   }
-  if (c.option6 == 0 && focused_) DrawFocusRect(p, client);
+  if (IsTabStopAtCreation(c) && focused_) DrawFocusRect(p, client);
 }
 
 void Label::Press() {
   ControlRec& c = record();
-  if (c.option6 == 0) {
-    c.pressed = 1;
+  if (IsTabStopAtCreation(c)) {
+    run().pressed = true;
     if (!hasFocus()) {
       setFocus(Qt::MouseFocusReason);
       // The focus change repaints a transparent label; the press is not
@@ -100,18 +101,19 @@ void Label::Press() {
     }
   }
   // Once a press has been shown, later presses highlight without repainting.
-  if (c.option5) return;
+  ControlRun& r = run();
+  if (r.press_shown) return;
   update();
-  c.option5 = 1;
+  r.press_shown = true;
 }
 
 void Label::Release() {
   ControlRec& c = record();
   PlayClickSound();
   HideHint();
-  c.pressed = 0;
+  run().pressed = false;
   if (c.click_name.empty()) {
-    c.option5 = 0;
+    run().press_shown = false;
     repaint();
     return;
   }
@@ -124,9 +126,8 @@ void Label::Release() {
 
 void Label::PointerOutside() {
   PointerLeft(true);
-  ControlRec& c = record();
-  if (c.pressed) {
-    c.pressed = 0;
+  if (run().pressed) {
+    run().pressed = false;
     update();
   }
 }
@@ -147,15 +148,15 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 
 void Label::mouseMoveEvent(QMouseEvent* e) {
   ControlRec& c = record();
-  setCursor(c.option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setCursor(ShowsHandPointer(c) ? Qt::PointingHandCursor : Qt::ArrowCursor);
   const QPoint pos = e->position().toPoint();
   TrackPointer(pos, true, ClientArea(*this, BorderOf(c)).topLeft());
   if (!rect().contains(pos)) {
     PointerOutside();
     return;
   }
-  if (c.option3 && !c.pressed) {
-    c.pressed = 1;
+  if (HighlightsOnHover(c) && !run().pressed) {
+    run().pressed = true;
     update();
   }
 }
@@ -192,18 +193,18 @@ void Label::focusOutEvent(QFocusEvent* e) {
   if (e->reason() == Qt::PopupFocusReason) return;
   focused_ = false;
   ControlRec& c = record();
-  if (c.pressed || c.transparent == 1) c.pressed = 0;
+  if (run().pressed || c.transparent == 1) run().pressed = false;
   update();  // the focus mark goes
 }
 
 GroupBox::GroupBox(ControlSurface& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
-  // A group box is always shown, never focused, and lets the mouse through
-  // to the form beneath it.
+  // A group box is never focused and lets the mouse through to the form
+  // beneath it.
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(false);
-  setVisible(true);
+  setVisible(StartsVisible(c));
 }
 
 void GroupBox::paintEvent(QPaintEvent*) {
@@ -230,7 +231,7 @@ void GroupBox::paintEvent(QPaintEvent*) {
   if (std::optional<QColor> back = context().BrushByName(c.back_name))
     p.fillRect(text_rect.adjusted(-1, 0, 1, 1), *back);
   p.setFont(font());
-  p.setPen(TextColour(c));
+  p.setPen(TextColour(c, run().pressed));
   p.drawText(text_rect, flags, text);
 }
 

@@ -7,6 +7,8 @@
 #include <QStyledItemDelegate>
 
 #include "actions/click_rules.h"
+#include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/limits.h"
 #include "controls/border_frame.h"
 #include "controls/control_surface.h"
@@ -57,8 +59,10 @@ ListBox::ListBox(ControlSurface& form, ControlRec& c)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);  // sorted placement is ours: the desktop's order
   setItemDelegate(new ListItemDelegate(this));
-  setVerticalScrollBarPolicy(c.option7 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  setHorizontalScrollBarPolicy(c.option8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(ListHasVerticalScrollBar(c) ? Qt::ScrollBarAlwaysOn
+                                                         : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(ListHasHorizontalScrollBar(c) ? Qt::ScrollBarAlwaysOn
+                                                             : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   QPalette pal = palette();
   pal.setColor(QPalette::WindowText, Qt::black);
@@ -67,10 +71,8 @@ ListBox::ListBox(ControlSurface& form, ControlRec& c)
   viewport()->setAutoFillBackground(look_.back.has_value());  // a missing brush paints nothing
   viewport()->setCursor(Qt::ArrowCursor);
   ApplyBorder(this, BorderFor(BorderColumn::Common, c.border));
-  // Without a tab stop the list box is created disabled.
-  setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
-  setEnabled(c.option1 == 0 && c.option6 == 0);
-  setVisible(c.visible != 0);
+  setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
+  setVisible(StartsVisible(c));
 }
 
 std::string ListBox::ItemText(int index) const {

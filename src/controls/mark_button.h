@@ -13,6 +13,8 @@
 #include <QPaintEvent>
 #include <QStyle>
 
+#include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "controls/control_base.h"
 #include "controls/control_border.h"
@@ -40,10 +42,9 @@ class MarkButton : public QtButton, public ControlBase {
     this->setCheckable(true);
     this->setAutoExclusive(false);
     // A click gives the focus; Tab only to a tab stop.
-    this->setFocusPolicy(record.option6 ? Qt::StrongFocus : Qt::ClickFocus);
-    this->setEnabled(record.option8 == 0);
+    this->setFocusPolicy(IsTabStopAtCreation(record) ? Qt::StrongFocus : Qt::ClickFocus);
     // Check and radio buttons are created visible, whatever `visible` says.
-    this->setVisible(true);
+    this->setVisible(StartsVisible(record));
   }
 
  protected:
@@ -75,7 +76,7 @@ class MarkButton : public QtButton, public ControlBase {
   void mouseMoveEvent(QMouseEvent* e) override {
     QtButton::mouseMoveEvent(e);  // the pressed look follows the pointer
     e->accept();                  // the form shows no pointer position of its own
-    this->setCursor(record().option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    this->setCursor(ShowsHandPointer(record()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     const QPoint pos = e->position().toPoint();
     const QRect client = ClientRect();
     if (client.contains(pos)) {

@@ -8,12 +8,15 @@
 
 #include "actions/motion_ticks.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/named_values.h"
 #include "appfile/records.h"
 #include "controls/control_border.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "look/form_context.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 
@@ -23,11 +26,11 @@ Marquee::Marquee(ControlSurface& form, ControlRec& c)
   // window its first text once it is made.
   shown_ = context().Text(DisplayText(context().app(), c.content));
   setFocusPolicy(Qt::NoFocus);
-  setVisible(c.visible != 0);
+  setVisible(StartsVisible(c));
 }
 
 void Marquee::Step() {
-  StepMarquee(record(), QFontMetrics(font()).horizontalAdvance(shown_));
+  StepMarquee(record(), run(), QFontMetrics(font()).horizontalAdvance(shown_));
   update();  // a transparent marquee gets the form repainted beneath it first
 }
 
@@ -52,20 +55,20 @@ void Marquee::paintEvent(QPaintEvent*) {
   // area it shows the same nothing.
   const int width = fm.horizontalAdvance(shown_);
   const int x = static_cast<int>(std::clamp<std::int64_t>(
-      std::int64_t{client.left()} + c.colour4.green, std::int64_t{client.left()} - width - 1,
+      std::int64_t{client.left()} + run().marquee_x, std::int64_t{client.left()} - width - 1,
       std::int64_t{client.right()} + 1));
   p.drawText(QPoint(x, client.top() + 2 + fm.ascent()), shown_);
 }
 
 void Marquee::Release() {
-  record().colour3.green = 0;
+  run().marquee_paused = false;
   PlayClickSound();
   HideHint();
   PostClickName();
 }
 
 void Marquee::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) record().colour3.green = 1;
+  if (e->button() == Qt::LeftButton) run().marquee_paused = true;
 }
 
 void Marquee::mouseReleaseEvent(QMouseEvent* e) {
@@ -74,7 +77,7 @@ void Marquee::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void Marquee::mouseMoveEvent(QMouseEvent* e) {
-  setCursor(record().option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setCursor(ShowsHandPointer(record()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
   const int b = BorderFor(BorderColumn::Common, record().border).Width();
   TrackPointer(e->position().toPoint(), false, QPoint(b, b));
 }

@@ -17,7 +17,6 @@ class Marquee : public QWidget, public ControlBase {
  public:
   Marquee(ControlSurface& form, ControlRec& c);
 
-  /// Held by the left button (`colour3` green).
   /// Moves the text one step (`align` pixels to the left), restarts it when
   /// it and the gap have left the window, and repaints.
   void Step();

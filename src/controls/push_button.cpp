@@ -5,11 +5,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "controls/control_surface.h"
 #include "controls/controls.h"
 #include "controls/keyboard_group.h"
 #include "look/form_context.h"
+#include "state/control_runs.h"
 
 namespace korset::ui {
 namespace {
@@ -49,9 +52,8 @@ PushButton::PushButton(ControlSurface& form, ControlRec& record)
   setContentsMargins(b, b, b, b);
   if (record.transparent == 1) picture_ = context().LoadBitmap(record.content);
   // A click always gives the button the focus; Tab only when it is a tab stop.
-  setFocusPolicy(record.option6 == 1 ? Qt::ClickFocus : Qt::StrongFocus);
-  setEnabled(record.option8 == 0);
-  setVisible(record.visible != 0);
+  setFocusPolicy(IsTabStopAtCreation(record) ? Qt::StrongFocus : Qt::ClickFocus);
+  setVisible(StartsVisible(record));
 }
 
 PushButtonFace PushButton::Face() const {
@@ -65,8 +67,8 @@ PushButtonFace PushButton::Face() const {
   f.font = font();
   f.picture_face = c.transparent == 1;
   f.picture = picture_ ? &*picture_ : nullptr;
-  if (c.option1) f.key = FormContext::ColourOf(c.colour4);
-  f.focusable = c.option6 == 0;
+  if (HasColourKey(c)) f.key = FormContext::ColourOf(c.colour4);
+  f.focusable = ButtonShowsFocus(c);
   f.enabled = isEnabled();
   f.has_focus = hasFocus();
   return f;
@@ -92,7 +94,7 @@ void PushButton::SetPushed(bool pushed) {
 }
 
 void PushButton::Press(bool pushed_look) {
-  record().pressed = 1;
+  run().pressed = true;
   if (pushed_look) SetPushed(true);
 }
 
@@ -100,8 +102,8 @@ void PushButton::OnClickReleased() {
   // The sound plays on every release, whether it ends a click or not.
   PlayClickSound();
   HideHint();
-  const bool clicked = record().pressed != 0;
-  record().pressed = 0;
+  const bool clicked = run().pressed;
+  run().pressed = false;
   SetPushed(false);
   if (clicked) PostClickName();
 }
@@ -127,25 +129,25 @@ void PushButton::mouseReleaseEvent(QMouseEvent* e) {
 void PushButton::mouseMoveEvent(QMouseEvent* e) {
   ControlRec& c = record();
   const QPoint pos = e->position().toPoint();
-  setCursor(c.option4 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-  if (c.pressed && e->buttons() == Qt::NoButton &&
+  setCursor(ShowsHandPointer(c) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  if (run().pressed && e->buttons() == Qt::NoButton &&
       !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
-    c.pressed = 0;
+    run().pressed = false;
   const QRect client = ClientRect();
   if (client.contains(pos)) {
     TrackPointer(pos - client.topLeft(), false);
     // Back on the button with the mouse button still held: pushed again.
-    if ((e->buttons() & Qt::LeftButton) && c.pressed) SetPushed(true);
+    if ((e->buttons() & Qt::LeftButton) && run().pressed) SetPushed(true);
   } else {
     PointerLeft(false);
-    if (c.pressed) SetPushed(false);
+    if (run().pressed) SetPushed(false);
   }
 }
 
 void PushButton::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
   PointerLeft(false);
-  if (record().pressed) SetPushed(false);
+  if (run().pressed) SetPushed(false);
 }
 
 void PushButton::keyPressEvent(QKeyEvent* e) {

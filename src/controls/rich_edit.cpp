@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "appfile/control_options.h"
+#include "appfile/control_traits.h"
 #include "appfile/limits.h"
 #include "controls/border_frame.h"
 #include "controls/control_surface.h"
@@ -24,14 +26,15 @@ RichEdit::RichEdit(ControlSurface& form, ControlRec& c)
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setTabChangesFocus(true);
   setAcceptDrops(false);
-  setVerticalScrollBarPolicy(c.option1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(RichEditHasScrollBar(c) ? Qt::ScrollBarAsNeeded
+                                                     : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette pal = palette();
   pal.setColor(QPalette::Base, context().ColourByName(c.back_name));
   setPalette(pal);
   viewport()->setCursor(Qt::ArrowCursor);
-  setFocusPolicy(c.option6 == 0 ? Qt::StrongFocus : Qt::ClickFocus);
-  setVisible(c.visible != 0);
+  setFocusPolicy(IsTabStopAtCreation(c) ? Qt::StrongFocus : Qt::ClickFocus);
+  setVisible(StartsVisible(c));
   // A missing or unreadable file leaves the control empty.
   if (std::optional<std::filesystem::path> file = context().player().AppFile(c.content))
     ShowFile(*file);

@@ -7,6 +7,7 @@
 
 #include "actions/browser_ops.h"
 #include "actions/window_layout.h"
+#include "appfile/control_traits.h"
 #include "appfile/records.h"
 #include "browser/browser_module.h"
 #include "controls/control_surface.h"
@@ -36,7 +37,7 @@ WebBrowserHost::WebBrowserHost(ControlSurface& form, ControlRec& record)
   const int b = border_.Width();
   setContentsMargins(b, b, b, b);
   setGeometry(BrowserCreationRect(record, form.surface()->size()));
-  QWidget::setVisible(record.visible != 0);
+  QWidget::setVisible(StartsVisible(record));
   // The form lays out only controls with a window; the host follows it itself.
   form.surface()->installEventFilter(this);
 

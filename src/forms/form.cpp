@@ -128,7 +128,7 @@ void Form::PostRunName(const std::string& name) {
 
 void Form::StepMarquees() {
   for (Marquee* marquee : marquees_) {
-    if (MarqueeMoves(marquee->record(), marquee->isVisible())) marquee->Step();
+    if (MarqueeMoves(marquee->run(), marquee->isVisible())) marquee->Step();
   }
 }
 

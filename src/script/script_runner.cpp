@@ -315,9 +315,9 @@ bool ScriptRunner::ReadSubject(const std::vector<std::string>& w, ScriptSubject&
       s.got = ItemsOf(*c);
     } else {
       s.got = StateWords(host_.ControlState(*c));
-      // An animation's run flag is the record's, whoever draws it.
+      // An animation's run flag is the player's, whoever draws it.
       if (c->kind == static_cast<std::int32_t>(ControlKind::Animation))
-        s.got += c->colour1.blue ? " stopped" : " running";
+        s.got += player_.run_of(*c).animation_stopped ? " stopped" : " running";
     }
     return true;
   }

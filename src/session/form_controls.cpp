@@ -3,6 +3,7 @@
 
 #include "actions/control_creation.h"
 #include "appfile/control_kinds.h"
+#include "appfile/control_options.h"
 #include "appfile/control_traits.h"
 #include "platform/control_window.h"
 #include "state/ask_user.h"
@@ -23,6 +24,8 @@ void CreateFormControls(Player& p, std::string_view form, ControlMaker& maker,
       continue;
     }
     if (std::optional<std::string> text = FirstText(p, c, today)) c.window->SetText(*text);
+    // Every front end's window starts enabled; the record may say otherwise.
+    if (StartsDisabled(c)) c.window->SetEnabled(false);
     GiveFirstContent(p, c, &item_files);
     maker.ControlMade(c);
   }

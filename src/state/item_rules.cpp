@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "appfile/control_options.h"
 #include "platform/codec.h"
 #include "platform/collate.h"
 #include "platform/control_window.h"
@@ -67,7 +68,7 @@ ItemTarget::ItemTarget(ControlRec* c, ControlKind kind, const Codec& codec) : co
   if (!c) return;
   window_ = c->window;
   answers_ = c->kind == static_cast<std::int32_t>(kind);
-  sorted_ = c->option4 != 0;
+  sorted_ = IsSorted(*c);
 }
 
 int ItemTarget::Count() const {

@@ -19,6 +19,7 @@
 #include "appfile/value_scope.h"
 #include "platform/codec.h"
 #include "platform/host.h"
+#include "state/control_runs.h"
 #include "state/nesting.h"
 #include "state/open_dialogs.h"
 #include "state/posted_names.h"
@@ -88,6 +89,10 @@ class Player : public ValueScope {
   /// Dialogs opening, or waiting modally, inside one another now.
   NestingDepth& dialog_nesting() { return dialog_nesting_; }
 
+  /// What control `c` (a record of this application) remembers while the
+  /// application runs.
+  ControlRun& run_of(const ControlRec& c) { return control_runs_.Of(c); }
+
   /// What runs after the current run, from the front end's loop.
   PostedNames& posted() { return posted_; }
 
@@ -122,6 +127,7 @@ class Player : public ValueScope {
   NestingDepth run_nesting_{kMaxRunDepth, "names run", "run"};
   NestingDepth dialog_nesting_{kMaxDialogDepth, "dialogs opened", "open"};
   PostedNames posted_{host_};
+  ControlRuns control_runs_{app().controls};
   UserWaits waits_;
   OpenDialogs open_dialogs_;
   bool closed_ = false;

@@ -231,7 +231,9 @@ TEST(BrowserEvents, EveryUrlLocationTakesTheAddressUnrefreshedAndTheAnimationRun
   auto& url_window = t.Attach("shows_url");
   const ControlRec& anim = p.app().controls[1];
   std::vector<int> stopped_when_run;
-  t.host.on_call = [&](const std::string&) { stopped_when_run.push_back(anim.colour1.blue); };
+  t.host.on_call = [&](const std::string&) {
+    stopped_when_run.push_back(p.run_of(anim).animation_stopped);
+  };
 
   BrowserDownloadBegin(p, p.app().controls[0]);
   EXPECT_EQ(anim.current_frame, 3);
@@ -265,16 +267,19 @@ TEST(BrowserEvents, HistoryStatesKeepTheirFlagsAndRunTheirEvents) {
   const struct {
     int command;
     bool enabled;
-    int option1, option2;
+    bool can_go_forward, can_go_back;
     const char* events;  // how often each of the four names ran so far
   } steps[] = {
-      {1, true, 1, 0, "1000"},  {2, true, 1, 1, "1010"},  {1, false, 0, 1, "1110"},
-      {2, false, 0, 0, "1111"}, {-1, true, 0, 0, "1111"}, {3, true, 0, 0, "1111"},
+      {1, true, true, false, "1000"},   {2, true, true, true, "1010"},
+      {1, false, false, true, "1110"},  {2, false, false, false, "1111"},
+      {-1, true, false, false, "1111"}, {3, true, false, false, "1111"},
   };
+  const ControlRec as_loaded = web;
   for (const auto& s : steps) {
     BrowserCommandStateChange(p, web, s.command, s.enabled);
-    EXPECT_EQ(web.option1, s.option1) << s.command;
-    EXPECT_EQ(web.option2, s.option2) << s.command;
+    EXPECT_EQ(web, as_loaded) << "the record keeps what the file held";
+    EXPECT_EQ(p.run_of(web).can_go_forward, s.can_go_forward) << s.command;
+    EXPECT_EQ(p.run_of(web).can_go_back, s.can_go_back) << s.command;
     EXPECT_EQ(events(), s.events) << s.command;
   }
 }

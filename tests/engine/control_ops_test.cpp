@@ -396,11 +396,14 @@ TEST_F(ControlOps, AnimationsRestartAndStopAtTheFirstFrame) {
   c.colour1.blue = 1;
   StartAnimation(p, "A");
   EXPECT_EQ(c.current_frame, 3);
-  EXPECT_EQ(c.colour1.green, 0);
-  EXPECT_EQ(c.colour1.blue, 0);
+  EXPECT_EQ(p.run_of(c).animation_passes, 0);
+  EXPECT_FALSE(p.run_of(c).animation_stopped);
   c.current_frame = 5;
   StopAnimation(p, "A");
   EXPECT_EQ(c.current_frame, 3);
+  EXPECT_TRUE(p.run_of(c).animation_stopped);
+  // The run is the player's; the record keeps the file's channels.
+  EXPECT_EQ(c.colour1.green, 2);
   EXPECT_EQ(c.colour1.blue, 1);
   EXPECT_EQ(W(0).calls, (Lines{"invalidate", "invalidate"}));
 }

@@ -81,7 +81,7 @@ TEST(Animation, CreationLoadsTheListAndStartsItsTimer) {
   ASSERT_NE(a, nullptr);
   const ControlRec& c = p.app().controls[0];
   EXPECT_EQ(a->frame_count(), 2);
-  EXPECT_EQ(c.option1, 1);
+  EXPECT_TRUE(a->frames_loaded());
   EXPECT_EQ(c.first_frame, 1);
   EXPECT_EQ(c.current_frame, 1);
   // Timer ids count from 3524, one per animation created.
@@ -92,7 +92,7 @@ TEST(Animation, CreationLoadsTheListAndStartsItsTimer) {
   EXPECT_EQ(AnimationOf(p, "TWO")->timer().interval(), 10);  // the shortest the platform keeps
   EXPECT_EQ(Shown(p, "ANI"), kRed.rgb());
   // Without a list of its own the second one shows nothing.
-  EXPECT_EQ(p.app().controls[1].option1, 0);
+  EXPECT_FALSE(AnimationOf(p, "TWO")->frames_loaded());
   EXPECT_EQ(p.app().controls[1].first_frame, 0);
   EXPECT_EQ(Shown(p, "TWO"), kFormColour.rgb());
 }
@@ -101,9 +101,10 @@ TEST(Animation, TimerAdvancesAndStopsAfterTheLoopCount) {
   Files files("r.bmp\ng.bmp\n");
   RunningPlayer p(FormApp({AnimationRec("ANI", 2, "15")}), files.dir.path());
   const ControlRec& c = p.app().controls[0];
+  const ControlRun& run = p.player().run_of(c);
   // Two passes of two frames on the real timer, then it rests on the first.
-  QTRY_COMPARE_WITH_TIMEOUT(c.colour1.blue, 1, 10000);
-  EXPECT_EQ(c.colour1.green, 2);
+  QTRY_COMPARE_WITH_TIMEOUT(run.animation_stopped, true, 10000);
+  EXPECT_EQ(run.animation_passes, 2);
   EXPECT_EQ(c.current_frame, 1);
   EXPECT_EQ(Shown(p, "ANI"), kRed.rgb());
   EXPECT_TRUE(AnimationOf(p, "ANI")->timer().isActive());  // it keeps ticking, stopped
@@ -113,15 +114,15 @@ TEST(Animation, EachTickShowsTheNextFrameAndPassesAreCounted) {
   Files files("r.bmp\ng.bmp\ny.bmp\n");
   RunningPlayer p(FormApp({AnimationRec("ANI", 2)}), files.dir.path());
   Animation* a = AnimationOf(p, "ANI");
-  const ControlRec& c = p.app().controls[0];
+  const ControlRun& run = p.player().run_of(p.app().controls[0]);
   const QRgb expected[] = {kRed.rgb(),   kGreen.rgb(),  kYellow.rgb(), kRed.rgb(),
                            kGreen.rgb(), kYellow.rgb(), kRed.rgb()};
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(Shown(p, "ANI"), expected[i]) << "frame " << i;
-    EXPECT_EQ(c.colour1.blue, i + 1 == std::size(expected) ? 1 : 0) << "frame " << i;
+    EXPECT_EQ(run.animation_stopped, i + 1 == std::size(expected)) << "frame " << i;
     a->Tick();
   }
-  EXPECT_EQ(c.colour1.green, 2);
+  EXPECT_EQ(run.animation_passes, 2);
   a->Tick();
   EXPECT_EQ(Shown(p, "ANI"), kRed.rgb());
 }
@@ -134,7 +135,7 @@ TEST(Animation, LoopCountsOtherThanPositiveRunForever) {
     Animation* a = AnimationOf(p, "ANI");
     for (int i = 0; i < 9; ++i) a->Tick();
     const ControlRec& c = p.app().controls[0];
-    EXPECT_EQ(c.colour1.blue, 0) << loops;
+    EXPECT_FALSE(p.player().run_of(c).animation_stopped) << loops;
     EXPECT_EQ(c.current_frame, 2) << loops;
   }
 }
@@ -143,7 +144,7 @@ TEST(Animation, StopShowsTheFirstFrameAndStartRestarts) {
   Files files("r.bmp\ng.bmp\ny.bmp\n");
   RunningPlayer p(FormApp({AnimationRec("ANI", 1)}), files.dir.path());
   Animation* a = AnimationOf(p, "ANI");
-  ControlRec& c = p.app().controls[0];
+  const ControlRun& run = p.player().run_of(p.app().controls[0]);
   a->Tick();
   ASSERT_EQ(Shown(p, "ANI"), kGreen.rgb());
 
@@ -155,12 +156,12 @@ TEST(Animation, StopShowsTheFirstFrameAndStartRestarts) {
   // A run that ended restarts from the first frame with no passes counted.
   StartAnimation(p.player(), "ANI");
   for (int i = 0; i < 3; ++i) a->Tick();
-  EXPECT_EQ(c.colour1.blue, 1);
+  EXPECT_TRUE(run.animation_stopped);
   StartAnimation(p.player(), "ANI");
-  EXPECT_EQ(c.colour1.green, 0);
+  EXPECT_EQ(run.animation_passes, 0);
   a->Tick();
   EXPECT_EQ(Shown(p, "ANI"), kGreen.rgb());
-  EXPECT_EQ(c.colour1.blue, 0);
+  EXPECT_FALSE(run.animation_stopped);
 }
 
 TEST(Animation, StartsStoppedOnItsFirstFrameWithOption7) {
@@ -170,7 +171,8 @@ TEST(Animation, StartsStoppedOnItsFirstFrameWithOption7) {
   RunningPlayer p(FormApp({rec}), files.dir.path());
   Animation* a = AnimationOf(p, "ANI");
   a->Tick();
-  EXPECT_EQ(p.app().controls[0].colour1.blue, 1);
+  EXPECT_TRUE(p.player().run_of(p.app().controls[0]).animation_stopped);
+  EXPECT_EQ(p.app().controls[0].colour1.blue, 0);  // the record keeps the file's channel
   EXPECT_EQ(Shown(p, "ANI"), kRed.rgb());
   StartAnimation(p.player(), "ANI");
   a->Tick();
@@ -195,7 +197,7 @@ TEST(Animation, FramesThatDoNotLoad) {
     RunningPlayer p(FormApp({AnimationRec("ANI", -1)}), files.dir.path());
     Animation* a = AnimationOf(p, "ANI");
     EXPECT_EQ(a->frame_count(), 3);
-    EXPECT_EQ(p.app().controls[0].option1, 1);
+    EXPECT_TRUE(a->frames_loaded());
     EXPECT_EQ(Shown(p, "ANI"), kFormColour.rgb());
     a->Tick();
     EXPECT_EQ(Shown(p, "ANI"), kFormColour.rgb());
@@ -218,9 +220,9 @@ TEST(Animation, ClickAndSpacePostTheClickName) {
   RunningPlayer::Settle();
   EXPECT_EQ(clicks(), 1);
   EXPECT_TRUE(p.log().contains("play wave a.wav"));
-  EXPECT_EQ(p.app().controls[0].pressed, 0);
+  EXPECT_FALSE(p.player().run_of(p.app().controls[0]).pressed);
   QTest::keyPress(w, Qt::Key_Space);
-  EXPECT_EQ(p.app().controls[0].pressed, 1);
+  EXPECT_TRUE(p.player().run_of(p.app().controls[0]).pressed);
   QTest::keyRelease(w, Qt::Key_Space);
   RunningPlayer::Settle();
   EXPECT_EQ(clicks(), 2);

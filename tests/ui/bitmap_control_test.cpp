@@ -169,23 +169,26 @@ TEST(BitmapControl, FacesFollowPointerAndButton) {
 
   EXPECT_EQ(shown(), kRed.rgb());
   SendMove(w, {5, 5}, Qt::NoButton);
-  EXPECT_EQ(c.option6, 1);
+  EXPECT_TRUE(p.player().run_of(c).pointer_over);
   EXPECT_EQ(shown(), kYellow.rgb());
   QTest::mousePress(w, Qt::LeftButton, {}, {5, 5});
-  EXPECT_EQ(c.pressed, 1);
+  EXPECT_TRUE(p.player().run_of(c).pressed);
+  // Both states are the player's; the record keeps the file's fields.
+  EXPECT_EQ(c.option6, 0);
+  EXPECT_EQ(c.pressed, 0);
   EXPECT_EQ(shown(), kGreen.rgb());
   // Leaving with the button held lets go of both the press and the pointer-over state.
   SendMove(w, {30, 5}, Qt::LeftButton);
-  EXPECT_EQ(c.pressed, 0);
-  EXPECT_EQ(c.option6, 0);
+  EXPECT_FALSE(p.player().run_of(c).pressed);
+  EXPECT_FALSE(p.player().run_of(c).pointer_over);
   EXPECT_EQ(shown(), kRed.rgb());
   // Coming back with the button still held presses again.
   SendMove(w, {6, 6}, Qt::LeftButton);
-  EXPECT_EQ(c.pressed, 1);
+  EXPECT_TRUE(p.player().run_of(c).pressed);
   EXPECT_EQ(shown(), kGreen.rgb());
   QTest::mouseRelease(w, Qt::LeftButton, {}, {6, 6});
   RunningPlayer::Settle();
-  EXPECT_EQ(c.pressed, 0);
+  EXPECT_FALSE(p.player().run_of(c).pressed);
   EXPECT_EQ(shown(), kRed.rgb());
   EXPECT_EQ(Clicks(p), 1);
   EXPECT_TRUE(p.log().contains("play wave b.wav"));
@@ -287,11 +290,11 @@ TEST(BitmapControl, SpaceClicksAndEntrySoundMakesTheClickSoundDefault) {
   EXPECT_EQ(p.log().count("play wave hello.wav"), 1);  // once per entry
 
   QTest::keyPress(w, Qt::Key_Space);
-  EXPECT_EQ(c.pressed, 1);
+  EXPECT_TRUE(p.player().run_of(c).pressed);
   EXPECT_EQ(At(OnScreen(p, w), 10, 10), kGreen.rgb());
   QTest::keyRelease(w, Qt::Key_Space);
   RunningPlayer::Settle();
-  EXPECT_EQ(c.pressed, 0);
+  EXPECT_FALSE(p.player().run_of(c).pressed);
   EXPECT_EQ(Clicks(p), 1);
   EXPECT_TRUE(p.log().contains("play wave DEF.WAV"));
 

@@ -170,9 +170,9 @@ TEST(PushButton, DraggingOffAndBack) {
   RunningPlayer::Settle();
   EXPECT_EQ(Var(p, "COUNT"), 1);
   EXPECT_EQ(Sounds(p), 1);
-  EXPECT_EQ(c.pressed, 1);
+  EXPECT_TRUE(p.player().run_of(c).pressed);
   Move(b, kIn);
-  EXPECT_EQ(c.pressed, 0);
+  EXPECT_FALSE(p.player().run_of(c).pressed);
   ClickControl(p.player(), "B");
   RunningPlayer::Settle();
   EXPECT_EQ(Var(p, "COUNT"), 1);

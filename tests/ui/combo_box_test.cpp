@@ -225,7 +225,9 @@ TEST(ComboBox, FirstLeftPressKeepsThePressedColours) {
   ASSERT_NE(box, nullptr);
   QTest::mouseClick(box, Qt::LeftButton);
   RunningPlayer::Settle();
-  EXPECT_EQ(FindByName(p.app().controls, "C")->pressed, 1);
+  const ControlRec& c = *FindByName(p.app().controls, "C");
+  EXPECT_TRUE(p.player().run_of(c).pressed);
+  EXPECT_EQ(c.pressed, 0);  // the record keeps the file's field
   box->hidePopup();
 }
 

@@ -246,6 +246,9 @@ TEST(Edit, AHeldEnterRunsTheClickNameOnce) {
   send(QEvent::KeyPress, Qt::Key_Return, true);
   send(QEvent::KeyPress, Qt::Key_Return, true);
   EXPECT_EQ(count(), 1);
+  // The latch is the player's; the record keeps the file's field.
+  EXPECT_TRUE(p.player().run_of(p.app().controls[0]).enter_handled);
+  EXPECT_EQ(p.app().controls[0].option2, 0);
   send(QEvent::KeyRelease, Qt::Key_Return, false);
   send(QEvent::KeyPress, Qt::Key_Return, false);
   EXPECT_EQ(count(), 2);

@@ -72,17 +72,26 @@ TEST(Form, KeepsItsOwnControlsAndStepsOnlyItsOwnMarquees) {
 
   ControlRec& m1 = *FindByName(p.app().controls, "M1");
   ControlRec& m2 = *FindByName(p.app().controls, "M2");
-  const std::int32_t m1_at = m1.colour4.green;
-  const std::int32_t m2_at = m2.colour4.green;
+  auto at = [&p](const ControlRec& c) { return p.player().run_of(c).marquee_x; };
+  const std::int32_t m1_at = at(m1);
+  const std::int32_t m2_at = at(m2);
   p.main_form().StepMarquees();
-  EXPECT_EQ(m1.colour4.green, m1_at - 5);
-  EXPECT_EQ(m2.colour4.green, m2_at);  // the dialog's timer steps it, not the main form's
+  EXPECT_EQ(at(m1), m1_at - 5);
+  EXPECT_EQ(at(m2), m2_at);  // the dialog's timer steps it, not the main form's
   dialog->StepMarquees();
-  EXPECT_EQ(m2.colour4.green, m2_at - 5);
+  EXPECT_EQ(at(m2), m2_at - 5);
   delete dialog->holder();
   EXPECT_TRUE(dialog.isNull());
   EXPECT_EQ(m2.window, nullptr);
   EXPECT_EQ(p.shell().OpenFormNamed("DLG"), nullptr);
+
+  // Opened again, the dialog's marquee goes on from where its text stood.
+  dialog = OpenDialogForm(p);
+  ASSERT_FALSE(dialog.isNull());
+  EXPECT_EQ(at(m2), m2_at - 5);
+  dialog->StepMarquees();
+  EXPECT_EQ(at(m2), m2_at - 10);
+  delete dialog->holder();
 }
 
 TEST(Form, ClosedByItsOwnControlsHandlerItGoesAfterTheHandlerReturns) {

@@ -197,7 +197,7 @@ TEST(Label, HoverHighlightWithOption3) {
   QWidget* plain = p.Widget("PLAIN");
 
   MoveTo(hover, {20, 10});
-  EXPECT_EQ(Rec(p, "HOVER").pressed, 1);
+  EXPECT_TRUE(p.player().run_of(Rec(p, "HOVER")).pressed);
   QImage img = OnScreen(p, hover);
   EXPECT_TRUE(Has(img, kHighlight));
   EXPECT_FALSE(Has(img, kText));
@@ -205,8 +205,8 @@ TEST(Label, HoverHighlightWithOption3) {
   // Straight onto a label without the option: the first returns to its
   // first colour, the second does not highlight.
   MoveTo(plain, {20, 10});
-  EXPECT_EQ(Rec(p, "HOVER").pressed, 0);
-  EXPECT_EQ(Rec(p, "PLAIN").pressed, 0);
+  EXPECT_FALSE(p.player().run_of(Rec(p, "HOVER")).pressed);
+  EXPECT_FALSE(p.player().run_of(Rec(p, "PLAIN")).pressed);
   img = OnScreen(p, hover);
   EXPECT_TRUE(Has(img, kText));
   EXPECT_FALSE(Has(img, kHighlight));
@@ -228,8 +228,8 @@ TEST(Label, TransparentLabelFocusedByAPress) {
   QTest::mousePress(label, Qt::LeftButton, {}, {20, 10});
   EXPECT_TRUE(label->hasFocus());
   EXPECT_TRUE(label->focused());
-  EXPECT_EQ(c.pressed, 1);
-  EXPECT_EQ(c.option5, 0);
+  EXPECT_TRUE(p.player().run_of(c).pressed);
+  EXPECT_FALSE(p.player().run_of(c).press_shown);
   QImage img = OnScreen(p, label);
   EXPECT_TRUE(Has(img, kHighlight));
   EXPECT_EQ(img.pixelColor(0, 0), Inverted(kForm));  // the focus mark over the form
@@ -238,7 +238,7 @@ TEST(Label, TransparentLabelFocusedByAPress) {
 
   // The release raises the name and takes the mark away; the focus stays.
   QTest::mouseRelease(label, Qt::LeftButton, {}, {20, 10});
-  EXPECT_EQ(c.pressed, 0);
+  EXPECT_FALSE(p.player().run_of(c).pressed);
   EXPECT_FALSE(label->focused());
   EXPECT_TRUE(label->hasFocus());
   img = OnScreen(p, label);
@@ -249,8 +249,11 @@ TEST(Label, TransparentLabelFocusedByAPress) {
 
   // The next press, on the focused label, is latched.
   QTest::mousePress(label, Qt::LeftButton, {}, {20, 10});
-  EXPECT_EQ(c.option5, 1);
-  EXPECT_EQ(c.pressed, 1);
+  EXPECT_TRUE(p.player().run_of(c).press_shown);
+  EXPECT_TRUE(p.player().run_of(c).pressed);
+  // Both flags are the player's; the record keeps the file's fields.
+  EXPECT_EQ(c.option5, 0);
+  EXPECT_EQ(c.pressed, 0);
 }
 
 TEST(Label, FocusMarkOnAFocusedLabel) {
@@ -262,8 +265,9 @@ TEST(Label, FocusMarkOnAFocusedLabel) {
 
   QTest::mouseClick(label, Qt::LeftButton, {}, {20, 10});
   ASSERT_TRUE(label->hasFocus());
-  EXPECT_EQ(Rec(p, "L").pressed, 0);
-  EXPECT_EQ(Rec(p, "L").option5, 0);  // without a click name the latch is cleared
+  EXPECT_FALSE(p.player().run_of(Rec(p, "L")).pressed);
+  EXPECT_FALSE(
+      p.player().run_of(Rec(p, "L")).press_shown);  // without a click name the latch is cleared
   QImage img = OnScreen(p, label);
   EXPECT_EQ(img.pixelColor(0, 0), Inverted(kPaper));
   EXPECT_EQ(img.pixelColor(119, 29), Inverted(kPaper));
@@ -288,7 +292,7 @@ TEST(Label, Option6NeverTakesTheFocus) {
   RunningPlayer::Settle();
   EXPECT_FALSE(label->hasFocus());
   EXPECT_EQ(Clicks(p), 1);
-  EXPECT_EQ(Rec(p, "L").pressed, 0);  // not highlighted by the press either
+  EXPECT_FALSE(p.player().run_of(Rec(p, "L")).pressed);  // not highlighted by the press either
 
   // Given the focus from outside, it still shows no mark.
   FocusControl(p.player(), "L");
@@ -304,10 +308,10 @@ TEST(Label, ClickRaisesItsNameAfterItsOwnStateChange) {
   RunningPlayer p(std::move(app));
   Label* label = LabelOf(p, "L");
   ControlRec& c = Rec(p, "L");
-  // What the label's record says when the name runs.
+  // What the label shows when the name runs.
   std::vector<int> pressed_when_run;
   p.host().set_log([&](const QString& line) {
-    if (line.startsWith("message box")) pressed_when_run.push_back(c.pressed);
+    if (line.startsWith("message box")) pressed_when_run.push_back(p.player().run_of(c).pressed);
     p.log() << line;
   });
 
@@ -505,7 +509,7 @@ TEST(Label, GroupBoxIsAFrameWithTheText) {
 
   // None of the label's behaviour.
   MoveTo(&p.main_form(), w->geometry().topLeft() + QPoint(60, 50));
-  EXPECT_EQ(Rec(p, "GROUP").pressed, 0);
+  EXPECT_FALSE(p.player().run_of(Rec(p, "GROUP")).pressed);
   EXPECT_EQ(Clicks(p), 0);
 }
 

@@ -119,16 +119,16 @@ TEST(Marquee, ScrollsByItsStepAndRestartsOnceTextAndGapHaveLeft) {
     p.main_form().StepMarquees();
     x -= 5;
     ++steps;
-    ASSERT_EQ(Rec(p).colour4.green, x) << "step " << steps;
+    ASSERT_EQ(p.player().run_of(Rec(p)).marquee_x, x) << "step " << steps;
   }
   EXPECT_EQ(OnScreen(p, w), Expected(w, text, x, kBack));
   p.main_form().StepMarquees();
-  EXPECT_EQ(Rec(p).colour4.green, 300);
+  EXPECT_EQ(p.player().run_of(Rec(p)).marquee_x, 300);
   EXPECT_EQ(OnScreen(p, w), Expected(w, text, 300, kBack));
 
   // Repaints for other reasons do not move the text.
   for (int i = 0; i < 3; ++i) w->repaint();
-  EXPECT_EQ(Rec(p).colour4.green, 300);
+  EXPECT_EQ(p.player().run_of(Rec(p)).marquee_x, 300);
 }
 
 TEST(Marquee, StepZeroAndNegativeSteps) {
@@ -149,7 +149,7 @@ TEST(Marquee, StepZeroAndNegativeSteps) {
     app.controls[0].colour4.red = c.restart;
     RunningPlayer p(std::move(app));
     for (int i = 0; i < c.steps; ++i) p.main_form().StepMarquees();
-    EXPECT_EQ(Rec(p).colour4.green, c.expected) << c.what;
+    EXPECT_EQ(p.player().run_of(Rec(p)).marquee_x, c.expected) << c.what;
   }
 }
 
@@ -159,25 +159,28 @@ TEST(Marquee, HoldingTheButtonPausesIt) {
   p.log().clear();
 
   QTest::mousePress(w, Qt::LeftButton, {}, {50, 10});
-  EXPECT_EQ(Rec(p).colour3.green, 1);
+  EXPECT_TRUE(p.player().run_of(Rec(p)).marquee_paused);
   p.main_form().StepMarquees();
-  EXPECT_EQ(Rec(p).colour4.green, 300);
+  EXPECT_EQ(p.player().run_of(Rec(p)).marquee_x, 300);
 
   // A release elsewhere leaves it paused.
   QTest::mouseRelease(w, Qt::LeftButton, {}, {50, 100});
   RunningPlayer::Settle();
   p.main_form().StepMarquees();
-  EXPECT_EQ(Rec(p).colour4.green, 300);
+  EXPECT_EQ(p.player().run_of(Rec(p)).marquee_x, 300);
   EXPECT_TRUE(p.log().isEmpty());
 
   // Released on it: its sound, it moves again, and its name runs.
   QTest::mousePress(w, Qt::LeftButton, {}, {50, 10});
   QTest::mouseRelease(w, Qt::LeftButton, {}, {50, 10});
-  EXPECT_EQ(Rec(p).colour3.green, 0);
+  EXPECT_FALSE(p.player().run_of(Rec(p)).marquee_paused);
   RunningPlayer::Settle();
   EXPECT_EQ(p.log(), QStringList({"play wave M.WAV", "message box none \"c\" \"clicked\""}));
   p.main_form().StepMarquees();
-  EXPECT_EQ(Rec(p).colour4.green, 295);
+  EXPECT_EQ(p.player().run_of(Rec(p)).marquee_x, 295);
+  // Where it stands is the player's; the record keeps the file's start.
+  EXPECT_EQ(Rec(p).colour4.green, 300);
+  EXPECT_EQ(Rec(p).colour3.green, 0);
 
   // A posted click is a release too.
   ClickControl(p.player(), "M");
@@ -194,13 +197,13 @@ TEST(Marquee, ANewValueShowsAtTheCurrentPosition) {
   FindByName(p.app().text_vars, "T")->data = "a much longer text";
   w->update();
   EXPECT_EQ(OnScreen(p, w), Expected(w, "a much longer text", 280, kBack));
-  EXPECT_EQ(Rec(p).colour4.green, 280);
+  EXPECT_EQ(p.player().run_of(Rec(p)).marquee_x, 280);
 
   // The restart waits for the new, longer text to leave.
   const int width = QFontMetrics(w->font()).horizontalAdvance("a much longer text");
-  Rec(p).colour4.green = -width - 10;
+  p.player().run_of(Rec(p)).marquee_x = -width - 10;
   p.main_form().StepMarquees();
-  EXPECT_EQ(Rec(p).colour4.green, -width - 15);
+  EXPECT_EQ(p.player().run_of(Rec(p)).marquee_x, -width - 15);
 }
 
 TEST(Marquee, TransparentMarqueeShowsTheFormBeneath) {
@@ -217,14 +220,14 @@ TEST(Marquee, HiddenMarqueesWaitAndTheFastTimerStepsTheShownOnes) {
   RunningPlayer p(MarqueeApp());
   ShowControl(p.player(), "M", false);
   p.main_form().StepMarquees();
-  EXPECT_EQ(Rec(p).colour4.green, 300);
+  EXPECT_EQ(p.player().run_of(Rec(p)).marquee_x, 300);
 
   ShowControl(p.player(), "M", true);
   QElapsedTimer waited;
   waited.start();
-  while (Rec(p).colour4.green == 300 && waited.elapsed() < 5000) QTest::qWait(20);
-  EXPECT_LT(Rec(p).colour4.green, 300);
-  EXPECT_EQ((300 - Rec(p).colour4.green) % 5, 0);
+  while (p.player().run_of(Rec(p)).marquee_x == 300 && waited.elapsed() < 5000) QTest::qWait(20);
+  EXPECT_LT(p.player().run_of(Rec(p)).marquee_x, 300);
+  EXPECT_EQ((300 - p.player().run_of(Rec(p)).marquee_x) % 5, 0);
 }
 
 }  // namespace

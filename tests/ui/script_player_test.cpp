@@ -354,11 +354,11 @@ TEST(ScriptPlayer, AMarqueeHeldStaysWhereItIs) {
   RunningPlayer held(AuthorApp());
   Outcome r = RunScript(held, "press M\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(FindByName(held.app().controls, "M")->colour3.green, 1);  // paused while held
+  EXPECT_TRUE(held.player().run_of(*FindByName(held.app().controls, "M")).marquee_paused);
   RunningPlayer let_go(AuthorApp());
   r = RunScript(let_go, "press M\nrelease M\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(FindByName(let_go.app().controls, "M")->colour3.green, 0);
+  EXPECT_FALSE(let_go.player().run_of(*FindByName(let_go.app().controls, "M")).marquee_paused);
 }
 
 TEST(ScriptPlayer, MovingThePointerOnTheFormShowsAndHidesHints) {

@@ -41,7 +41,7 @@ void ConsoleHost::OpenForm(Player& player, std::string_view form, std::string_vi
       Player* posted_to = &player;
       auto control = std::make_unique<ConsoleControl>(
           [posted_to, record] { posted_to->posted().PostClick(*record); });
-      control->SetVisible(c.visible != 0);
+      control->SetVisible(StartsVisible(c));
       c.window = control.get();
       host.controls_.push_back(std::move(control));
       return true;
