@@ -45,9 +45,11 @@ class DialogLife {
   DialogLife(Player& p, const DialogRec& d, DialogSurface& surface,
              DialogLife* opened_from = nullptr)
       : player_(p), record_(d), surface_(surface) {
-    p.open_dialogs().Add(*this, d, opened_from);
+    p.open_dialogs().Add(self_, d, opened_from ? opened_from->self_ : DialogToken());
   }
-  ~DialogLife() { player_.open_dialogs().Remove(*this); }
+  /// A life that goes leaves the open dialogs by itself (its token goes),
+  /// even after the Player.
+  ~DialogLife() = default;
   DialogLife(const DialogLife&) = delete;
   DialogLife& operator=(const DialogLife&) = delete;
 
@@ -76,7 +78,7 @@ class DialogLife {
   DialogSurface& surface_;
   bool closing_ = false;
   /// Held by what waits to go on with this dialog: gone with it.
-  std::shared_ptr<DialogLife*> self_ = std::make_shared<DialogLife*>(this);
+  DialogToken self_ = std::make_shared<DialogLife*>(this);
 };
 
 /// The dialogs of `open`, in the order they opened, go newest first, each

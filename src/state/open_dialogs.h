@@ -6,6 +6,7 @@
 // that goes, and the order in which they all go. Every front end reads it;
 // none keeps an order of its own.
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,12 +15,17 @@ namespace korset {
 class DialogLife;  // session/dialog_life.h: one open dialog's life
 struct DialogRec;
 
+/// What a dialog's life holds for as long as it lives: the list keeps only
+/// a weak reference, so a life that goes after the Player, or without
+/// saying so, is simply no longer in it.
+using DialogToken = std::shared_ptr<DialogLife*>;
+
 class OpenDialogs {
  public:
-  /// `life` opened, from dialog `opened_from` (null: from the main window
-  /// or a window).
-  void Add(DialogLife& life, const DialogRec& record, DialogLife* opened_from);
-  /// `life` is no longer open (it has ended or gone).
+  /// The dialog whose life `life` holds opened, from the dialog whose life
+  /// `opened_from` holds (null: from the main window or a window).
+  void Add(const DialogToken& life, const DialogRec& record, const DialogToken& opened_from);
+  /// `life` is no longer open (it has ended).
   void Remove(const DialogLife& life);
 
   bool Contains(const DialogLife* life) const;
@@ -38,10 +44,11 @@ class OpenDialogs {
 
  private:
   struct Entry {
-    DialogLife* life;
+    std::weak_ptr<DialogLife*> life;
     const DialogRec* record;
-    DialogLife* opened_from;
+    std::weak_ptr<DialogLife*> opened_from;
   };
+  static DialogLife* Live(const std::weak_ptr<DialogLife*>& token);
   std::vector<Entry> entries_;
 };
 

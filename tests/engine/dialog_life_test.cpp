@@ -144,5 +144,26 @@ TEST_F(DialogLifeTest, AClosingNameThatClosesTheDialogEndsItOnce) {
   EXPECT_TRUE(a.life.closing());
 }
 
+// A life that goes without ending (its front end dropped it) is no longer
+// open, and one may even outlive the Player: the list holds it weakly.
+TEST_F(DialogLifeTest, ALifeThatGoesLeavesTheOpenDialogsByItself) {
+  struct Quiet final : DialogSurface {
+    WindowHandle FormHandle() override { return 0; }
+    void CloseOwnedWindows() override {}
+    void TakeFocus() override {}
+    void End() override {}
+  } surface;
+  auto life = std::make_unique<DialogLife>(*player, player->app().dialogs[0], surface);
+  EXPECT_EQ(player->open_dialogs().Named("A"), life.get());
+  life.reset();
+  EXPECT_EQ(player->open_dialogs().Named("A"), nullptr);
+  EXPECT_TRUE(player->open_dialogs().InOpeningOrder().empty());
+
+  life = std::make_unique<DialogLife>(*player, player->app().dialogs[1], surface);
+  dialogs.reset();
+  player.reset();
+  life.reset();  // after the Player: nothing to reach
+}
+
 }  // namespace
 }  // namespace korset
