@@ -143,7 +143,7 @@ void BrowserDownloadComplete(Player& p, const ControlRec& c, std::string_view lo
 }
 
 void BrowserTitleChange(Player& p, const ControlRec& c, std::string_view title) {
-  TextVarRec* v = FindByName(p.app().text_vars, c.back_name);
+  TextVarRec* v = p.names().First(p.app().text_vars, c.back_name);
   if (!v) return;
   v->data.assign(Cut(title, v->capacity - 1));
   p.SetScratch(c.name + "_TITLECHG");

@@ -14,7 +14,7 @@ namespace korset {
 namespace {
 
 ControlRec* Find(Player& p, std::string_view t) {
-  return FindByName(p.app().controls, t);
+  return p.names().First(p.app().controls, t);
 }
 
 ControlWindow* WindowOf(Player& p, std::string_view t) {
@@ -295,9 +295,8 @@ void TypeIntoEdit(Player& p, std::string_view t, std::string_view s) {
   std::string text = ValueForEdit(p, s);
   if (!w || text.empty()) return;
   // Each character meets an edit's filter as if typed; other kinds have none.
-  const std::string* allowed = c->kind == static_cast<std::int32_t>(ControlKind::Edit)
-                                   ? EditAllowedChars(p.app(), *c)
-                                   : nullptr;
+  const std::string* allowed =
+      c->kind == static_cast<std::int32_t>(ControlKind::Edit) ? EditAllowedChars(p, *c) : nullptr;
   for (char ch : text)
     if (EditFilterPasses(allowed, static_cast<unsigned char>(ch)))
       w->TypeChar(static_cast<unsigned char>(ch));

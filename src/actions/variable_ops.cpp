@@ -127,12 +127,12 @@ bool Calculate(Player& p, Arithmetic op, std::string_view t, std::string_view s)
 
 bool NumberToText(Player& p, std::string_view t, std::string_view s) {
   std::string text;
-  if (const IntVarRec* v = FindByName(p.app().int_vars, t))
+  if (const IntVarRec* v = p.names().First(p.app().int_vars, t))
     text = FormatInteger(v->value, v->width, v->zero_pad != 0);
-  if (const NumberVarRec* v = FindByName(p.app().number_vars, t))
+  if (const NumberVarRec* v = p.names().First(p.app().number_vars, t))
     text = FormatNumber(v->value, v->currency ? "$" : "", v->width, v->decimals, v->zero_pad != 0);
   p.SetScratch(text);
-  TextVarRec* dest = FindByName(p.app().text_vars, s);
+  TextVarRec* dest = p.names().First(p.app().text_vars, s);
   if (!dest) return false;
   if (static_cast<std::int64_t>(p.values().scratch.size()) < Room(*dest))
     dest->data = p.values().scratch;
@@ -141,14 +141,14 @@ bool NumberToText(Player& p, std::string_view t, std::string_view s) {
 
 bool TextToNumber(Player& p, std::string_view t, std::string_view s) {
   const std::string* text = nullptr;
-  if (const StringVarRec* v = FindByName(p.app().string_vars, t)) text = &v->data;
-  if (const TextVarRec* v = FindByName(p.app().text_vars, t)) text = &v->data;
+  if (const StringVarRec* v = p.names().First(p.app().string_vars, t)) text = &v->data;
+  if (const TextVarRec* v = p.names().First(p.app().text_vars, t)) text = &v->data;
   double value = text ? ParseNumberText(*text) : 0.0;
-  if (IntVarRec* v = FindByName(p.app().int_vars, s)) {
+  if (IntVarRec* v = p.names().First(p.app().int_vars, s)) {
     v->value = TruncateToInt32(value);
     return true;
   }
-  if (NumberVarRec* v = FindByName(p.app().number_vars, s)) {
+  if (NumberVarRec* v = p.names().First(p.app().number_vars, s)) {
     v->value = value;
     return true;
   }

@@ -54,7 +54,7 @@ void Marquee::paintEvent(QPaintEvent*) {
   if (c.transparent != 1)
     if (std::optional<QColor> back = context().BrushByName(c.back_name)) p.fillRect(client, *back);
   // The value is read again at every paint: it may change while it scrolls.
-  shown_ = context().Text(DisplayText(context().app(), c.content));
+  shown_ = context().Text(DisplayText(context().player(), c.content));
   p.setFont(font());
   p.setPen(FormContext::ColourOf(c.colour1));
   QFontMetrics fm(font());

@@ -55,7 +55,7 @@ ScriptError ConsoleScriptHost::Type(ControlRec& control, std::string_view text) 
   std::optional<std::string> bytes = player_.codec().FromUtf8(text);
   if (!bytes) return "the code page cannot write " + std::string(text);
   if (control.kind != static_cast<std::int32_t>(ControlKind::Edit)) return std::nullopt;
-  const std::string* allowed = EditAllowedChars(player_.app(), control);
+  const std::string* allowed = EditAllowedChars(player_, control);
   for (char c : *bytes)
     if (EditFilterPasses(allowed, static_cast<unsigned char>(c)))
       control.window->TypeChar(static_cast<unsigned char>(c));
