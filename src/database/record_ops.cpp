@@ -142,11 +142,12 @@ bool DbOpen(Player& p, std::string_view t) {
   if (!path) return false;
   // What a save killed before its rename left beside the data file.
   RemoveStaleTempFiles(path->parent_path(), path->filename().string());
-  std::optional<FileStamp> stamp = StampOf(*path);
-  if (!ReadWholeFile(*path, bytes, limits::kMaxDatabaseFile)) return false;
+  FileStamp read;
+  if (!ReadWholeFile(*path, bytes, limits::kMaxDatabaseFile, &read)) return false;
+  std::optional<FileStamp> stamp = read;
   // Records added while the database was closed stay in front of the
   // file's records, and the count covers them all.
-  if (stamp && stamp->size != bytes.size()) stamp.reset();  // written while read
+  if (stamp->size != bytes.size()) stamp.reset();  // written while read
   Records(*db).TakeFileBytes(std::move(bytes), stamp);
   SyncCount(*db);
   db->open_flag = 1;

@@ -44,15 +44,34 @@ bool IsWithin(const std::filesystem::path& p, const std::filesystem::path& dir) 
 
 }  // namespace
 
-std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
-                                             std::string_view name) {
+std::optional<std::filesystem::path> RealAppDir(const std::filesystem::path& app_dir) {
+  return RealPath(app_dir);
+}
+
+namespace {
+
+std::optional<std::filesystem::path> PathWithin(const std::filesystem::path& app_dir,
+                                                const std::optional<std::filesystem::path>& dir,
+                                                std::string_view name) {
   std::optional<std::filesystem::path> path = AppPathAsNamed(app_dir, name);
   if (!path) return std::nullopt;
   // A link may lead anywhere; what counts is where it leads.
-  std::optional<std::filesystem::path> dir = RealPath(app_dir);
   std::optional<std::filesystem::path> real = RealPath(*path);
   if (!dir || !real || !IsWithin(*real, *dir)) return std::nullopt;
   return path;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
+                                             std::string_view name) {
+  return PathWithin(app_dir, RealPath(app_dir), name);
+}
+
+std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
+                                             const std::optional<std::filesystem::path>& real_dir,
+                                             std::string_view name, const Codec& codec) {
+  return PathWithin(app_dir, real_dir, codec.ToUtf8(name));
 }
 
 bool IsInAppDir(const std::filesystem::path& app_dir, const std::filesystem::path& file) {
