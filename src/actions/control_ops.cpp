@@ -25,9 +25,8 @@ ControlWindow* WindowOf(Player& p, std::string_view t) {
 // The first control of that name that is not transparent: a push button
 // with a picture face keeps its file name in `content`.
 ControlRec* FindOpaque(Player& p, std::string_view t) {
-  for (ControlRec& c : p.app().controls)
-    if (c.name == t && c.transparent == 0) return &c;
-  return nullptr;
+  return p.names().FirstWhere(p.app().controls, t,
+                              [](const ControlRec& c) { return c.transparent == 0; });
 }
 
 // A formatted amount ("$    3.14") becomes the bare number.

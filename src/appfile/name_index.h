@@ -36,6 +36,19 @@ class NameIndex {
     return i == kNone ? nullptr : &list[i];
   }
 
+  /// The last record of `list` named `name`, or null: what a walk that keeps
+  /// the last one it meets finds.
+  template <class R>
+  R* Last(std::vector<R>& list, std::string_view name) {
+    R* last = nullptr;
+    ForEach(list, name, [&](R& r) { last = &r; });
+    return last;
+  }
+  template <class R>
+  const R* Last(const std::vector<R>& list, std::string_view name) {
+    return Last(const_cast<std::vector<R>&>(list), name);
+  }
+
   /// Calls `f` with each record of `list` whose `Key` field is `key`, in file
   /// order.
   template <auto Key = nullptr, class R, class F>
@@ -45,13 +58,19 @@ class NameIndex {
       f(list[i]);
   }
 
+  /// The first record of `list` named `name` that passes `test`, or null.
+  template <class R, class Test>
+  R* FirstWhere(std::vector<R>& list, std::string_view name, Test test) {
+    constexpr auto kKey = &R::name;
+    for (std::uint32_t i = FirstIndex<kKey>(list, name); i != kNone; i = Of<kKey>().next[i])
+      if (test(list[i])) return &list[i];
+    return nullptr;
+  }
+
   /// Whether any record of `list` named `name` passes `test`, in file order.
   template <class R, class Test>
   bool Any(const std::vector<R>& list, std::string_view name, Test test) {
-    constexpr auto kKey = &R::name;
-    for (std::uint32_t i = FirstIndex<kKey>(list, name); i != kNone; i = Of<kKey>().next[i])
-      if (test(list[i])) return true;
-    return false;
+    return FirstWhere(const_cast<std::vector<R>&>(list), name, [&](const R& r) { return test(r); });
   }
 
  private:

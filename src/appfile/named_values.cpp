@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "appfile/named_values.h"
 
+#include <algorithm>
+
 #include "appfile/value_format.h"
 #include "platform/control_window.h"
 
@@ -39,6 +41,18 @@ std::vector<std::string_view> HintVarNames(const Application& app) {
 }
 std::vector<std::string_view> TimeVarNames(const Application& app) {
   return TextVarNames(app, [](const TextVarRec& v) { return v.is_time; });
+}
+
+std::vector<ControlRec*> ControlsShowing(ValueScope& scope,
+                                         const std::vector<std::string_view>& names) {
+  std::vector<ControlRec*> shown;
+  for (std::string_view name : names)
+    scope.names().ForEach<&ControlRec::content>(scope.app().controls, name,
+                                                [&](ControlRec& c) { shown.push_back(&c); });
+  // A name listed twice finds its controls twice; the list keeps file order.
+  std::sort(shown.begin(), shown.end());
+  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+  return shown;
 }
 
 std::string IntVarText(const IntVarRec& v) {

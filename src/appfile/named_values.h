@@ -61,6 +61,11 @@ const std::string* AllowedCharsByName(const ValueScope& values, std::string_view
 std::vector<std::string_view> HintVarNames(const Application& app);
 std::vector<std::string_view> TimeVarNames(const Application& app);
 
+/// The controls whose `content` is one of `names`, each once, in file order:
+/// what a refresh of the labels showing those variables touches.
+std::vector<ControlRec*> ControlsShowing(ValueScope& values,
+                                         const std::vector<std::string_view>& names);
+
 /// True when any text variable of that name has the flag set.
 bool TextVarIsHint(const ValueScope& values, std::string_view name);
 bool TextVarIsTime(const ValueScope& values, std::string_view name);
