@@ -9,6 +9,7 @@
 // loaded, and so are the fields indexed; an index notices a list that was
 // replaced, grew or shrank, and is then made again.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -93,9 +94,6 @@ class NameIndex {
       return Key;
   }
 
-  template <auto Key>
-  ListIndex& Of();
-
   static std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
   // The slot holding the first record of `key`, or the empty slot where it
@@ -131,49 +129,32 @@ class NameIndex {
     ix.made = true;
   }
 
-  ListIndex strings_, texts_, ints_, numbers_, controls_, databases_;
-  ListIndex control_contents_, text_databases_, int_databases_, number_databases_;
-};
+  // The fields indexed; each has its own table.
+  template <auto K>
+  using Field = std::integral_constant<decltype(K), K>;
+  template <auto... Keys>
+  struct FieldList {
+    static constexpr std::size_t kCount = sizeof...(Keys);
+    template <auto Key>
+    static constexpr std::size_t IndexOf() {
+      std::size_t i = 0, found = kCount;
+      ((std::is_same_v<Field<Key>, Field<Keys>> ? found = i : 0, ++i), ...);
+      return found;
+    }
+  };
+  using Indexed =
+      FieldList<&StringVarRec::name, &TextVarRec::name, &IntVarRec::name, &NumberVarRec::name,
+                &ControlRec::name, &DbLinkRec::name, &ControlRec::content, &TextVarRec::database,
+                &IntVarRec::database, &NumberVarRec::database>;
 
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&StringVarRec::name>() {
-  return strings_;
-}
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&TextVarRec::name>() {
-  return texts_;
-}
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&IntVarRec::name>() {
-  return ints_;
-}
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&NumberVarRec::name>() {
-  return numbers_;
-}
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&ControlRec::name>() {
-  return controls_;
-}
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&DbLinkRec::name>() {
-  return databases_;
-}
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&ControlRec::content>() {
-  return control_contents_;
-}
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&TextVarRec::database>() {
-  return text_databases_;
-}
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&IntVarRec::database>() {
-  return int_databases_;
-}
-template <>
-inline NameIndex::ListIndex& NameIndex::Of<&NumberVarRec::database>() {
-  return number_databases_;
-}
+  template <auto Key>
+  ListIndex& Of() {
+    constexpr std::size_t i = Indexed::IndexOf<Key>();
+    static_assert(i < Indexed::kCount, "that field has no index");
+    return lists_[i];
+  }
+
+  std::array<ListIndex, Indexed::kCount> lists_;
+};
 
 }  // namespace korset
