@@ -24,8 +24,9 @@ namespace korset {
 class NameIndex {
  public:
   /// The first record of `list` whose `Key` field is `key`, or null. By
-  /// name: the four variable lists, the controls and the databases; the
-  /// controls also by `content`, the variables also by `database`.
+  /// name: the four variable lists, the controls, databases, dialogs,
+  /// windows, message boxes and brushes; the controls also by `content`, the
+  /// variables also by `database`.
   template <auto Key = nullptr, class R>
   R* First(std::vector<R>& list, std::string_view key) {
     std::uint32_t i = FirstIndex<KeyOf<R, Key>()>(list, key);
@@ -144,7 +145,8 @@ class NameIndex {
   };
   using Indexed =
       FieldList<&StringVarRec::name, &TextVarRec::name, &IntVarRec::name, &NumberVarRec::name,
-                &ControlRec::name, &DbLinkRec::name, &ControlRec::content, &TextVarRec::database,
+                &ControlRec::name, &DbLinkRec::name, &DialogRec::name, &WindowRec::name,
+                &MessageBoxRec::name, &BrushRec::name, &ControlRec::content, &TextVarRec::database,
                 &IntVarRec::database, &NumberVarRec::database>;
 
   template <auto Key>

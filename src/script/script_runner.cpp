@@ -153,8 +153,8 @@ ControlRec* ScriptRunner::Control(std::string_view name) {
 
 bool ScriptRunner::IsFormName(std::string_view name) {
   std::optional<std::string> bytes = Bytes(name);
-  return bytes &&
-         (FindByName(player_.app().dialogs, *bytes) || FindByName(player_.app().windows, *bytes));
+  return bytes && (player_.names().First(player_.app().dialogs, *bytes) ||
+                   player_.names().First(player_.app().windows, *bytes));
 }
 
 bool ScriptRunner::Need(const std::vector<std::string>& w, std::size_t n) {
