@@ -151,8 +151,9 @@ void ShowControlInGroup(Player& p, std::string_view t) {
   if (!c) return;
   const std::string group = c->back_name;
   if (!group.empty()) {
-    for (ControlRec& other : p.app().controls)
-      if (other.back_name == group && other.window) other.window->SetVisible(false);
+    p.names().ForEach<&ControlRec::back_name>(p.app().controls, group, [](ControlRec& other) {
+      if (other.window) other.window->SetVisible(false);
+    });
   }
   if (c->window) c->window->SetVisible(true);
 }

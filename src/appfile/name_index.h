@@ -25,8 +25,8 @@ class NameIndex {
  public:
   /// The first record of `list` whose `Key` field is `key`, or null. By
   /// name: the four variable lists, the controls, databases, dialogs,
-  /// windows, message boxes and brushes; the controls also by `content`, the
-  /// variables also by `database`.
+  /// windows, message boxes and brushes; the controls also by `content`,
+  /// `group_name` and `back_name`, the variables also by `database`.
   template <auto Key = nullptr, class R>
   R* First(std::vector<R>& list, std::string_view key) {
     std::uint32_t i = FirstIndex<KeyOf<R, Key>()>(list, key);
@@ -146,7 +146,8 @@ class NameIndex {
   using Indexed =
       FieldList<&StringVarRec::name, &TextVarRec::name, &IntVarRec::name, &NumberVarRec::name,
                 &ControlRec::name, &DbLinkRec::name, &DialogRec::name, &WindowRec::name,
-                &MessageBoxRec::name, &BrushRec::name, &ControlRec::content, &TextVarRec::database,
+                &MessageBoxRec::name, &BrushRec::name, &ControlRec::content,
+                &ControlRec::group_name, &ControlRec::back_name, &TextVarRec::database,
                 &IntVarRec::database, &NumberVarRec::database>;
 
   template <auto Key>
