@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Actions that find their records by name, in applications of 1,000 and
-// 100,000 controls, each showing a variable of its own: a text written and
-// shown by its one control, two integers added, a database record shown
-// into its three variables. Each costs what it touches, so the time per
-// action should be about the same at both sizes.
+// 100,000 radio buttons in groups of five, each showing a variable of its
+// own: a text written and shown by its one button, two integers added, a
+// database record shown into its three variables, a click checking a button
+// and unchecking the rest of its group. Each costs what it touches, so the
+// time per action should be about the same at both sizes.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "actions/click_rules.h"
 #include "actions/variable_ops.h"
+#include "appfile/control_kinds.h"
 #include "appfile/named_values.h"
 #include "database/record_ops.h"
 #include "platform/memory_control_window.h"
@@ -25,8 +28,9 @@
 namespace korset {
 namespace {
 
-// `n` labels, each showing a text variable of its own and beside it an
-// integer of the same number; a database whose three fields come last.
+// `n` radio buttons in groups of five, each showing a text variable of its
+// own and beside it an integer of the same number; a database whose three
+// fields come last.
 Application ManyNames(std::size_t n) {
   Application app;
   app.controls.resize(n);
@@ -35,7 +39,9 @@ Application ManyNames(std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::string k = std::to_string(i);
     app.controls[i].name = "L" + k;
-    app.controls[i].kind = 1;
+    app.controls[i].kind = static_cast<std::int32_t>(ControlKind::RadioButton);
+    app.controls[i].option2 = 1;  // a click checks it and unchecks its group
+    app.controls[i].group_name = "G" + std::to_string(i / 5);
     app.controls[i].content = "T" + k;
     app.text_vars[i].name = "T" + k;
     app.text_vars[i].capacity = 20;
@@ -86,7 +92,7 @@ std::string Middle(const char* prefix, const benchmark::State& state) {
   return prefix + std::to_string(Size(state) / 2);
 }
 
-void BM_WriteTextShownByItsLabel(benchmark::State& state) {
+void BM_WriteTextShownByItsButton(benchmark::State& state) {
   Running r(Size(state));
   const std::string name = Middle("T", state);
   for (auto _ : state) {
@@ -110,9 +116,17 @@ void BM_DbShowRecord(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_WriteTextShownByItsLabel)->Arg(1000)->Arg(100000);
+void BM_RadioClick(benchmark::State& state) {
+  Running r(Size(state));
+  ControlRec& button = r.player->app().controls[Size(state) / 2];
+  for (auto _ : state) ApplyClickToMarks(*r.player, button);
+  state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_WriteTextShownByItsButton)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_AddIntegers)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_DbShowRecord)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_RadioClick)->Arg(1000)->Arg(100000);
 
 }  // namespace
 }  // namespace korset
