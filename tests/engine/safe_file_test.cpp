@@ -51,7 +51,7 @@ TEST_F(SafeFile, ReplacesContentAndKeepsPermissions) {
 // only its new records to a file no one else wrote.
 TEST_F(SafeFile, AWholeReadStampsTheFileItReadAsItWasOpened) {
   fs::path p = dir_ / "data.dbs";
-  ASSERT_TRUE(ReplaceFileContents(p, "records"));
+  std::ofstream(p, std::ios::binary) << "records";
   std::string bytes;
   FileStamp read;
   ASSERT_TRUE(ReadWholeFile(p, bytes, 100, &read));
@@ -59,7 +59,7 @@ TEST_F(SafeFile, AWholeReadStampsTheFileItReadAsItWasOpened) {
   ASSERT_TRUE(StampOf(p).has_value());
   EXPECT_EQ(read, *StampOf(p));
   EXPECT_EQ(read.size, 7u);
-  ASSERT_TRUE(ReplaceFileContents(p, "other records"));
+  std::ofstream(p, std::ios::binary | std::ios::app) << " and more";
   EXPECT_NE(read, *StampOf(p));
 }
 
