@@ -35,6 +35,11 @@ void BM_KorsetOwnVariables(benchmark::State& state) {
   OpenForm(state, kSimpleKinds, Variables::OwnEach);
 }
 
+// The same, each control with a tooltip of its own as well.
+void BM_KorsetOwnTooltips(benchmark::State& state) {
+  OpenForm(state, kSimpleKinds, Variables::OwnEachAndTips);
+}
+
 BENCHMARK(BM_KorsetMixedForm)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KorsetLabelsButtonsEdits)
     ->Arg(200)
@@ -42,6 +47,7 @@ BENCHMARK(BM_KorsetLabelsButtonsEdits)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KorsetOwnVariables)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KorsetOwnTooltips)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korset::bench

@@ -70,7 +70,11 @@ Application MixedFormApp(int n, const testing::TempDir& dir, std::span<const Kin
   for (int i = 0; i < n; ++i) {
     const Kind kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
     ControlRec c = Placed("C" + std::to_string(i), KindCode(kind), CellOf(i, kind));
-    const bool own = variables == Variables::OwnEach;
+    const bool own = variables != Variables::Shared;
+    if (variables == Variables::OwnEachAndTips) {
+      c.tooltip_name = "P" + std::to_string(i);
+      app.string_vars.push_back(testing::MakeStringVar(c.tooltip_name, "Tip"));
+    }
     std::string caption = "CAPTION";
     if (own && kind != Kind::Edit && kind != Kind::ListBox && kind != Kind::ComboBox) {
       caption = "S" + std::to_string(i);

@@ -14,12 +14,14 @@
 namespace korset::bench {
 
 /// Whether the controls show one variable each or share a few.
-enum class Variables { Shared, OwnEach };
+enum class Variables { Shared, OwnEach, OwnEachAndTips };
 
 /// A main form of `n` controls cycling through `kinds`, laid out by grid.h;
 /// its item files are written to `dir`. With OwnEach, every label, button,
 /// check box and radio button shows a string variable of its own and every
-/// edit a text variable of its own (the same texts as the shared ones).
+/// edit a text variable of its own (the same texts as the shared ones);
+/// OwnEachAndTips gives every control a tooltip from a string variable of
+/// its own as well.
 Application MixedFormApp(int n, const testing::TempDir& dir,
                          std::span<const Kind> kinds = kMixedKinds,
                          Variables variables = Variables::Shared);

@@ -36,6 +36,7 @@ def main():
         ("BM_KorsetLabelsButtonsEdits", "BM_QtLabelsButtonsEdits"),
         ("BM_KorsetMixedForm", "BM_QtLabelsButtonsEdits"),
         ("BM_KorsetOwnVariables", "BM_QtLabelsButtonsEdits"),
+        ("BM_KorsetOwnTooltips", "BM_QtLabelsButtonsEdits"),
     ]
     for ours, theirs in pairs:
         print(f"{ours} / {theirs}")

@@ -19,7 +19,7 @@ namespace {
 constexpr RunFlow kGo = RunFlow::Continue;
 
 ControlRec* TargetControl(Player& p, const ActionRec& a) {
-  return FindByName(p.app().controls, a.target);
+  return p.names().First(p.app().controls, a.target);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace korset {
 
 std::optional<TitledWindow> FindTitledWindow(Player& p, std::string_view t) {
   if (t == kMainWindow) return TitledWindow{TitledWindow::Kind::Main, nullptr, nullptr};
-  if (const DialogRec* d = FindByName(p.app().dialogs, t))
+  if (const DialogRec* d = p.names().First(p.app().dialogs, t))
     return TitledWindow{TitledWindow::Kind::Dialog, d, nullptr};
-  if (const WindowRec* w = FindByName(p.app().windows, t))
+  if (const WindowRec* w = p.names().First(p.app().windows, t))
     return TitledWindow{TitledWindow::Kind::Window, nullptr, w};
   return std::nullopt;
 }
@@ -38,11 +38,11 @@ void GetWindowTitle(Player& p, std::string_view t, std::string_view s) {
 }
 
 void ShowFormWindow(Player& p, std::string_view t, bool show) {
-  if (const WindowRec* w = FindByName(p.app().windows, t)) p.host().ShowFormWindow(*w, show);
+  if (const WindowRec* w = p.names().First(p.app().windows, t)) p.host().ShowFormWindow(*w, show);
 }
 
 bool OpenDialogByName(Player& p, WindowHandle owner, std::string_view t) {
-  const DialogRec* d = FindByName(p.app().dialogs, t);
+  const DialogRec* d = p.names().First(p.app().dialogs, t);
   if (!d) return false;
   if (p.closed()) return true;
   const NestedLevel level(p.dialog_nesting(), p, t);
@@ -51,7 +51,7 @@ bool OpenDialogByName(Player& p, WindowHandle owner, std::string_view t) {
 }
 
 bool CloseDialogByName(Player& p, std::string_view t) {
-  const DialogRec* d = FindByName(p.app().dialogs, t);
+  const DialogRec* d = p.names().First(p.app().dialogs, t);
   if (!d) return false;
   p.host().CloseDialog(*d);
   return true;
@@ -101,7 +101,7 @@ void StopSound(Player& p) {
 }
 
 bool ShowMessageBox(Player& player, WindowHandle owner, std::string_view name) {
-  const MessageBoxRec* box = FindByName(player.app().message_boxes, name);
+  const MessageBoxRec* box = player.names().First(player.app().message_boxes, name);
   if (!box) return false;
   // Every list is tried, so a name in several lists takes the last one's value.
   auto read_all = [&](const std::string& var, std::string& into) {

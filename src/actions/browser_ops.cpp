@@ -52,14 +52,13 @@ bool HasBrowserControl(const Application& app) {
 
 ControlRec* BrowserFor(Player& p, std::string_view target, BrowserCommand command) {
   const bool needs_visible = NeedsVisible(command);
-  for (ControlRec& c : p.app().controls) {
-    if (c.name != target) continue;
-    if (needs_visible && c.visible == 0) continue;  // a later one of the name may do
-    // A record of another kind has no browser, whatever window it has.
-    const bool browser = c.kind == static_cast<std::int32_t>(ControlKind::WebBrowser);
-    return browser && c.window ? &c : nullptr;
-  }
-  return nullptr;
+  // A later one of the name may do when the first is hidden.
+  ControlRec* c = p.names().FirstWhere(p.app().controls, target, [&](const ControlRec& r) {
+    return !needs_visible || r.visible != 0;
+  });
+  // A record of another kind has no browser, whatever window it has.
+  const bool browser = c && c->kind == static_cast<std::int32_t>(ControlKind::WebBrowser);
+  return browser && c->window ? c : nullptr;
 }
 
 void RunBrowserCommand(Player& p, std::string_view target, BrowserCommand command) {
@@ -138,14 +137,14 @@ void BrowserDownloadComplete(Player& p, const ControlRec& c, std::string_view lo
   p.SetScratch(location);
   // Written directly, to every variable of the name: their displays keep
   // what they show until they are refreshed.
-  for (TextVarRec& v : p.app().text_vars)
-    if (v.name == kUrlLocation) v.data.assign(Cut(p.values().scratch, v.capacity - 2));
+  p.names().ForEach(p.app().text_vars, kUrlLocation,
+                    [&](TextVarRec& v) { v.data.assign(Cut(p.values().scratch, v.capacity - 2)); });
   StopAnimation(p, c.font_name);
   RunEvent(p, c, "_DLEND");
 }
 
 void BrowserTitleChange(Player& p, const ControlRec& c, std::string_view title) {
-  TextVarRec* v = FindByName(p.app().text_vars, c.back_name);
+  TextVarRec* v = p.names().First(p.app().text_vars, c.back_name);
   if (!v) return;
   v->data.assign(Cut(title, v->capacity - 1));
   p.SetScratch(c.name + "_TITLECHG");

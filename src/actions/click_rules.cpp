@@ -18,10 +18,11 @@ void ApplyClickToMarks(Player& p, ControlRec& c) {
       break;
     case ClickMark::OneOfGroup:
       // Buttons of the group whose form is closed have no window to uncheck.
-      for (ControlRec& other : p.app().controls)
-        if (other.kind == c.kind && other.name != c.name && other.group_name == c.group_name &&
-            other.window)
-          other.window->SetCheckState(0);
+      p.names().ForEach<&ControlRec::group_name>(
+          p.app().controls, c.group_name, [&](ControlRec& other) {
+            if (other.kind == c.kind && other.name != c.name && other.window)
+              other.window->SetCheckState(0);
+          });
       c.window->SetCheckState(1);
       break;
     case ClickMark::None:

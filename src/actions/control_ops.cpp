@@ -15,7 +15,7 @@ namespace korset {
 namespace {
 
 ControlRec* Find(Player& p, std::string_view t) {
-  return FindByName(p.app().controls, t);
+  return p.names().First(p.app().controls, t);
 }
 
 ControlWindow* WindowOf(Player& p, std::string_view t) {
@@ -26,9 +26,8 @@ ControlWindow* WindowOf(Player& p, std::string_view t) {
 // The first control of that name that is not transparent: a push button
 // with a picture face keeps its file name in `content`.
 ControlRec* FindOpaque(Player& p, std::string_view t) {
-  for (ControlRec& c : p.app().controls)
-    if (c.name == t && c.transparent == 0) return &c;
-  return nullptr;
+  return p.names().FirstWhere(p.app().controls, t,
+                              [](const ControlRec& c) { return c.transparent == 0; });
 }
 
 // A formatted amount ("$    3.14") becomes the bare number.
@@ -153,8 +152,9 @@ void ShowControlInGroup(Player& p, std::string_view t) {
   if (!c) return;
   const std::string group = c->back_name;
   if (!group.empty()) {
-    for (ControlRec& other : p.app().controls)
-      if (other.back_name == group && other.window) other.window->SetVisible(false);
+    p.names().ForEach<&ControlRec::back_name>(p.app().controls, group, [](ControlRec& other) {
+      if (other.window) other.window->SetVisible(false);
+    });
   }
   if (c->window) c->window->SetVisible(true);
 }
@@ -297,9 +297,8 @@ void TypeIntoEdit(Player& p, std::string_view t, std::string_view s) {
   std::string text = ValueForEdit(p, s);
   if (!w || text.empty()) return;
   // Each character meets an edit's filter as if typed; other kinds have none.
-  const std::string* allowed = c->kind == static_cast<std::int32_t>(ControlKind::Edit)
-                                   ? EditAllowedChars(p.app(), *c)
-                                   : nullptr;
+  const std::string* allowed =
+      c->kind == static_cast<std::int32_t>(ControlKind::Edit) ? EditAllowedChars(p, *c) : nullptr;
   for (char ch : text)
     if (EditFilterPasses(allowed, static_cast<unsigned char>(ch)))
       w->TypeChar(static_cast<unsigned char>(ch));

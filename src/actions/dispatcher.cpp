@@ -103,7 +103,8 @@ WaitId RunFrom(Player& p, RunPlace place) {
 WaitId RunLevel(Player& p, std::string_view event) {
   // A private copy: callers often pass the scratch text, which the actions
   // overwrite.
-  RunPlace place{std::string(event.substr(0, kMaxEventName))};
+  RunPlace place;
+  place.name = std::string(event.substr(0, kMaxEventName));
   if (p.tracing()) p.Trace("run " + p.codec().ToUtf8(place.name));
   return RunFrom(p, std::move(place));
 }

@@ -28,8 +28,8 @@ bool AlwaysPasses(unsigned char code) {
 
 }  // namespace
 
-const std::string* EditAllowedChars(const Application& app, const ControlRec& c) {
-  return AllowedCharsByName(app, c.group_name);
+const std::string* EditAllowedChars(const ValueScope& values, const ControlRec& c) {
+  return AllowedCharsByName(values, c.group_name);
 }
 
 bool EditFilterPasses(const std::string* allowed, unsigned char code) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "appfile/application.h"
+#include "appfile/value_scope.h"
 
 namespace korset {
 
@@ -34,7 +35,7 @@ enum EditKeyCode : unsigned char {
 
 /// The edit's allowed-characters text; null (no filter) when its group name
 /// is empty or names no string variable.
-const std::string* EditAllowedChars(const Application& app, const ControlRec& c);
+const std::string* EditAllowedChars(const ValueScope& values, const ControlRec& c);
 
 /// Whether the filter lets one key-down code or one character code through.
 /// `allowed` null: every code passes.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "actions/hints.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "appfile/control_kinds.h"
@@ -15,11 +14,9 @@ void RefreshHintDisplays(Player& p) {
   const std::vector<std::string_view> hint_vars = HintVarNames(p.app());
   if (hint_vars.empty()) return;
   const std::string hint = p.values().hint;
-  for (ControlRec& c : p.app().controls) {
-    if (c.kind != static_cast<std::int32_t>(ControlKind::Label) || !c.window) continue;
-    if (std::find(hint_vars.begin(), hint_vars.end(), c.content) != hint_vars.end())
-      c.window->SetText(hint);
-  }
+  for (ControlRec* c : ControlsShowing(p, hint_vars))
+    if (c->kind == static_cast<std::int32_t>(ControlKind::Label) && c->window)
+      c->window->SetText(hint);
 }
 
 void SetHintText(Player& p, std::string_view text) {

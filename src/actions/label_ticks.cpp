@@ -15,12 +15,6 @@ bool IsOpenLabel(const ControlRec& c) {
   return c.kind == static_cast<std::int32_t>(ControlKind::Label) && c.window;
 }
 
-bool Contains(const std::vector<std::string_view>& names, std::string_view name) {
-  for (std::string_view n : names)
-    if (n == name) return true;
-  return false;
-}
-
 void ShowClock(ControlRec& c, const std::string& clock) {
   c.window->SetText(clock);
   if (c.transparent) c.window->InvalidateBehind();
@@ -54,8 +48,8 @@ void TickClock(Player& p, const std::string& clock) {
   // The time variables are found once per tick rather than once per label.
   const std::vector<std::string_view> time_vars = TimeVarNames(p.app());
   if (time_vars.empty()) return;
-  for (ControlRec& c : p.app().controls)
-    if (IsOpenLabel(c) && Contains(time_vars, c.content)) ShowClock(c, clock);
+  for (ControlRec* c : ControlsShowing(p, time_vars))
+    if (IsOpenLabel(*c)) ShowClock(*c, clock);
 }
 
 void TickBlink(Player& p) {

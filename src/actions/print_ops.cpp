@@ -73,7 +73,7 @@ std::optional<PrintRequest> PlanPrint(const Application& app, ControlRec& c, Pri
 }
 
 void PrintControl(Player& p, std::string_view name, PrintSource source) {
-  ControlRec* c = FindByName(p.app().controls, name);
+  ControlRec* c = p.names().First(p.app().controls, name);
   if (!c || !c->window || c->printing) return;
   std::optional<PrintRequest> request = PlanPrint(p.app(), *c, source, p.codec());
   if (!request) {

@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kMaxFileName = 767;
 
 ControlWindow* WindowOf(Player& p, std::string_view t) {
-  ControlRec* c = FindByName(p.app().controls, t);
+  ControlRec* c = p.names().First(p.app().controls, t);
   return c ? c->window : nullptr;
 }
 
@@ -64,14 +64,14 @@ void FillItemsFromFile(Player& p, ControlRec& c, const std::filesystem::path& fi
 
 void LoadItemFile(Player& p, std::string_view t, std::string_view s) {
   std::string value = ValueOf(p, s);
-  ControlRec* c = FindByName(p.app().controls, t);
+  ControlRec* c = p.names().First(p.app().controls, t);
   if (!c || !c->window || value.empty()) return;
   if (std::optional<std::filesystem::path> file = p.AppFile(value)) FillItemsFromFile(p, *c, *file);
 }
 
 void SaveItemFile(Player& p, std::string_view t, std::string_view s) {
   std::string value = ValueOf(p, s);
-  ControlRec* c = FindByName(p.app().controls, t);
+  ControlRec* c = p.names().First(p.app().controls, t);
   ItemTarget items = ItemsOf(c, p.codec());
   if (!items.HasWindow() || value.empty()) return;
   std::optional<std::filesystem::path> file = p.AppFile(value);
@@ -137,14 +137,14 @@ void ChooseFile(Player& p, FileDialog kind, std::string_view t, std::string_view
   if (kind == FileDialog::Save) {
     // Without a text variable named T the proposal is whatever the scratch
     // text holds.
-    if (FindByName(p.app().text_vars, t)) GetValue(p, t);
+    if (p.names().First(p.app().text_vars, t)) GetValue(p, t);
     initial = p.codec().ToUtf8(std::string_view(p.values().scratch).substr(0, kMaxFileName));
   }
   std::string_view title =
       StringTableText(kind == FileDialog::Open ? kOpenTextFileTitle : kSaveTextFileTitle);
   std::optional<std::string> chosen =
       AskFile(p, kind, p.host().FocusWindow(), title, description, pattern, initial);
-  IntVarRec* flag = FindByName(p.app().int_vars, s);
+  IntVarRec* flag = p.names().First(p.app().int_vars, s);
   if (!chosen) {
     if (flag) flag->value = 0;
     return;
@@ -153,7 +153,7 @@ void ChooseFile(Player& p, FileDialog kind, std::string_view t, std::string_view
   std::string path = p.codec().FromUtf8(*chosen).value_or(std::string());
   if (path.size() > kMaxFileName) path.clear();
   p.SetScratch(path);
-  if (TextVarRec* v = FindByName(p.app().text_vars, t))
+  if (TextVarRec* v = p.names().First(p.app().text_vars, t))
     v->data =
         path.size() <= static_cast<std::size_t>(std::max(v->capacity, 0)) ? path : std::string();
   if (flag) flag->value = 1;

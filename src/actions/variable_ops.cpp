@@ -23,19 +23,19 @@ struct TextPair {
   bool refused = false;
 };
 
+// Each name stands for the last variable of it; as the source, a text
+// variable of the name wins over a string variable.
 TextPair FindTexts(Player& p, std::string_view t, std::string_view s) {
   TextPair out;
-  for (const StringVarRec& v : p.app().string_vars) {
-    if (v.name == s) {
-      out.refused = true;  // string variables cannot be written
-      return out;
-    }
-    if (v.name == t) out.source = &v.data;
+  NameIndex& names = p.names();
+  Application& app = p.app();
+  if (names.First(app.string_vars, s)) {
+    out.refused = true;  // string variables cannot be written
+    return out;
   }
-  for (TextVarRec& v : p.app().text_vars) {
-    if (v.name == t) out.source = &v.data;
-    if (v.name == s) out.destination = &v;
-  }
+  if (const StringVarRec* v = names.Last(app.string_vars, t)) out.source = &v->data;
+  if (const TextVarRec* v = names.Last(app.text_vars, t)) out.source = &v->data;
+  out.destination = names.Last(app.text_vars, s);
   out.refused = !out.source || !out.destination;
   return out;
 }
@@ -67,17 +67,14 @@ bool AppendText(Player& p, std::string_view t, std::string_view s) {
 }
 
 bool Calculate(Player& p, Arithmetic op, std::string_view t, std::string_view s) {
+  // The last variable of each name, a number before an integer.
+  NameIndex& names = p.names();
+  Application& app = p.app();
   double a = 0.0;
-  IntVarRec* int_dest = nullptr;
-  NumberVarRec* num_dest = nullptr;
-  for (IntVarRec& v : p.app().int_vars) {
-    if (v.name == t) a = v.value;
-    if (v.name == s) int_dest = &v;
-  }
-  for (NumberVarRec& v : p.app().number_vars) {
-    if (v.name == t) a = v.value;
-    if (v.name == s) num_dest = &v;
-  }
+  if (const IntVarRec* v = names.Last(app.int_vars, t)) a = v->value;
+  if (const NumberVarRec* v = names.Last(app.number_vars, t)) a = v->value;
+  IntVarRec* int_dest = names.Last(app.int_vars, s);
+  NumberVarRec* num_dest = names.Last(app.number_vars, s);
   if (op == Arithmetic::Divide && a == 0.0) return false;
   if (num_dest) {
     double b = num_dest->value;
@@ -127,12 +124,12 @@ bool Calculate(Player& p, Arithmetic op, std::string_view t, std::string_view s)
 
 bool NumberToText(Player& p, std::string_view t, std::string_view s) {
   std::string text;
-  if (const IntVarRec* v = FindByName(p.app().int_vars, t))
+  if (const IntVarRec* v = p.names().First(p.app().int_vars, t))
     text = FormatInteger(v->value, v->width, v->zero_pad != 0);
-  if (const NumberVarRec* v = FindByName(p.app().number_vars, t))
+  if (const NumberVarRec* v = p.names().First(p.app().number_vars, t))
     text = FormatNumber(v->value, v->currency ? "$" : "", v->width, v->decimals, v->zero_pad != 0);
   p.SetScratch(text);
-  TextVarRec* dest = FindByName(p.app().text_vars, s);
+  TextVarRec* dest = p.names().First(p.app().text_vars, s);
   if (!dest) return false;
   if (static_cast<std::int64_t>(p.values().scratch.size()) < Room(*dest))
     dest->data = p.values().scratch;
@@ -141,14 +138,14 @@ bool NumberToText(Player& p, std::string_view t, std::string_view s) {
 
 bool TextToNumber(Player& p, std::string_view t, std::string_view s) {
   const std::string* text = nullptr;
-  if (const StringVarRec* v = FindByName(p.app().string_vars, t)) text = &v->data;
-  if (const TextVarRec* v = FindByName(p.app().text_vars, t)) text = &v->data;
+  if (const StringVarRec* v = p.names().First(p.app().string_vars, t)) text = &v->data;
+  if (const TextVarRec* v = p.names().First(p.app().text_vars, t)) text = &v->data;
   double value = text ? ParseNumberText(*text) : 0.0;
-  if (IntVarRec* v = FindByName(p.app().int_vars, s)) {
+  if (IntVarRec* v = p.names().First(p.app().int_vars, s)) {
     v->value = TruncateToInt32(value);
     return true;
   }
-  if (NumberVarRec* v = FindByName(p.app().number_vars, s)) {
+  if (NumberVarRec* v = p.names().First(p.app().number_vars, s)) {
     v->value = value;
     return true;
   }
@@ -161,23 +158,18 @@ bool CompareValues(Player& p, std::string_view t, std::string_view s, std::int32
   std::string t_text, s_text;
   std::int32_t t_int = 0, s_int = 0;
   double t_num = 0.0, s_num = 0.0;
+  // The last variable of each name, the lists taken in order, each later one
+  // deciding the kind.
   const Application& app = p.app();
-  for (const StringVarRec& v : app.string_vars) {
-    if (v.name == t) kind = Kind::Text, t_text = v.data;
-    if (v.name == s) s_text = v.data;
-  }
-  for (const TextVarRec& v : app.text_vars) {
-    if (v.name == t) kind = Kind::Text, t_text = v.data;
-    if (v.name == s) s_text = v.data;
-  }
-  for (const IntVarRec& v : app.int_vars) {
-    if (v.name == t) kind = Kind::Integer, t_int = v.value;
-    if (v.name == s) s_int = v.value;
-  }
-  for (const NumberVarRec& v : app.number_vars) {
-    if (v.name == t) kind = Kind::Number, t_num = v.value;
-    if (v.name == s) s_num = v.value;
-  }
+  NameIndex& names = p.names();
+  if (const StringVarRec* v = names.Last(app.string_vars, t)) kind = Kind::Text, t_text = v->data;
+  if (const StringVarRec* v = names.Last(app.string_vars, s)) s_text = v->data;
+  if (const TextVarRec* v = names.Last(app.text_vars, t)) kind = Kind::Text, t_text = v->data;
+  if (const TextVarRec* v = names.Last(app.text_vars, s)) s_text = v->data;
+  if (const IntVarRec* v = names.Last(app.int_vars, t)) kind = Kind::Integer, t_int = v->value;
+  if (const IntVarRec* v = names.Last(app.int_vars, s)) s_int = v->value;
+  if (const NumberVarRec* v = names.Last(app.number_vars, t)) kind = Kind::Number, t_num = v->value;
+  if (const NumberVarRec* v = names.Last(app.number_vars, s)) s_num = v->value;
   int r = 0;
   switch (kind) {
     case Kind::None:

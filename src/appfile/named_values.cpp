@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "appfile/named_values.h"
 
+#include <algorithm>
+
 #include "appfile/value_format.h"
 #include "platform/control_window.h"
 
@@ -19,10 +21,9 @@ void Deliver(ValueScope& scope, std::string text, ValueKind kind, std::string& o
 }
 
 template <class Flag>
-bool AnyTextVar(const Application& app, std::string_view name, Flag flag) {
-  for (const TextVarRec& v : app.text_vars)
-    if (v.name == name && flag(v) != 0) return true;
-  return false;
+bool AnyTextVar(const ValueScope& scope, std::string_view name, Flag flag) {
+  return scope.names().Any(scope.app().text_vars, name,
+                           [&](const TextVarRec& v) { return flag(v) != 0; });
 }
 
 template <class Flag>
@@ -40,6 +41,18 @@ std::vector<std::string_view> HintVarNames(const Application& app) {
 }
 std::vector<std::string_view> TimeVarNames(const Application& app) {
   return TextVarNames(app, [](const TextVarRec& v) { return v.is_time; });
+}
+
+std::vector<ControlRec*> ControlsShowing(ValueScope& scope,
+                                         const std::vector<std::string_view>& names) {
+  std::vector<ControlRec*> shown;
+  for (std::string_view name : names)
+    scope.names().ForEach<&ControlRec::content>(scope.app().controls, name,
+                                                [&](ControlRec& c) { shown.push_back(&c); });
+  // A name listed twice finds its controls twice; the list keeps file order.
+  std::sort(shown.begin(), shown.end());
+  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+  return shown;
 }
 
 std::string IntVarText(const IntVarRec& v) {
@@ -88,23 +101,27 @@ void GetValue(ValueScope& scope, std::string_view name) {
       ReadIntVar(scope, key, scratch) || ReadNumberVar(scope, key, scratch);
 }
 
-std::string DisplayText(const Application& app, std::string_view name) {
+std::string DisplayText(const ValueScope& scope, std::string_view name) {
+  const Application& app = scope.app();
+  NameIndex& names = scope.names();
   std::string text;
-  if (const StringVarRec* s = FindByName(app.string_vars, name))
+  if (const StringVarRec* s = names.First(app.string_vars, name))
     text = s->data;
-  else if (const TextVarRec* t = FindByName(app.text_vars, name))
+  else if (const TextVarRec* t = names.First(app.text_vars, name))
     text = t->data;
-  else if (const IntVarRec* i = FindByName(app.int_vars, name))
+  else if (const IntVarRec* i = names.First(app.int_vars, name))
     text = IntVarText(*i);
-  else if (const NumberVarRec* n = FindByName(app.number_vars, name))
+  else if (const NumberVarRec* n = names.First(app.number_vars, name))
     text = NumberVarText(*n);
   if (text.size() > kMaxValueText) text.resize(kMaxValueText);
   return text;
 }
 
-bool IsVariableName(const Application& app, std::string_view name) {
-  return FindByName(app.string_vars, name) || FindByName(app.text_vars, name) ||
-         FindByName(app.int_vars, name) || FindByName(app.number_vars, name);
+bool IsVariableName(const ValueScope& scope, std::string_view name) {
+  const Application& app = scope.app();
+  NameIndex& names = scope.names();
+  return names.First(app.string_vars, name) || names.First(app.text_vars, name) ||
+         names.First(app.int_vars, name) || names.First(app.number_vars, name);
 }
 
 bool WriteTextVar(ValueScope& scope, std::string_view name) {
@@ -145,40 +162,35 @@ bool StoreLastInteger(ValueScope& scope, std::string_view name) {
   return true;
 }
 
-const std::string* TooltipTextByName(const Application& app, std::string_view name) {
-  const StringVarRec* v = FindByName(app.string_vars, name);
+const std::string* TooltipTextByName(const ValueScope& scope, std::string_view name) {
+  const StringVarRec* v = scope.names().First(scope.app().string_vars, name);
   return v ? &v->data : nullptr;
 }
 
-const std::string* AllowedCharsByName(const Application& app, std::string_view name) {
-  return name.empty() ? nullptr : TooltipTextByName(app, name);
+const std::string* AllowedCharsByName(const ValueScope& scope, std::string_view name) {
+  return name.empty() ? nullptr : TooltipTextByName(scope, name);
 }
 
 bool IsDateField(const ValueScope& scope, std::string_view name) {
-  return scope.names().Any(scope.app().text_vars, name,
-                           [](const TextVarRec& v) { return v.is_date != 0; });
+  return AnyTextVar(scope, name, [](const TextVarRec& v) { return v.is_date; });
 }
-
-bool TextVarIsHint(const Application& app, std::string_view name) {
-  return AnyTextVar(app, name, [](const TextVarRec& v) { return v.is_hint; });
+bool TextVarIsHint(const ValueScope& scope, std::string_view name) {
+  return AnyTextVar(scope, name, [](const TextVarRec& v) { return v.is_hint; });
 }
-bool TextVarIsTime(const Application& app, std::string_view name) {
-  return AnyTextVar(app, name, [](const TextVarRec& v) { return v.is_time; });
-}
-bool IsDateField(const Application& app, std::string_view name) {
-  return AnyTextVar(app, name, [](const TextVarRec& v) { return v.is_date; });
+bool TextVarIsTime(const ValueScope& scope, std::string_view name) {
+  return AnyTextVar(scope, name, [](const TextVarRec& v) { return v.is_time; });
 }
 
 void RefreshBoundControls(ValueScope& scope, std::string_view name, std::string_view text) {
-  for (ControlRec& c : scope.app().controls) {
-    if (c.content != name || !c.window) continue;
+  scope.names().ForEach<&ControlRec::content>(scope.app().controls, name, [&](ControlRec& c) {
+    if (!c.window) return;
     c.window->SetText(text);
     if (c.transparent != 0)
       c.window->InvalidateBehind();
     else
       c.window->Invalidate(true);
     c.window->UpdateParent();
-  }
+  });
 }
 
 }  // namespace korset

@@ -21,10 +21,10 @@ void GetValue(ValueScope& values, std::string_view name);
 /// The text GetValue would give for `name`, for display: it reads no state
 /// and changes none (not the scratch text, the hint text, the value kind or
 /// the last integer), so painting never changes what the application sees.
-std::string DisplayText(const Application& app, std::string_view name);
+std::string DisplayText(const ValueScope& values, std::string_view name);
 
 /// Whether a variable of any kind is named `name`, exactly.
-bool IsVariableName(const Application& app, std::string_view name);
+bool IsVariableName(const ValueScope& values, std::string_view name);
 
 /// Stores the scratch text into the first settable variable named `name`
 /// (text, integer, then number); string variables cannot be written.
@@ -52,21 +52,24 @@ std::string IntVarText(const IntVarRec& v);
 std::string NumberVarText(const NumberVarRec& v);
 
 /// The text of the first string variable named `name`, or null.
-const std::string* TooltipTextByName(const Application& app, std::string_view name);
+const std::string* TooltipTextByName(const ValueScope& values, std::string_view name);
 /// The same, but an empty name gives null.
-const std::string* AllowedCharsByName(const Application& app, std::string_view name);
+const std::string* AllowedCharsByName(const ValueScope& values, std::string_view name);
 
 /// The names of the text variables with the hint (time) flag, in list
 /// order: what a refresh of many labels looks up once.
 std::vector<std::string_view> HintVarNames(const Application& app);
 std::vector<std::string_view> TimeVarNames(const Application& app);
 
+/// The controls whose `content` is one of `names`, each once, in file order:
+/// what a refresh of the labels showing those variables touches.
+std::vector<ControlRec*> ControlsShowing(ValueScope& values,
+                                         const std::vector<std::string_view>& names);
+
 /// True when any text variable of that name has the flag set.
-bool TextVarIsHint(const Application& app, std::string_view name);
-bool TextVarIsTime(const Application& app, std::string_view name);
-bool IsDateField(const Application& app, std::string_view name);
-/// The same through the scope's name index.
-bool IsDateField(const ValueScope& scope, std::string_view name);
+bool TextVarIsHint(const ValueScope& values, std::string_view name);
+bool TextVarIsTime(const ValueScope& values, std::string_view name);
+bool IsDateField(const ValueScope& values, std::string_view name);
 
 /// Every control showing `name` gets `text` and is repainted.
 void RefreshBoundControls(ValueScope& values, std::string_view name, std::string_view text);

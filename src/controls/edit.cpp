@@ -121,7 +121,7 @@ EditControl::EditControl(ControlSurface& form, ControlRec& c, QWidget* widget)
 
 const std::string* EditControl::AllowedChars() const {
   // Looked up on every key: actions may change the list while the edit is open.
-  return EditAllowedChars(context().app(), record());
+  return EditAllowedChars(context().player(), record());
 }
 
 void EditControl::TypeFiltered(unsigned char c) {

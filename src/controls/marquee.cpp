@@ -24,7 +24,7 @@ Marquee::Marquee(ControlSurface& form, ControlRec& c)
     : QWidget(form.ControlParent()), ControlBase(form, c, this) {
   // The text shown is read the way painting reads it; the engine gives the
   // window its first text once it is made.
-  shown_ = context().Text(DisplayText(context().app(), c.content));
+  shown_ = context().Text(DisplayText(context().player(), c.content));
   setFocusPolicy(Qt::NoFocus);
   setVisible(StartsVisible(c));
 }
@@ -47,7 +47,7 @@ void Marquee::paintEvent(QPaintEvent*) {
   if (c.transparent != 1)
     if (std::optional<QColor> back = context().BrushByName(c.back_name)) p.fillRect(client, *back);
   // The value is read again at every paint: it may change while it scrolls.
-  shown_ = context().Text(DisplayText(context().app(), c.content));
+  shown_ = context().Text(DisplayText(context().player(), c.content));
   p.setFont(font());
   p.setPen(FormContext::ColourOf(c.colour1));
   QFontMetrics fm(font());

@@ -39,29 +39,31 @@ void AppendColumn(Player& p, std::string column) {
   d.last_field_text = std::move(column);
 }
 
-// The first variable of the name, text before integer before number.
-template <class List>
-bool Find(const List& list, std::string_view name, std::size_t& index) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& v) { return v.name == name; });
-  if (it == list.end()) return false;
-  index = static_cast<std::size_t>(it - list.begin());
-  return true;
-}
-
-FieldSlot SlotOf(const Application& app, std::string_view name, std::size_t pos) {
+// The slot of the first variable of the name, text before integer before
+// number; `first(list, name)` finds the first record of a list.
+template <class First>
+FieldSlot SlotOf(const Application& app, std::string_view name, std::size_t pos, First first) {
   FieldSlot s;
   s.pos = pos;
-  if (Find(app.text_vars, name, s.var)) {
+  if (const TextVarRec* v = first(app.text_vars, name)) {
     s.type = FieldSlot::Type::Text;
-    s.width = Capacity(app.text_vars[s.var]);
-  } else if (Find(app.int_vars, name, s.var)) {
+    s.var = static_cast<std::size_t>(v - app.text_vars.data());
+    s.width = Capacity(*v);
+  } else if (const IntVarRec* i = first(app.int_vars, name)) {
     s.type = FieldSlot::Type::Integer;
+    s.var = static_cast<std::size_t>(i - app.int_vars.data());
     s.width = 4;
-  } else if (Find(app.number_vars, name, s.var)) {
+  } else if (const NumberVarRec* n = first(app.number_vars, name)) {
     s.type = FieldSlot::Type::Number;
+    s.var = static_cast<std::size_t>(n - app.number_vars.data());
     s.width = 8;
   }
   return s;
+}
+
+FieldSlot SlotOf(const ValueScope& scope, std::string_view name, std::size_t pos) {
+  return SlotOf(scope.app(), name, pos,
+                [&](const auto& list, std::string_view n) { return scope.names().First(list, n); });
 }
 
 // The text field's bytes: the buffer's byte k - 1 is set to zero, so at most
@@ -84,19 +86,21 @@ std::string NumberColumn(const NumberVarRec& v, double value) {
 
 }  // namespace
 
-std::vector<FieldSlot> LayoutOf(const Application& app, const std::vector<std::string>& fields) {
+std::vector<FieldSlot> LayoutOf(const ValueScope& scope, const std::vector<std::string>& fields) {
   std::vector<FieldSlot> slots;
   slots.reserve(fields.size());
   std::size_t pos = 0;
   for (const std::string& f : fields) {
-    slots.push_back(SlotOf(app, f, pos));
+    slots.push_back(SlotOf(scope, f, pos));
     pos += slots.back().width;
   }
   return slots;
 }
 
 std::size_t FieldWidth(const Application& app, std::string_view name) {
-  return SlotOf(app, name, 0).width;
+  return SlotOf(app, name, 0,
+                [](const auto& list, std::string_view n) { return FindByName(list, n); })
+      .width;
 }
 
 void EncodeSlot(const Application& app, const FieldSlot& slot, std::string& record) {
@@ -124,10 +128,10 @@ void EncodeSlot(const Application& app, const FieldSlot& slot, std::string& reco
   }
 }
 
-std::size_t EncodeField(const Application& app, std::string_view name, std::string& record,
+std::size_t EncodeField(const ValueScope& scope, std::string_view name, std::string& record,
                         std::size_t pos) {
-  FieldSlot slot = SlotOf(app, name, pos);
-  EncodeSlot(app, slot, record);
+  FieldSlot slot = SlotOf(scope, name, pos);
+  EncodeSlot(scope.app(), slot, record);
   return pos + slot.width;
 }
 
@@ -179,7 +183,7 @@ void DecodeSlot(Player& p, const FieldSlot& slot, std::string_view record) {
 
 std::size_t DecodeField(Player& p, std::string_view name, std::string_view record,
                         std::size_t pos) {
-  FieldSlot slot = SlotOf(p.app(), name, pos);
+  FieldSlot slot = SlotOf(p, name, pos);
   DecodeSlot(p, slot, record);
   return pos + slot.width;
 }

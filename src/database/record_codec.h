@@ -27,14 +27,15 @@ struct FieldSlot {
 
 /// The slots of a field list, in its order, each starting where the one
 /// before ends. The variable lists must not change while it is used.
-std::vector<FieldSlot> LayoutOf(const Application& app, const std::vector<std::string>& fields);
+std::vector<FieldSlot> LayoutOf(const ValueScope& values, const std::vector<std::string>& fields);
 
-/// The room field `name` takes in a record.
+/// The room field `name` takes in a record, the variables walked in file
+/// order: for a check of the file, where no scope is running.
 std::size_t FieldWidth(const Application& app, std::string_view name);
 
 /// Writes the field's variable into `record` at `pos`; returns the new
 /// position. Nothing is written at or beyond the record's end.
-std::size_t EncodeField(const Application& app, std::string_view name, std::string& record,
+std::size_t EncodeField(const ValueScope& values, std::string_view name, std::string& record,
                         std::size_t pos);
 void EncodeSlot(const Application& app, const FieldSlot& slot, std::string& record);
 

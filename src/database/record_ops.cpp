@@ -18,7 +18,7 @@ namespace {
 // A database whose records could not be held is treated as one that is not
 // there: every record of it would be allocated, copied and written whole.
 DbLinkRec* FindDb(Player& p, std::string_view t) {
-  DbLinkRec* db = FindByName(p.app().databases, t);
+  DbLinkRec* db = p.names().First(p.app().databases, t);
   return db && db->record_size <= kMaxRecordSize ? db : nullptr;
 }
 
@@ -38,12 +38,11 @@ void SyncCount(DbLinkRec& db) {
 }
 
 const IntVarRec* FirstIntVar(Player& p, std::string_view name) {
-  return FindByName(p.app().int_vars, name);
+  return p.names().First(p.app().int_vars, name);
 }
 
 void SetRecordNumber(Player& p, std::int32_t value) {
-  for (IntVarRec& v : p.app().int_vars)
-    if (v.name == kRecordNumber) v.value = value;
+  p.names().ForEach(p.app().int_vars, kRecordNumber, [&](IntVarRec& v) { v.value = value; });
 }
 
 // Decodes the first `count` fields of a record into the variables and the
@@ -59,13 +58,13 @@ void DecodeRecord(Player& p, const std::vector<FieldSlot>& layout, std::string_v
 }
 
 void DecodeRecord(Player& p, const std::vector<std::string>& fields, std::string_view record) {
-  DecodeRecord(p, LayoutOf(p.app(), fields), record);
+  DecodeRecord(p, LayoutOf(p, fields), record);
 }
 
 // A record built from the variables; empty (all zero) records are never stored.
 std::string BuildRecord(Player& p, const DbLinkRec& db, const std::vector<std::string>& fields) {
   std::string record(RecordSize(db), '\0');
-  for (const FieldSlot& slot : LayoutOf(p.app(), fields)) EncodeSlot(p.app(), slot, record);
+  for (const FieldSlot& slot : LayoutOf(p, fields)) EncodeSlot(p.app(), slot, record);
   return record;
 }
 
@@ -86,7 +85,7 @@ bool Show(Player& p, DbLinkRec& db) {
 // Line `index` of list box `list` becomes the current record's line; -1 appends.
 bool ShowRecordInList(Player& p, DbLinkRec& db, std::string_view list, std::int32_t index) {
   if (!db.current) return false;
-  ControlRec* c = FindByName(p.app().controls, list);
+  ControlRec* c = p.names().First(p.app().controls, list);
   if (!c || !c->window) return false;
   std::optional<std::vector<std::string>> fields = ReadFieldList(p, db.name);
   if (!fields || fields->empty()) return false;
@@ -144,11 +143,12 @@ bool DbOpen(Player& p, std::string_view t) {
   if (!path) return false;
   // What a save killed before its rename left beside the data file.
   RemoveStaleTempFiles(path->parent_path(), path->filename().string());
-  std::optional<FileStamp> stamp = StampOf(*path);
-  if (!ReadWholeFile(*path, bytes, limits::kMaxDatabaseFile)) return false;
+  FileStamp read;
+  if (!ReadWholeFile(*path, bytes, limits::kMaxDatabaseFile, &read)) return false;
+  std::optional<FileStamp> stamp = read;
   // Records added while the database was closed stay in front of the
   // file's records, and the count covers them all.
-  if (stamp && stamp->size != bytes.size()) stamp.reset();  // written while read
+  if (stamp->size != bytes.size()) stamp.reset();  // written while read
   Records(*db).TakeFileBytes(std::move(bytes), stamp);
   SyncCount(*db);
   db->open_flag = 1;
@@ -304,11 +304,11 @@ bool DbFillList(Player& p, std::string_view t, std::string_view list, std::strin
   if (!db) return false;
   db->current = db->records.empty() ? std::nullopt : std::optional<std::size_t>(0);
   if (db->records.empty() || db->record_size <= 0) return false;
-  ControlRec* c = FindByName(p.app().controls, list);
+  ControlRec* c = p.names().First(p.app().controls, list);
   if (!c || !c->window) return false;
   std::optional<std::vector<std::string>> fields = Fields(p, *db);
   if (!fields) return false;
-  const std::vector<FieldSlot> layout = LayoutOf(p.app(), *fields);
+  const std::vector<FieldSlot> layout = LayoutOf(p, *fields);
   for (std::size_t i = 0; i < db->records.size(); ++i) {
     const std::string_view record = db->records[i];
     p.database_scratch().display_line.clear();
@@ -341,7 +341,7 @@ bool DbFind(Player& p, std::string_view t, std::string_view value_name, std::str
   TrimTrailingBlanks(wanted);
   std::optional<std::vector<std::string>> fields = Fields(p, *db);
   if (!fields) return false;
-  const std::vector<FieldSlot> layout = LayoutOf(p.app(), *fields);
+  const std::vector<FieldSlot> layout = LayoutOf(p, *fields);
   std::vector<std::size_t> compared;  // the field may be listed more than once
   for (std::size_t f = 0; f < layout.size(); ++f)
     if ((*fields)[f] == field) compared.push_back(f);
@@ -395,7 +395,7 @@ bool DbTotal(Player& p, std::string_view t, std::string_view total_var) {
   if (db->records.empty() || db->record_size <= 0) return false;
   std::optional<std::vector<std::string>> fields = Fields(p, *db);
   if (!fields) return false;
-  const std::vector<FieldSlot> layout = LayoutOf(p.app(), *fields);
+  const std::vector<FieldSlot> layout = LayoutOf(p, *fields);
   std::vector<FieldSlot> integers, numbers;
   auto last_numeric = DatabaseScratch::Numeric::None;
   for (const FieldSlot& slot : layout) {
@@ -416,24 +416,22 @@ bool DbTotal(Player& p, std::string_view t, std::string_view total_var) {
   d.integer_total = static_cast<std::int32_t>(totals.integer);
   d.number_total = totals.number;
   d.last_numeric = last_numeric;
-  if (d.last_numeric == DatabaseScratch::Numeric::Integer) {
-    for (IntVarRec& v : p.app().int_vars)
-      if (v.name == total_var) v.value = d.integer_total;
-  } else {
-    for (NumberVarRec& v : p.app().number_vars)
-      if (v.name == total_var) v.value = d.number_total;
-  }
+  if (d.last_numeric == DatabaseScratch::Numeric::Integer)
+    p.names().ForEach(p.app().int_vars, total_var,
+                      [&](IntVarRec& v) { v.value = d.integer_total; });
+  else
+    p.names().ForEach(p.app().number_vars, total_var,
+                      [&](NumberVarRec& v) { v.value = d.number_total; });
   return true;
 }
 
 void ClearDatabaseVariables(Player& p, std::string_view name) {
   Application& app = p.app();
-  for (TextVarRec& v : app.text_vars)
-    if (v.database == name) v.data.clear();
-  for (IntVarRec& v : app.int_vars)
-    if (v.database == name) v.value = 0;
-  for (NumberVarRec& v : app.number_vars)
-    if (v.database == name) v.value = 0.0;
+  NameIndex& bound = p.names();
+  bound.ForEach<&TextVarRec::database>(app.text_vars, name, [](TextVarRec& v) { v.data.clear(); });
+  bound.ForEach<&IntVarRec::database>(app.int_vars, name, [](IntVarRec& v) { v.value = 0; });
+  bound.ForEach<&NumberVarRec::database>(app.number_vars, name,
+                                         [](NumberVarRec& v) { v.value = 0.0; });
 }
 
 }  // namespace korset

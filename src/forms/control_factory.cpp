@@ -65,7 +65,7 @@ void DressControl(Form& form, ControlBase& control) {
   w->setGeometry(r.x, r.y, std::max(r.width, 0), std::max(r.height, 0));
   w->setFont(form.context().FontByName(c.font_name));
   if (!c.tooltip_name.empty())
-    if (const std::string* tip = TooltipTextByName(form.context().app(), c.tooltip_name))
+    if (const std::string* tip = TooltipTextByName(form.context().player(), c.tooltip_name))
       w->setToolTip(form.context().Text(*tip));
 }
 

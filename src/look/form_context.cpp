@@ -56,7 +56,7 @@ QColor FormContext::ColourOf(const Rgb& rgb) {
 std::optional<QColor> FormContext::BrushByName(std::string_view name) const {
   if (name == kSystemWindow) return WindowColour();
   if (name == kSystemDialog) return ButtonFaceColour();
-  if (const BrushRec* b = FindByName(player_->app().brushes, name))
+  if (const BrushRec* b = player_->names().First(player_->app().brushes, name))
     return ColourOf(b->red, b->green, b->blue);
   return std::nullopt;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/app_path.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -38,21 +41,68 @@ std::optional<std::filesystem::path> RealPath(const std::filesystem::path& p, in
   return (*real_parent / p.filename()).lexically_normal();
 }
 
+// Where `path`, `app_dir` followed by the components of a name, leads, the
+// directory leading to `real_dir`: below it each component is looked at
+// once, and only a link among them needs the whole path resolved.
+std::optional<std::filesystem::path> RealPathBelow(const std::filesystem::path& app_dir,
+                                                   const std::filesystem::path& real_dir,
+                                                   const std::filesystem::path& path) {
+  std::filesystem::path at = app_dir;
+  std::filesystem::path real = real_dir;
+  bool exists = true;
+  for (const std::filesystem::path& part : path.lexically_relative(app_dir)) {
+    at /= part;
+    real /= part;
+    if (!exists) continue;  // nothing below a missing component exists
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) == 0) {
+      if (S_ISLNK(st.st_mode)) return RealPath(path);
+    } else if (errno == ENOENT || errno == ENOTDIR) {
+      exists = false;
+    } else {
+      return RealPath(path);
+    }
+  }
+  // Anything else than the directory and its components goes the long way.
+  if (at != path) return RealPath(path);
+  return real.lexically_normal();
+}
+
 bool IsWithin(const std::filesystem::path& p, const std::filesystem::path& dir) {
   return std::mismatch(dir.begin(), dir.end(), p.begin(), p.end()).first == dir.end();
 }
 
 }  // namespace
 
-std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
-                                             std::string_view name) {
+std::optional<std::filesystem::path> RealAppDir(const std::filesystem::path& app_dir) {
+  return RealPath(app_dir);
+}
+
+namespace {
+
+std::optional<std::filesystem::path> PathWithin(const std::filesystem::path& app_dir,
+                                                const std::optional<std::filesystem::path>& dir,
+                                                std::string_view name) {
   std::optional<std::filesystem::path> path = AppPathAsNamed(app_dir, name);
   if (!path) return std::nullopt;
   // A link may lead anywhere; what counts is where it leads.
-  std::optional<std::filesystem::path> dir = RealPath(app_dir);
-  std::optional<std::filesystem::path> real = RealPath(*path);
-  if (!dir || !real || !IsWithin(*real, *dir)) return std::nullopt;
+  if (!dir) return std::nullopt;
+  std::optional<std::filesystem::path> real = RealPathBelow(app_dir, *dir, *path);
+  if (!real || !IsWithin(*real, *dir)) return std::nullopt;
   return path;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
+                                             std::string_view name) {
+  return PathWithin(app_dir, RealPath(app_dir), name);
+}
+
+std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
+                                             const std::optional<std::filesystem::path>& real_dir,
+                                             std::string_view name, const Codec& codec) {
+  return PathWithin(app_dir, real_dir, codec.ToUtf8(name));
 }
 
 bool IsInAppDir(const std::filesystem::path& app_dir, const std::filesystem::path& file) {

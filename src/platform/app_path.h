@@ -27,6 +27,16 @@ std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_di
 std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
                                              std::string_view name, const Codec& codec);
 
+/// Where `app_dir` leads once every symbolic link is followed; nullopt for a
+/// loop of links. A player finds it once, when it starts: its directory
+/// stays the one it started in.
+std::optional<std::filesystem::path> RealAppDir(const std::filesystem::path& app_dir);
+
+/// AppPath with the directory's real path found before, by RealAppDir.
+std::optional<std::filesystem::path> AppPath(const std::filesystem::path& app_dir,
+                                             const std::optional<std::filesystem::path>& real_dir,
+                                             std::string_view name, const Codec& codec);
+
 /// Whether `file`, an absolute path (a page's own request for a file, say),
 /// lies inside `app_dir` once every symbolic link is followed.
 bool IsInAppDir(const std::filesystem::path& app_dir, const std::filesystem::path& file);

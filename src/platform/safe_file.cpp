@@ -42,6 +42,12 @@ bool Fail(EngineError& why, const char* step, const std::filesystem::path& file,
 // What mkstemp puts in place of its six X.
 constexpr std::size_t kTempSuffix = 6;
 
+FileStamp StampOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
 }  // namespace
 
 ReadableFile::~ReadableFile() {
@@ -68,6 +74,7 @@ bool ReadableFile::Open(const std::filesystem::path& path) {
   }
   fd_ = fd;
   size_ = static_cast<std::uint64_t>(st.st_size);
+  stamp_ = StampOf(st);
   return true;
 }
 
@@ -95,10 +102,12 @@ std::size_t ReadableFile::ReadAt(std::uint64_t pos, void* out, std::size_t n) {
   return got;
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::uint64_t limit) {
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::uint64_t limit,
+                   FileStamp* stamp) {
   out.clear();
   ReadableFile f;
   if (!f.Open(path) || f.size() > limit) return false;
+  if (stamp) *stamp = f.stamp();
   // The size is what the file held when it was opened, within the limit, so
   // holding that much up front costs no more than the limit allows. The
   // bytes themselves are taken as they come: a file that grew meanwhile is
@@ -144,6 +153,9 @@ namespace {
 void RemoveTempFilesIn(const std::filesystem::path& dir, std::string_view of, int depth) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    // Without folders to enter, only a temporary file's name is worth a
+    // look at what it names: a folder holds many other files.
+    if (depth == 0 && !IsTempFileName(it->path().filename().string(), of)) continue;
     // symlink_status: a link is a link, whatever it points to.
     std::filesystem::file_status st = it->symlink_status(ec);
     if (ec) continue;
@@ -304,16 +316,6 @@ std::optional<EngineError> CommitTempFile(const std::filesystem::path& temp,
   if (CommitClosedTemp(temp, path, why)) return std::nullopt;
   return why;
 }
-
-namespace {
-
-FileStamp StampOf(const struct stat& st) {
-  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-          static_cast<std::uint64_t>(st.st_size),
-          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
-}
-
-}  // namespace
 
 std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
   struct stat st {};

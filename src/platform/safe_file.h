@@ -31,6 +31,8 @@ class ReadableFile {
   bool is_open() const { return fd_ >= 0; }
   /// The size when it was opened.
   std::uint64_t size() const { return size_; }
+  /// The stamp of the file opened, as it was then.
+  const FileStamp& stamp() const { return stamp_; }
   /// Up to `n` bytes from where the last read ended; fewer only at the end
   /// of the file or on a read error.
   std::size_t Read(void* out, std::size_t n);
@@ -40,11 +42,15 @@ class ReadableFile {
  private:
   int fd_ = -1;
   std::uint64_t size_ = 0;
+  FileStamp stamp_;
 };
 
 /// Reads a whole regular file of at most `limit` bytes into `out`; false
 /// when it cannot be opened or read (see ReadableFile), or holds more.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::uint64_t limit);
+/// `stamp`, when given, receives the stamp of the file read, as it was
+/// opened.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::uint64_t limit,
+                   FileStamp* stamp = nullptr);
 
 /// True when something other than a regular file (a pipe, a device, a
 /// folder) is at `path`: for files another component will open, which a

@@ -153,8 +153,8 @@ ControlRec* ScriptRunner::Control(std::string_view name) {
 
 bool ScriptRunner::IsFormName(std::string_view name) {
   std::optional<std::string> bytes = Bytes(name);
-  return bytes &&
-         (FindByName(player_.app().dialogs, *bytes) || FindByName(player_.app().windows, *bytes));
+  return bytes && (player_.names().First(player_.app().dialogs, *bytes) ||
+                   player_.names().First(player_.app().windows, *bytes));
 }
 
 bool ScriptRunner::Need(const std::vector<std::string>& w, std::size_t n) {
@@ -250,11 +250,11 @@ std::optional<std::string> ScriptRunner::VariableValue(std::string_view name) {
   // A name the application lacks is a mistake of the script. The value is
   // read as a display reads it: what the application sees stays as it was.
   std::optional<std::string> bytes = Bytes(name);
-  if (!bytes || !IsVariableName(player_.app(), *bytes)) {
+  if (!bytes || !IsVariableName(player_, *bytes)) {
     Fail("no variable named " + std::string(name));
     return std::nullopt;
   }
-  return Utf8(DisplayText(player_.app(), *bytes));
+  return Utf8(DisplayText(player_, *bytes));
 }
 
 std::optional<std::string> ScriptRunner::TextOf(std::string_view name) {

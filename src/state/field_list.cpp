@@ -24,9 +24,8 @@ void BindDatabaseFields(Player& p) {
     std::optional<std::vector<std::string>> fields = ReadFieldList(p, db.name);
     if (!fields) continue;
     auto bind = [&](auto& list) {
-      for (auto& v : list)
-        for (const std::string& f : *fields)
-          if (v.name == f) v.database = db.name;
+      for (const std::string& f : *fields)
+        p.names().ForEach(list, f, [&](auto& v) { v.database = db.name; });
     };
     bind(app.string_vars);
     bind(app.text_vars);

@@ -9,7 +9,11 @@
 namespace korset {
 
 Player::Player(Application application, std::filesystem::path app_dir, Host& host, Codec codec)
-    : ValueScope(std::move(application)), app_dir_(std::move(app_dir)), host_(host), codec_(codec) {
+    : ValueScope(std::move(application)),
+      app_dir_(std::move(app_dir)),
+      real_app_dir_(RealAppDir(app_dir_)),
+      host_(host),
+      codec_(codec) {
   for (std::uint32_t i = 0; i < app().actions.size(); ++i)
     actions_by_name_[app().actions[i].name].push_back(i);
   counters_.next_control_id = static_cast<std::int32_t>(app().controls.size()) + 1;
@@ -27,7 +31,7 @@ Player::Player(Application application, std::filesystem::path app_dir, Host& hos
 }
 
 std::optional<std::filesystem::path> Player::AppFile(std::string_view name) const {
-  return AppPath(app_dir_, name, codec_);
+  return AppPath(app_dir_, real_app_dir_, name, codec_);
 }
 
 const std::vector<std::uint32_t>& Player::ActionsNamed(std::string_view name) const {

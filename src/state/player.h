@@ -120,6 +120,9 @@ class Player : public ValueScope {
 
  private:
   std::filesystem::path app_dir_;
+  /// Found once: every file named is looked up inside it, and finding it
+  /// again is most of what naming a file costs.
+  std::optional<std::filesystem::path> real_app_dir_;
   Host& host_;
   Codec codec_;
   Counters counters_;

@@ -163,12 +163,26 @@ TEST_F(AppPathLinks, ALinkIsFollowedOnlyWhileItStaysInside) {
       {"outdir\\deeper\\new.dbs", false},
       {"dangling_out.txt", false},  // a save through it would land outside
       {"loop.txt", false},
+      {"data.txt\\beneath", true},  // below a file: nothing there, but inside
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(AppPath(dir_.path(), c.name).has_value(), c.found);
     EXPECT_TRUE(AppPathAsNamed(dir_.path(), c.name).has_value());  // values' paths go anywhere
   }
+}
+
+TEST_F(AppPathLinks, TheDirectoryWrittenWithATrailingSlashOrRelativeIsTheSame) {
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_.path());
+  for (const fs::path& dir : {dir_.path() / "", fs::path("."), fs::path("./")}) {
+    SCOPED_TRACE(dir.string());
+    EXPECT_TRUE(AppPath(dir, "in_link.txt").has_value());
+    EXPECT_TRUE(AppPath(dir, "indir\\new.dbs").has_value());
+    EXPECT_FALSE(AppPath(dir, "out_link.txt").has_value());
+    EXPECT_FALSE(AppPath(dir, "outdir\\new.dbs").has_value());
+  }
+  fs::current_path(cwd);
 }
 
 TEST_F(AppPathLinks, ADirectoryReachedThroughALinkKeepsItsFiles) {

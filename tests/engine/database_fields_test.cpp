@@ -150,17 +150,17 @@ class NarrowRecordTest : public ::testing::Test {
 TEST_F(NarrowRecordTest, EncodingNeverWritesPastTheRecord) {
   Player& p = t.Start();
   std::string record(10, '\0');
-  EXPECT_EQ(EncodeField(p.app(), "T", record, 0), 20u);
+  EXPECT_EQ(EncodeField(p, "T", record, 0), 20u);
   EXPECT_EQ(record, "abcdefghij");
   record.assign(10, '\0');
-  EXPECT_EQ(EncodeField(p.app(), "I", record, 8), 12u);
+  EXPECT_EQ(EncodeField(p, "I", record, 8), 12u);
   EXPECT_EQ(record, std::string(8, '\0') + "\x01\x02");
   record.assign(10, '\0');
-  EXPECT_EQ(EncodeField(p.app(), "N", record, 6), 14u);
+  EXPECT_EQ(EncodeField(p, "N", record, 6), 14u);
   EXPECT_EQ(record, std::string(6, '\0') + F64Bytes(1.5).substr(0, 4));
-  EXPECT_EQ(EncodeField(p.app(), "I", record, 20), 24u);
-  EXPECT_EQ(EncodeField(p.app(), "NOPE", record, 3), 3u);
-  EXPECT_EQ(EncodeField(p.app(), "EMPTY", record, 3), 3u);
+  EXPECT_EQ(EncodeField(p, "I", record, 20), 24u);
+  EXPECT_EQ(EncodeField(p, "NOPE", record, 3), 3u);
+  EXPECT_EQ(EncodeField(p, "EMPTY", record, 3), 3u);
   EXPECT_EQ(record.size(), 10u);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/null_host.h"
+#include "state/player.h"
 #include "support/make_records.h"
 
 namespace korset {
@@ -17,6 +19,8 @@ TEST(EditRules, TheListComesFromTheStringVariableOfTheGroupName) {
   Application app;
   app.string_vars = {MakeStringVar("DIGITS", "0123456789"), MakeStringVar("DIGITS", "AB")};
   app.text_vars = {testing::MakeTextVar("TEXT", 10, "XYZ")};
+  NullHost host;
+  Player p(std::move(app), ".", host);
   ControlRec c = MakeControl("E");
   const struct {
     const char* group;
@@ -30,7 +34,7 @@ TEST(EditRules, TheListComesFromTheStringVariableOfTheGroupName) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.group);
     c.group_name = k.group;
-    const std::string* list = EditAllowedChars(app, c);
+    const std::string* list = EditAllowedChars(p, c);
     if (k.list) {
       ASSERT_NE(list, nullptr);
       EXPECT_EQ(*list, k.list);

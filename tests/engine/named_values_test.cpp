@@ -80,7 +80,7 @@ TEST_F(NamedValues, DisplayTextGivesWhatGetValueGivesAndChangesNothing) {
   for (const char* name : {"ALL", "TIN", "IN", "I", "N", "N0", "SI", "T", "nobody"}) {
     SCOPED_TRACE(name);
     v() = ValueState{"scratch", "hint", ValueKind::Text, -7};
-    const std::string shown = DisplayText(p.app(), name);
+    const std::string shown = DisplayText(p, name);
     EXPECT_EQ(v().scratch, "scratch");
     EXPECT_EQ(v().hint, "hint");
     EXPECT_EQ(v().kind, ValueKind::Text);
@@ -92,9 +92,9 @@ TEST_F(NamedValues, DisplayTextGivesWhatGetValueGivesAndChangesNothing) {
 
 TEST_F(NamedValues, EveryKindOfVariableIsAVariableNameAndNothingElseIs) {
   for (const char* name : {"ALL", "TIN", "IN", "N", "SI", "T"})
-    EXPECT_TRUE(IsVariableName(p.app(), name)) << name;
+    EXPECT_TRUE(IsVariableName(p, name)) << name;
   for (const char* name : {"nobody", "in", "", "TIN "})
-    EXPECT_FALSE(IsVariableName(p.app(), name)) << name;
+    EXPECT_FALSE(IsVariableName(p, name)) << name;
 }
 
 TEST_F(NamedValues, MissLeavesKindHintAndLastIntegerOfThePreviousRead) {
@@ -249,18 +249,18 @@ TEST_F(NamedValues, NarrowLookups) {
   app.text_vars.push_back(MakeTextVar("FLAGS", 5));
   app.text_vars.back().is_hint = 1;
   app.text_vars.back().is_date = 1;
-  EXPECT_TRUE(TextVarIsHint(app, "FLAGS"));  // any record of the name counts
-  EXPECT_FALSE(TextVarIsTime(app, "FLAGS"));
-  EXPECT_TRUE(IsDateField(app, "FLAGS"));
-  EXPECT_FALSE(TextVarIsHint(app, "flags"));
+  EXPECT_TRUE(TextVarIsHint(p, "FLAGS"));  // any record of the name counts
+  EXPECT_FALSE(TextVarIsTime(p, "FLAGS"));
+  EXPECT_TRUE(IsDateField(p, "FLAGS"));
+  EXPECT_FALSE(TextVarIsHint(p, "flags"));
 
-  ASSERT_NE(TooltipTextByName(app, "S"), nullptr);
-  EXPECT_EQ(*TooltipTextByName(app, "S"), "plain");
-  EXPECT_EQ(TooltipTextByName(app, "T"), nullptr);  // string variables only
+  ASSERT_NE(TooltipTextByName(p, "S"), nullptr);
+  EXPECT_EQ(*TooltipTextByName(p, "S"), "plain");
+  EXPECT_EQ(TooltipTextByName(p, "T"), nullptr);  // string variables only
   app.string_vars.push_back(MakeStringVar("", "unnamed"));
-  EXPECT_NE(TooltipTextByName(app, ""), nullptr);
-  EXPECT_EQ(AllowedCharsByName(app, ""), nullptr);
-  EXPECT_EQ(*AllowedCharsByName(app, "S"), "plain");
+  EXPECT_NE(TooltipTextByName(p, ""), nullptr);
+  EXPECT_EQ(AllowedCharsByName(p, ""), nullptr);
+  EXPECT_EQ(*AllowedCharsByName(p, "S"), "plain");
 }
 
 class MessageBoxes : public NamedValues {};

@@ -47,6 +47,22 @@ TEST_F(SafeFile, ReplacesContentAndKeepsPermissions) {
   EXPECT_EQ(Entries(), 1u);  // no temporary left behind
 }
 
+// A database's open compares this stamp with the file's at its close, to add
+// only its new records to a file no one else wrote.
+TEST_F(SafeFile, AWholeReadStampsTheFileItReadAsItWasOpened) {
+  fs::path p = dir_ / "data.dbs";
+  std::ofstream(p, std::ios::binary) << "records";
+  std::string bytes;
+  FileStamp read;
+  ASSERT_TRUE(ReadWholeFile(p, bytes, 100, &read));
+  EXPECT_EQ(bytes, "records");
+  ASSERT_TRUE(StampOf(p).has_value());
+  EXPECT_EQ(read, *StampOf(p));
+  EXPECT_EQ(read.size, 7u);
+  std::ofstream(p, std::ios::binary | std::ios::app) << " and more";
+  EXPECT_NE(read, *StampOf(p));
+}
+
 TEST_F(SafeFile, FailureLeavesTheOldFileAndNoTemporary) {
   std::optional<EngineError> failed = ReplaceFileContents(dir_ / "no" / "such" / "dir.txt", "x");
   ASSERT_TRUE(failed);

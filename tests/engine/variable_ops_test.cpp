@@ -155,6 +155,23 @@ TEST_F(VariableOps, ArithmeticReadsTheLastSourceAndMissesDestinationsQuietly) {
   EXPECT_TRUE(p->app() == before);
 }
 
+TEST_F(VariableOps, ANameBorneTwiceInAListStandsForTheLastOfIt) {
+  Application app;
+  app.text_vars = {MakeTextVar("SRC", 20, "first"), MakeTextVar("SRC", 20, "last"),
+                   MakeTextVar("DEST", 20, "a"), MakeTextVar("DEST", 20, "b")};
+  app.int_vars = {MakeIntVar("N", 1), MakeIntVar("N", 5), MakeIntVar("M", 9), MakeIntVar("M", 0)};
+  Load(std::move(app));
+  EXPECT_TRUE(CopyText(*p, "SRC", "DEST"));
+  EXPECT_EQ(p->app().text_vars[2].data, "a");
+  EXPECT_EQ(p->app().text_vars[3].data, "last");
+  EXPECT_TRUE(AppendText(*p, "SRC", "DEST"));
+  EXPECT_EQ(p->app().text_vars[3].data, "lastlast");
+  EXPECT_TRUE(CompareValues(*p, "N", "M", 1));  // 5 against 0
+  EXPECT_TRUE(Calculate(*p, Arithmetic::Add, "N", "M"));
+  EXPECT_EQ(p->app().int_vars[2].value, 9);
+  EXPECT_EQ(p->app().int_vars[3].value, 5);
+}
+
 TEST_F(VariableOps, NumberToTextFormatsWithABareDollarAndLeavesRoomForCapacityMinusTwo) {
   Application app;
   app.int_vars = {MakeIntVar("I", 42, 5, true), MakeIntVar("BOTH", 1)};

@@ -101,7 +101,7 @@ TEST(WebBrowser, ShowsItsStartPageBeyondTheClientEdgesAndPrintsItToPdf) {
   EXPECT_EQ(p.app().controls[0].window, host);
   EXPECT_TRUE(p.shell().browsers().tried());
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return DisplayText(p.app(), "title") == "Price list"; }, kLoadMs));
+      QTest::qWaitFor([&] { return DisplayText(p.player(), "title") == "Price list"; }, kLoadMs));
 
   // The browser covers the client edge, 2 pixels beyond it on every side,
   // and follows the host when the form's layout resizes it.
@@ -196,7 +196,7 @@ TEST(WebBrowser, APagesBoxesOnTheDesktopAreOwnedByTheBrowsersWindowAndAnswerTheP
     }
   });
   ASSERT_TRUE(
-      QTest::qWaitFor([&] { return DisplayText(p.app(), "title") == "true Ann"; }, kLoadMs));
+      QTest::qWaitFor([&] { return DisplayText(p.player(), "title") == "true Ann"; }, kLoadMs));
   EXPECT_EQ(asked, (QStringList{"Asking: Sure?", "Asking: Name? Bob"}));
 }
 
@@ -230,7 +230,7 @@ TEST(WebBrowser, AFormClosedUnderItsPagesBoxCancelsTheBoxAndItsViewGoesAfterIt) 
   // The box was cancelled and its loop has ended; then the view went.
   EXPECT_TRUE(QTest::qWaitFor([&] { return open_box.isNull() && BrowserViews() == 0; }, kLoadMs));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(DisplayText(p.app(), "title"), "Before");
+  EXPECT_EQ(DisplayText(p.player(), "title"), "Before");
 }
 
 TEST(WebBrowser, HideAndShowMoveTheHostAndControlActionsTheBrowserInside) {

@@ -71,7 +71,7 @@ ScriptError ConsoleScriptHost::Type(ControlRec& control, std::string_view text) 
   if (control.kind != static_cast<std::int32_t>(ControlKind::Edit) ||
       !TakesInput(player_, control.form_name))
     return std::nullopt;
-  const std::string* allowed = EditAllowedChars(player_.app(), control);
+  const std::string* allowed = EditAllowedChars(player_, control);
   for (char c : *bytes)
     if (EditFilterPasses(allowed, static_cast<unsigned char>(c)))
       control.window->TypeChar(static_cast<unsigned char>(c));
