@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "a display line longer than 2047 bytes");
     std::string again(record_size, '\0');
     at = 0;
-    for (const std::string& f : fields) at = korset::EncodeField(player.app(), f, again, at);
+    for (const std::string& f : fields) at = korset::EncodeField(player, f, again, at);
     Check(again.size() == record_size, "encoding changed the record size");
   }
   return 0;
