@@ -13,6 +13,7 @@
 #include "platform/control_window.h"
 #include "script/script_pattern.h"
 #include "script/script_words.h"
+#include "session/dialog_opening.h"
 #include "state/player.h"
 
 namespace korset {
@@ -191,7 +192,8 @@ void ScriptRunner::RunLine(const std::vector<std::string>& w) {
     if (!c) return;
     int index = 0;
     std::from_chars(w[2].data(), w[2].data() + w[2].size(), index);
-    c->window->Select(index);
+    // As the user's choice, none under a modal dialog its window opened.
+    if (TakesInput(player_, c->form_name)) c->window->Select(index);
   } else if (cmd == "wait") {
     Wait(w);
   } else if (cmd == "wait-for") {
