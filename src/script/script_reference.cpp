@@ -57,7 +57,9 @@ constexpr std::array kCommands{
         "hover-menu mi_espresso", Player},
     ScriptCommandEntry{
         ScriptWord::Command, "select", "`select NAME INDEX`", "select item INDEX of a list",
-        "selects item INDEX (from 0) of a list or combo box", "select price_list 2", EveryHost},
+        "selects item INDEX (from 0) of a list or combo box, as the user would: not in a "
+        "window that a modal dialog it opened blocks",
+        "select price_list 2", EveryHost},
     ScriptCommandEntry{ScriptWord::Command, "wait", "`wait MS`",
                        "let the application run MS milliseconds",
                        "lets the application run for MS milliseconds (timers, marquees, "
