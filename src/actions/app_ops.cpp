@@ -5,6 +5,7 @@
 #include <array>
 #include <system_error>
 
+#include "actions/dialog_rules.h"
 #include "appfile/named_values.h"
 #include "platform/safe_file.h"
 #include "platform/text_case.h"
@@ -46,7 +47,7 @@ bool OpenDialogByName(Player& p, WindowHandle owner, std::string_view t) {
   if (!d) return false;
   if (p.closed()) return true;
   const NestedLevel level(p.dialog_nesting(), p, t);
-  if (level.entered()) AskDialog(p, *d, owner);
+  if (level.entered()) AskDialog(p, *d, owner, DialogModeOf(*d) == DialogMode::Modal);
   return true;
 }
 

@@ -5,6 +5,11 @@
 
 namespace korset {
 
+bool IsFormKey(const Player& p, const Accelerator& key) {
+  return key == Accelerator{kEscapeKey} ||
+         MenuItemOfAccelerator(p.app().menu_items, key) != nullptr;
+}
+
 FormKey WhatFormKeyDoes(Player& p, const Accelerator& key, bool in_dialog) {
   if (key == Accelerator{kEscapeKey})
     return {in_dialog ? FormKey::Does::CloseDialog : FormKey::Does::Nothing};

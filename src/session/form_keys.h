@@ -22,4 +22,8 @@ struct FormKey {
 /// What `key` does pressed in a dialog (`in_dialog`) or another form.
 FormKey WhatFormKeyDoes(Player& p, const Accelerator& key, bool in_dialog);
 
+/// Whether `key` is the form's at all (Esc, or a menu item's accelerator),
+/// though it may do nothing where it is pressed.
+bool IsFormKey(const Player& p, const Accelerator& key);
+
 }  // namespace korset

@@ -93,8 +93,8 @@ bool AskOutsideFile(Player& p, const std::filesystem::path& file, FileAccess acc
       .yes;
 }
 
-void AskDialog(Player& p, const DialogRec& dialog, WindowHandle owner) {
-  if (dialog.mode != 0) return p.host().OpenDialog(dialog, owner);
+void AskDialog(Player& p, const DialogRec& dialog, WindowHandle owner, bool modal) {
+  if (!modal) return p.host().OpenDialog(dialog, owner);
   Show(p, [&] { p.host().OpenDialog(dialog, owner); });
 }
 

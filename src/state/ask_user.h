@@ -28,9 +28,9 @@ std::optional<std::string> AskFile(Player& p, FileDialog kind, WindowHandle owne
                                    std::string_view filter_pattern, std::string_view initial_name);
 /// Whether the user lets the application read or write `file`.
 bool AskOutsideFile(Player& p, const std::filesystem::path& file, FileAccess access);
-/// Opens the dialog, or focuses it when it is open: a modal one waits
-/// until it closes (its front end answers then).
-void AskDialog(Player& p, const DialogRec& dialog, WindowHandle owner);
+/// Opens the dialog, or focuses it when it is open: a modal one (`modal`)
+/// waits until it closes (its front end answers then).
+void AskDialog(Player& p, const DialogRec& dialog, WindowHandle owner, bool modal);
 /// Prints: the printer dialog, then the pages.
 void AskPrint(Player& p, const ControlRec& control, const PrintRequest& request);
 /// Starts a program, after the host's question if it asks one.

@@ -101,9 +101,7 @@ ScriptError ConsoleScriptHost::Key(ControlRec* control, const ScriptKeyName& key
   }
   // Esc outside a dialog, and an accelerator while a modal dialog is open,
   // do nothing.
-  if (accelerator == Accelerator{kEscapeKey} ||
-      MenuItemOfAccelerator(player_.app().menu_items, accelerator))
-    return std::nullopt;
+  if (IsFormKey(player_, accelerator)) return std::nullopt;
   return "korset-tool run plays Escape and the menu accelerators; key " + key.base +
          " in a control is the player's (korset --headless --script)";
 }
